@@ -1,0 +1,28 @@
+#pragma once
+#include <filesystem>
+#include <string>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Files the game reads by name. A resource path is relative to assets/Resources and has no
+// extension ("Prefab/UI/Panel/Panel_Main", "Audio/SoundEffect/Audio_Click"); the kind picks it.
+class Resources {
+public:
+    // Where assets/ lives: HOMEWARD_ASSETS, else next to the executable, else the source tree.
+    static void SetAssetRoot(const std::filesystem::path& root);
+    static const std::filesystem::path& AssetRoot();
+    static std::filesystem::path ResourcesRoot() { return AssetRoot() / "Resources"; }
+
+    // The file for a resource path with one of the given extensions (".svg", ".png", …), or empty.
+    static std::filesystem::path Find(const std::string& path, const std::vector<std::string>& extensions);
+    // Whole file as text/JSON; throws SceneError naming the file on a missing or malformed file.
+    static std::string ReadText(const std::filesystem::path& file);
+    static const nlohmann::json& ReadJson(const std::filesystem::path& file);  // parsed once, cached
+    // Resource paths (without extension) of the files directly inside a folder, sorted.
+    static std::vector<std::string> List(const std::string& folder);
+};
+
+}  // namespace engine

@@ -1,0 +1,86 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+
+#include "engine/scene/Object.h"
+
+namespace engine {
+
+class Collider2D;
+class FieldVisitor;
+class GameObject;
+class Transform;
+
+// A behaviour attached to a GameObject. The world calls the hooks below; a component never calls
+// them itself. Order within one frame: fixed steps (FixedUpdate, then physics and trigger callbacks)
+// as often as the fixed clock allows, then Update, then animators/tweens/timers, then LateUpdate.
+class Component : public Object {
+public:
+    ~Component() override = default;
+
+    GameObject* gameObject() const { return owner_; }
+    Transform* transform() const;
+
+    // A disabled component gets no per-frame hooks; switching it calls OnEnable/OnDisable when the
+    // object is active.
+    bool enabled() const { return enabled_; }
+    void SetEnabled(bool on);
+    bool isActiveAndEnabled() const;
+
+    // The registered kind name (the "type" of a component in a scene file).
+    const std::string& TypeName() const { return typeName_; }
+
+    // Declares the fields that scene and prefab files may set, once, for loading, copying and dumping.
+    virtual void Reflect(FieldVisitor&) {}
+
+    // Components of a kind with a lower order are created, started and updated before the others.
+    virtual int ExecutionOrder() const { return 0; }
+
+    // Calls a method exposed by name (animation events and other data-driven calls). Returns false
+    // when this component has no method of that name.
+    bool CallMethod(const std::string& method);
+
+    // Trigger callbacks, delivered inside the physics step to the components of both objects.
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+
+protected:
+    // Creation: once, when the object first becomes active in the hierarchy (at scene load, inside a
+    // copy of a template, or later when switched on). Runs even if the component itself is disabled.
+    virtual void Awake() {}
+    // Every time the component becomes active and enabled, right after Awake the first time.
+    virtual void OnEnable() {}
+    // Once, before the component's first Update, after every Awake of the scene it was loaded with.
+    virtual void Start() {}
+    // Every frame while active and enabled; Time::deltaTime() is 0 when the time scale is 0.
+    virtual void Update() {}
+    // Every fixed step while active and enabled; frame time is the fixed step. Skipped at time scale 0.
+    virtual void FixedUpdate() {}
+    // Every frame after all Updates, animators and tweens.
+    virtual void LateUpdate() {}
+    // Every time it stops being active and enabled: switched off, destroyed, or its scene unloaded.
+    virtual void OnDisable() {}
+    // Once, when the component or its object is destroyed, if Awake ran.
+    virtual void OnDestroy() {}
+
+    // Makes `method` callable through CallMethod.
+    void ExposeMethod(const std::string& method, std::function<void()> fn);
+
+private:
+    GameObject* owner_ = nullptr;
+    std::string typeName_;
+    bool enabled_ = true;
+    bool awoken_ = false;
+    bool started_ = false;
+    bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
+    bool destroyed_ = false;
+    long long sequence_ = 0;  // creation order, ties broken by it
+    std::map<std::string, std::function<void()>> methods_;
+
+    friend class World;
+    friend class GameObject;
+};
+
+}  // namespace engine

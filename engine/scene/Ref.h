@@ -1,0 +1,28 @@
+#pragma once
+#include <memory>
+
+namespace engine {
+
+// A reference to a scene object or component that reads as empty once its target is destroyed.
+template <class T>
+class Ref {
+public:
+    Ref() = default;
+    Ref(T* target) : ptr_(target) {  // NOLINT: implicit on purpose, `Ref<X> r = x;` reads naturally
+        if (target) life_ = target->LifeToken();
+    }
+
+    T* get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
+    T* operator->() const { return get(); }
+    T& operator*() const { return *get(); }
+    explicit operator bool() const { return get() != nullptr; }
+    bool operator==(const Ref& o) const { return get() == o.get(); }
+    bool operator==(const T* p) const { return get() == p; }
+    void reset() { *this = Ref(); }
+
+private:
+    T* ptr_ = nullptr;
+    std::weak_ptr<void> life_;
+};
+
+}  // namespace engine

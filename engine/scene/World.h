@@ -1,0 +1,118 @@
+#pragma once
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/scene/GameObject.h"
+
+namespace engine {
+
+// Every live scene object, their lifecycle, and scene loading. There is one world per program run
+// (World::Get()); tests start from a clean one with World::Reset().
+//
+// Objects and components are destroyed at the end of the frame; a scene load happens after the
+// frame, and the old scene's objects run their OnDisable/OnDestroy before the new ones are created.
+class World {
+public:
+    static World& Get();
+    // Destroys everything (survivors included) without running hooks of a new scene; for tests and exit.
+    static void Reset();
+
+    // A new, active root object. Its components are created as they are added.
+    GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);
+    // A deep copy of `original` (components, fields and children; references into the copied tree
+    // point into the copy). The copy's creation steps run before this returns when it is active.
+    GameObject* Instantiate(GameObject* original, GameObject* parent = nullptr);
+    // Builds a template from assets/Resources (a prefab path such as "Prefab/UI/Panel/Panel_Main").
+    // Throws SceneError when the file is missing or malformed.
+    GameObject* InstantiatePrefab(const std::string& resourcePath, GameObject* parent = nullptr);
+
+    void Destroy(GameObject* object);
+    void Destroy(Component* component);
+
+    // The first active object with that name (a path "A/B" walks from a root object).
+    GameObject* Find(const std::string& nameOrPath) const;
+    std::vector<GameObject*> FindGameObjectsWithTag(const std::string& tag) const;
+    // Components of kind T on live objects, in hierarchy order; inactive ones only when asked.
+    template <class T>
+    T* FindObjectOfType(bool includeInactive = false) const {
+        T* found = nullptr;
+        VisitObjects(includeInactive, [&](GameObject* o) {
+            if (auto* c = o->GetComponent<T>()) found = c;
+            return found == nullptr;
+        });
+        return found;
+    }
+    template <class T>
+    std::vector<T*> FindObjectsOfType(bool includeInactive = false) const {
+        std::vector<T*> out;
+        VisitObjects(includeInactive, [&](GameObject* o) {
+            for (T* c : o->GetComponents<T>()) out.push_back(c);
+            return true;
+        });
+        return out;
+    }
+    const std::vector<GameObject*>& roots() const { return roots_; }
+
+    // Scene loading by name (assets/Scenes/NAME.json) or by file, taking effect after this frame.
+    void LoadScene(const std::string& name);
+    void LoadSceneFile(const std::string& path);
+    // Loads at once (start-up and tests). Throws SceneError on a malformed file.
+    void LoadSceneNow(const std::string& nameOrPath, bool isFile);
+    const std::string& sceneName() const { return sceneName_; }
+    bool sceneLoadPending() const { return !pendingScene_.empty(); }
+    // Called after every scene load with the new scene's name (the trace listens).
+    void SetSceneLoadedListener(std::function<void(const std::string&)> listener);
+
+    // Frame phases, in the order the frame loop calls them.
+    void RunStarts();
+    void RunFixedUpdate();
+    void RunUpdate();
+    void RunLateUpdate();
+    // Destroys what was marked during the frame, then performs a pending scene load.
+    void EndFrame();
+
+    // Used by GameObject, Component and the scene loader.
+    void ActivateTree(GameObject* object);    // object became active in hierarchy
+    void DeactivateTree(GameObject* object);  // object stopped being active in hierarchy
+    void ComponentEnabledChanged(Component* component);
+    void RegisterComponent(Component* component);
+    void AddRoot(GameObject* object);
+    void RemoveRoot(GameObject* object);
+    // Runs creation and enable steps for a freshly built tree in execution order (scene load, copies).
+    void AwakeTree(const std::vector<GameObject*>& newRoots);
+
+private:
+    World() = default;
+    template <class F>
+    void VisitObjects(bool includeInactive, F&& visit) const {
+        for (GameObject* root : roots_) {
+            if (!VisitSubtree(root, includeInactive, visit)) return;
+        }
+    }
+    template <class F>
+    static bool VisitSubtree(GameObject* o, bool includeInactive, F& visit) {
+        if (o->destroyed()) return true;
+        if (!includeInactive && !o->activeSelf()) return true;
+        if (!visit(o)) return false;
+        for (Transform* child : o->transform()->children())
+            if (!VisitSubtree(child->gameObject(), includeInactive, visit)) return false;
+        return true;
+    }
+    void DestroyNow(GameObject* object);
+    void PerformSceneLoad();
+
+    std::vector<std::unique_ptr<GameObject>> owned_;
+    std::vector<GameObject*> roots_;
+    std::vector<Component*> components_;  // every attached component, sorted by (order, sequence)
+    std::vector<GameObject*> pendingDestroy_;
+    std::vector<Component*> pendingComponentDestroy_;
+    std::string pendingScene_;
+    bool pendingSceneIsFile_ = false;
+    std::string sceneName_;
+    long long nextSequence_ = 0;
+    std::function<void(const std::string&)> sceneLoaded_;
+};
+
+}  // namespace engine
