@@ -1,0 +1,82 @@
+// The one executable: plays the game in a window, or runs it headless for tests and automation.
+#include <CLI/CLI.hpp>
+#include <iostream>
+
+#include "engine/runner/Runner.h"
+#include "game/flow/GameBoot.h"
+
+namespace {
+
+// "--screenshot shot.png@120" saves frame 120; without "@FRAME" the last frame.
+bool ParseScreenshot(const std::string& value, engine::RunOptions& o) {
+    auto at = value.rfind('@');
+    if (at == std::string::npos) {
+        o.screenshot = value;
+        return true;
+    }
+    o.screenshot = value.substr(0, at);
+    try {
+        o.screenshotFrame = std::stoll(value.substr(at + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return o.screenshotFrame > 0 && !o.screenshot.empty();
+}
+
+bool ParseWindow(const std::string& value, engine::RunOptions& o) {
+    auto x = value.find('x');
+    if (x == std::string::npos) return false;
+    try {
+        o.windowWidth = std::stoi(value.substr(0, x));
+        o.windowHeight = std::stoi(value.substr(x + 1));
+    } catch (const std::exception&) {
+        return false;
+    }
+    return o.windowWidth >= 320 && o.windowHeight >= 200;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    CLI::App app{"Homeward in the Rain: a paper figure walks home through the rain."};
+    app.set_version_flag("--version", std::string("homeward ") + HOMEWARD_VERSION);
+    engine::RunOptions o;
+    std::string screenshot, window;
+    double seconds = 0;
+    long long frames = 0;
+    bool fullscreen = false, windowed = false;
+
+    auto* sceneOpt = app.add_option("--scene", o.scene, "Scene to start in, by name (e.g. Level1)");
+    app.add_option("--scene-file", o.sceneFile, "Scene to start in, by file")->excludes(sceneOpt)->check(CLI::ExistingFile);
+    app.add_flag("--headless", o.headless, "No window and no sound device; fixed frame time");
+    auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after this many seconds")->check(CLI::PositiveNumber);
+    app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber)->excludes(secondsOpt);
+    app.add_option("--fixed-dt", o.fixedDt, "Seconds per simulation step (default 1/60)")->check(CLI::Range(0.001, 0.1));
+    app.add_option("--seed", o.seed, "Seed of every random source");
+    app.add_option("--input-script", o.inputScript, "Timed input, one event a line")->check(CLI::ExistingFile);
+    app.add_option("--trace", o.trace, "Write a JSON-lines trace of events, logs, scenes and samples");
+    app.add_option("--sample-every", o.sampleEvery, "Frames between state samples in the trace")->check(CLI::NonNegativeNumber);
+    app.add_option("--dump", o.dump, "Write the final state and the whole store as JSON at exit");
+    app.add_option("--store", o.store, "Folder of the saved progress and settings (default: the per-user folder)");
+    app.add_option("--language", o.language, "Language for this run")->check(CLI::IsMember({"zh", "en", "ja"}));
+    app.add_flag("--touch", o.touch, "Show the on-screen touch controls");
+    app.add_option("--screenshot", screenshot, "Save a PNG of a frame: FILE or FILE@FRAME");
+    app.add_option("--window", window, "Window size for this run, WxH");
+    auto* fullOpt = app.add_flag("--fullscreen", fullscreen, "Full screen for this run");
+    app.add_flag("--windowed", windowed, "Windowed for this run")->excludes(fullOpt);
+    CLI11_PARSE(app, argc, argv);
+
+    if (app.count("--seconds")) o.seconds = seconds;
+    if (app.count("--frames")) o.frames = frames;
+    if (fullscreen) o.fullscreen = true;
+    if (windowed) o.fullscreen = false;
+    if (!screenshot.empty() && !ParseScreenshot(screenshot, o)) {
+        std::cerr << "--screenshot: expected FILE or FILE@FRAME with FRAME > 0, got '" << screenshot << "'\n";
+        return 2;
+    }
+    if (!window.empty() && !ParseWindow(window, o)) {
+        std::cerr << "--window: expected WxH such as 1280x720, got '" << window << "'\n";
+        return 2;
+    }
+    return engine::Runner::Run(o, GameBoot::Setup);
+}

@@ -1,0 +1,49 @@
+#include "engine/runner/InputScriptPlayer.h"
+
+#include <algorithm>
+#include <fstream>
+#include <sstream>
+#include <stdexcept>
+
+#include "engine/input/InputScript.h"
+
+namespace engine {
+
+void InputScriptPlayer::Load(const std::string& path) {
+    path_ = path;
+    std::ifstream in(path);
+    if (!in) throw std::runtime_error(path + ": cannot open the input script");
+    std::string text;
+    int number = 0;
+    while (std::getline(in, text)) {
+        ++number;
+        if (auto hash = text.find('#'); hash != std::string::npos) text.erase(hash);
+        std::istringstream words(text);
+        std::string first;
+        if (!(words >> first)) continue;
+        Line line{0, number, {}};
+        try {
+            size_t used = 0;
+            line.time = std::stod(first, &used);
+            if (used != first.size()) throw std::invalid_argument(first);
+        } catch (const std::exception&) {
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": expected a time in seconds, got '" +
+                                     first + "'");
+        }
+        for (std::string w; words >> w;) line.words.push_back(w);
+        if (line.words.empty())
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": nothing to do after the time");
+        lines_.push_back(std::move(line));
+    }
+    std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.time < b.time; });
+}
+
+void InputScriptPlayer::Advance(double unscaledSeconds) {
+    while (next_ < lines_.size() && lines_[next_].time <= unscaledSeconds + 1e-9) {
+        const Line& line = lines_[next_++];
+        if (std::string err = InputScript::Apply(line.words); !err.empty())
+            throw std::runtime_error(path_ + ":" + std::to_string(line.number) + ": " + err);
+    }
+}
+
+}  // namespace engine

@@ -1,0 +1,30 @@
+#pragma once
+#include <optional>
+#include <string>
+
+namespace engine {
+
+// What one run of the program does; filled from the command line.
+struct RunOptions {
+    std::string scene;          // scene name under assets/Scenes
+    std::string sceneFile;      // or a scene file anywhere
+    bool headless = false;
+    std::optional<double> seconds;
+    std::optional<long long> frames;
+    float fixedDt = 1.f / 60.f;
+    unsigned seed = 1;
+    std::string inputScript;
+    std::string trace;
+    int sampleEvery = 30;
+    std::string dump;
+    std::string store;          // key-value store folder; empty = the per-user pref folder
+    std::string language;       // "zh", "en", "ja" or empty for the stored/system one
+    bool touch = false;
+    std::string screenshot;     // PNG path
+    long long screenshotFrame = -1;  // -1 = the last frame
+    int windowWidth = 0;        // 0 = stored or desktop size
+    int windowHeight = 0;
+    std::optional<bool> fullscreen;  // command-line override of the stored display setting
+};
+
+}  // namespace engine

@@ -1,0 +1,148 @@
+#include "engine/runner/Runner.h"
+
+#include <algorithm>
+#include <chrono>
+#include <exception>
+#include <fstream>
+#include <iostream>
+
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/backend/PrefPath.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/input/Input.h"
+#include "engine/log/Log.h"
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/render/Video.h"
+#include "engine/runner/FrameLoop.h"
+#include "engine/runner/InputScriptPlayer.h"
+#include "engine/runner/Trace.h"
+#include "engine/scene/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/Random.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+
+namespace engine {
+namespace {
+
+// A window that was dragged or stalled must not make the simulation jump.
+constexpr float kMaxFrameTime = 0.1f;
+
+void InstallEngineHooks() {
+    Input::InstallFrameHook();
+    PhysicsWorld::InstallFrameHook();
+    AnimatorSystem::InstallFrameHook();
+    TweenManager::InstallFrameHook();
+    CameraBrain::InstallFrameHook();
+}
+
+void WriteDump(const std::string& path) {
+    nlohmann::json dump = {{"scene", World::Get().sceneName()},
+                           {"frame", Time::frameCount()},
+                           {"t", Time::time()},
+                           {"unscaledTime", Time::unscaledTime()},
+                           {"store", KeyValueStore::Main().ToJson()},
+                           {"state", Trace::State()}};
+    std::ofstream out(path, std::ios::trunc);
+    out << dump.dump(2) << '\n';
+    if (!out) Log::Write("Could not write the dump file " + path);
+}
+
+bool BudgetSpent(const RunOptions& o, long long frames) {
+    if (o.frames && frames >= *o.frames) return true;
+    if (o.seconds && Time::unscaledTime() + 1e-9 >= *o.seconds) return true;
+    return false;
+}
+
+class Session {
+public:
+    explicit Session(const RunOptions& o) : options_(o) {}
+
+    int Run(const Runner::GameSetup& setup) {
+        OpenServices();
+        std::string first = setup ? setup(options_) : std::string();
+        if (!options_.sceneFile.empty()) World::Get().LoadSceneNow(options_.sceneFile, true);
+        else World::Get().LoadSceneNow(options_.scene.empty() ? first : options_.scene, false);
+        Loop();
+        Close();
+        return 0;
+    }
+
+    void Close() {
+        if (closed_) return;
+        closed_ = true;
+        if (!options_.dump.empty()) WriteDump(options_.dump);
+        KeyValueStore::Main().Save();
+        World::Reset();
+        Video::Close();
+        Trace::Close();
+    }
+
+private:
+    void OpenServices() {
+        std::string prefDir = options_.store.empty() ? backend::PrefPath::Folder() : options_.store;
+        Log::OpenFile(prefDir);
+        Trace::Open(options_.trace);
+        Log::AddSink([](const std::string& line) { Trace::Log(line); });
+        KeyValueStore::Main().Load(prefDir);
+        Random::Seed(options_.seed);
+        Time::Reset();
+        Time::SetFixedDeltaTime(options_.fixedDt);
+        FrameLoop::ResetClock();
+        World::Get().SetSceneLoadedListener([](const std::string& name) { Trace::Scene(name); });
+
+        VideoOptions video;
+        video.headless = options_.headless;
+        video.width = options_.windowWidth;
+        video.height = options_.windowHeight;
+        video.fullscreen = options_.fullscreen;
+        drawing_ = !options_.headless || !options_.screenshot.empty();
+        Video::Open(video);
+        InstallEngineHooks();
+        if (drawing_) Video::InstallFrameHook();
+        if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
+    }
+
+    void Loop() {
+        using Clock = std::chrono::steady_clock;
+        auto last = Clock::now();
+        long long frames = 0;
+        while (!BudgetSpent(options_, frames) && !Video::QuitRequested()) {
+            float dt = options_.fixedDt;
+            if (!options_.headless) {
+                auto now = Clock::now();
+                dt = std::min(kMaxFrameTime, std::chrono::duration<float>(now - last).count());
+                last = now;
+            }
+            Video::PumpEvents();
+            script_.Advance(Time::unscaledTime());
+            FrameLoop::Step(dt);
+            ++frames;
+            if (options_.sampleEvery > 0 && frames % options_.sampleEvery == 0) Trace::Sample();
+            if (!options_.screenshot.empty() && frames == options_.screenshotFrame)
+                Video::SaveScreenshot(options_.screenshot);
+            if (!options_.headless) Video::Present();
+        }
+        if (!options_.screenshot.empty() && options_.screenshotFrame < 0) Video::SaveScreenshot(options_.screenshot);
+    }
+
+    RunOptions options_;
+    InputScriptPlayer script_;
+    bool drawing_ = false;
+    bool closed_ = false;
+};
+
+}  // namespace
+
+int Runner::Run(const RunOptions& options, const GameSetup& setup) {
+    Session session(options);
+    try {
+        return session.Run(setup);
+    } catch (const std::exception& e) {
+        Log::Write(e.what());
+        session.Close();
+        return 1;
+    }
+}
+
+}  // namespace engine

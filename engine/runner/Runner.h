@@ -1,0 +1,18 @@
+#pragma once
+#include <functional>
+
+#include "engine/runner/RunOptions.h"
+
+namespace engine {
+
+// Runs the program: opens the store, log, trace and video, loads the first scene and steps frames
+// until the window closes or the frame/second budget is spent. Returns the process exit code.
+class Runner {
+public:
+    // Called once after the engine is set up and before the first scene loads (the game installs
+    // its trace hooks and chooses its first scene here). Returns the scene to load when none was asked for.
+    using GameSetup = std::function<std::string(const RunOptions&)>;
+    static int Run(const RunOptions& options, const GameSetup& setup);
+};
+
+}  // namespace engine
