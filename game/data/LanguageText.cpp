@@ -1,0 +1,30 @@
+#include "game/data/LanguageText.h"
+
+#include "engine/store/KeyValueStore.h"
+#include "game/core/DEF.h"
+#include "game/language/LanguageType.h"
+
+std::string LanguageText::WithLineBreaks(const std::string& text) {
+    std::string out;
+    out.reserve(text.size());
+    for (size_t i = 0; i < text.size(); ++i) {
+        if (text[i] == '\\' && i + 1 < text.size() && text[i + 1] == 'n') {
+            out += '\n';
+            ++i;
+        } else {
+            out += text[i];
+        }
+    }
+    return out;
+}
+
+std::string LanguageText::Pick(const std::string& cn, const std::string& en, const std::string& jp) {
+    // Read straight from the store: the language has no default here, a missing key picks nothing.
+    int language = engine::KeyValueStore::Main().GetInt(DEF::Language, 0);
+    switch (static_cast<LanguageType>(language)) {
+        case LanguageType::Chinese: return WithLineBreaks(cn);
+        case LanguageType::English: return WithLineBreaks(en);
+        case LanguageType::Janpaese: return WithLineBreaks(jp);
+    }
+    return "";
+}

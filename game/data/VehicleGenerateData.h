@@ -1,0 +1,12 @@
+#pragma once
+#include <map>
+
+#include "game/hazards/VehicleType.h"
+#include "game/player/AreaPart.h"
+
+// The traffic of one level, built from its VehicleData row.
+struct VehicleGenerateData {
+    int level = 0;
+    std::map<AreaPart, std::map<VehicleType, float>> areaFrequency;
+    std::map<AreaPart, float> generateFrequency;
+};
