@@ -1,0 +1,173 @@
+#include "engine/store/KeyValueStore.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+#include <ctime>
+#include <filesystem>
+#include <fstream>
+#include <limits>
+#include <sstream>
+#include <system_error>
+
+#include "engine/log/Log.h"
+
+namespace engine {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string UtcStamp() {
+    std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[32];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+// A name beside `path` that does not exist yet, so an earlier damaged file is never overwritten.
+std::string FreeAsideName(const std::string& path) {
+    std::string base = path + ".damaged-" + UtcStamp();
+    std::string candidate = base;
+    std::error_code ignored;
+    for (int n = 2; fs::exists(candidate, ignored); ++n) candidate = base + "-" + std::to_string(n);
+    return candidate;
+}
+
+bool FitsInt(const nlohmann::json& v) {
+    if (v.is_number_unsigned()) return v.get<unsigned long long>() <= std::numeric_limits<int>::max();
+    long long n = v.get<long long>();
+    return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
+}
+
+// Writes `text` to `path` and forces it to the disk. Returns an empty string or the reason it failed.
+std::string WriteSynced(const std::string& path, const std::string& text) {
+    std::FILE* f = std::fopen(path.c_str(), "wb");
+    if (!f) return std::strerror(errno);
+    std::string error;
+    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fflush(f) != 0 || fsync(fileno(f)) != 0)
+        error = std::strerror(errno);
+    if (std::fclose(f) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
+}
+
+// Makes the rename itself durable.
+void SyncFolder(const std::string& dir) {
+    int fd = open(dir.c_str(), O_RDONLY | O_DIRECTORY);
+    if (fd < 0) return;
+    fsync(fd);
+    close(fd);
+}
+
+}  // namespace
+
+KeyValueStore& KeyValueStore::Main() {
+    static KeyValueStore store;
+    return store;
+}
+
+int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const int* value = std::get_if<int>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+std::string KeyValueStore::GetString(std::string_view key, const std::string& defaultValue) const {
+    auto it = values_.find(key);
+    if (it == values_.end()) return defaultValue;
+    const std::string* value = std::get_if<std::string>(&it->second);
+    return value ? *value : defaultValue;
+}
+
+void KeyValueStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+
+void KeyValueStore::SetString(std::string_view key, const std::string& value) {
+    values_.insert_or_assign(std::string(key), value);
+}
+
+bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+
+void KeyValueStore::DeleteKey(std::string_view key) {
+    auto it = values_.find(key);
+    if (it != values_.end()) values_.erase(it);
+}
+
+void KeyValueStore::DeleteAll() { values_.clear(); }
+
+std::string KeyValueStore::FilePath() const { return (fs::path(directory_) / "store.json").string(); }
+
+void KeyValueStore::Load(const std::string& dir) {
+    directory_ = dir;
+    values_.clear();
+    std::error_code error;
+    if (!fs::exists(FilePath(), error)) return;
+    LoadFrom(FilePath());
+}
+
+void KeyValueStore::LoadFrom(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    if (!in) {
+        Log::Write("Save file " + path + " could not be read (" + std::strerror(errno) + "); started from defaults");
+        return;
+    }
+    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (root.is_discarded()) return SetAside(path, "not valid JSON");
+    if (!root.is_object()) return SetAside(path, std::string("the top level is ") + root.type_name() + ", not an object");
+    for (auto& [key, value] : root.items()) {
+        if (value.is_number_integer() && FitsInt(value)) values_.insert_or_assign(key, value.get<int>());
+        else if (value.is_string()) values_.insert_or_assign(key, value.get<std::string>());
+        else return SetAside(path, "\"" + key + "\" holds " + value.type_name() + ", not an integer or a string");
+    }
+}
+
+void KeyValueStore::SetAside(const std::string& path, const std::string& reason) {
+    values_.clear();
+    std::string aside = FreeAsideName(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) {
+        Log::Write("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" +
+                   error.message() + "); started from defaults");
+        return;
+    }
+    Log::Write("Save file " + path + " is damaged (" + reason + "); kept it as " + aside +
+               " and started from defaults");
+}
+
+bool KeyValueStore::Save() {
+    if (directory_.empty()) {
+        Log::Write("The store was never loaded from a folder; nothing was saved");
+        return false;
+    }
+    std::error_code dirError;
+    fs::create_directories(directory_, dirError);
+    std::string path = FilePath();
+    std::string temp = path + ".tmp";
+    std::string error = WriteSynced(temp, ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = std::strerror(errno);
+    if (!error.empty()) {
+        std::remove(temp.c_str());
+        Log::Write("Could not save " + path + " (" + error + "); the previous save is kept");
+        return false;
+    }
+    SyncFolder(directory_);
+    return true;
+}
+
+nlohmann::json KeyValueStore::ToJson() const {
+    nlohmann::json out = nlohmann::json::object();
+    for (auto& [key, value] : values_) {
+        if (const int* n = std::get_if<int>(&value)) out[key] = *n;
+        else out[key] = std::get<std::string>(value);
+    }
+    return out;
+}
+
+}  // namespace engine

@@ -1,0 +1,52 @@
+#pragma once
+#include <functional>
+#include <map>
+#include <string>
+#include <string_view>
+#include <variant>
+
+#include <nlohmann/json.hpp>
+
+namespace engine {
+
+// Named integers and strings that outlive the program, kept as <dir>/store.json.
+// Writes change memory only; the disk sees them on Save(). A save never leaves a half-written
+// file behind: it writes store.json.tmp, syncs it and renames it over the old file.
+class KeyValueStore {
+public:
+    // The store the game reads and writes; the runner loads it from the pref folder or --store.
+    static KeyValueStore& Main();
+
+    int GetInt(std::string_view key, int defaultValue = 0) const;
+    std::string GetString(std::string_view key, const std::string& defaultValue = "") const;
+    // Setting a key replaces its value whatever kind it held.
+    void SetInt(std::string_view key, int value);
+    void SetString(std::string_view key, const std::string& value);
+    bool HasKey(std::string_view key) const;
+    void DeleteKey(std::string_view key);
+    void DeleteAll();
+
+    // Replaces the contents with <dir>/store.json and remembers dir for Save. A missing file is an
+    // empty store. A damaged one is renamed to store.json.damaged-<UTC time>, never deleted; a log
+    // line says so and the store starts empty.
+    void Load(const std::string& dir);
+    // Writes everything to the loaded folder (created if missing). Returns false, with a log
+    // line, when no folder was loaded or the write failed; the previous file is then untouched.
+    bool Save();
+
+    // Every key with its value, integers as numbers and strings as strings.
+    nlohmann::json ToJson() const;
+    const std::string& directory() const { return directory_; }
+    std::string FilePath() const;
+
+private:
+    using Value = std::variant<int, std::string>;
+
+    void LoadFrom(const std::string& path);
+    void SetAside(const std::string& path, const std::string& reason);
+
+    std::map<std::string, Value, std::less<>> values_;
+    std::string directory_;
+};
+
+}  // namespace engine
