@@ -1,0 +1,46 @@
+#include "engine/physics/Collider2D.h"
+
+#include "engine/physics/PhysicsWorld.h"
+#include "engine/physics/Rigidbody2D.h"
+#include "engine/scene/GameObject.h"
+#include "engine/serial/FieldVisitor.h"
+
+namespace engine {
+namespace {
+long long nextSequence = 0;
+}
+
+Collider2D::Collider2D() : sequence_(++nextSequence) { PhysicsWorld::Get().AddCollider(this); }
+
+Collider2D::~Collider2D() { PhysicsWorld::Get().RemoveCollider(this); }
+
+void Collider2D::OnDestroy() { PhysicsWorld::Get().ColliderDestroyed(this); }
+
+bool Collider2D::IsSimulated() const {
+    GameObject* o = gameObject();
+    return enabled() && o && o->activeInHierarchy() && !o->destroyed();
+}
+
+const Polygon2D& Collider2D::PlacedShape() const {
+    outline_.clear();
+    BuildLocalOutline(outline_);
+    GameObject* o = gameObject();
+    shape_.Assign(outline_, o ? o->transform()->WorldMatrix() : Affine2{});
+    return shape_;
+}
+
+Rect Collider2D::bounds() const { return PlacedShape().bounds(); }
+
+bool Collider2D::OverlapPoint(Vec2 worldPoint) const { return PlacedShape().Contains(worldPoint); }
+
+Rigidbody2D* Collider2D::attachedRigidbody() const {
+    GameObject* o = gameObject();
+    return o ? o->GetComponentInParent<Rigidbody2D>() : nullptr;
+}
+
+void Collider2D::Reflect(FieldVisitor& v) {
+    v.Field("offset", offset);
+    v.Field("isTrigger", isTrigger);
+}
+
+}  // namespace engine
