@@ -1,0 +1,34 @@
+#pragma once
+#include <string>
+
+#include "engine/input/InputReading.h"
+
+namespace engine {
+
+// A control named the way the action description writes it: "<Layout>/control".
+// Layouts: Keyboard (SDL key names, "anyKey"), Mouse ("press", "left", "right", "middle", "position"),
+// Touchscreen ("press", "primaryTouch/position"), Gamepad (any pad), DualShockGamepad (PlayStation pads
+// only), XInputController (Xbox pads only). Gamepad controls are the Gamepad class's names, plus
+// "leftstick" and "rightstick" read as vectors.
+class InputControlPath {
+public:
+    // Returns an error text, empty when the path is valid.
+    static std::string Validate(const std::string& path);
+    explicit InputControlPath(const std::string& path);
+
+    const std::string& path() const { return path_; }
+    // The strongest reading among matching devices.
+    InputReading Read() const;
+
+private:
+    InputReading ReadKeyboard() const;
+    InputReading ReadMouse() const;
+    InputReading ReadTouchscreen() const;
+    InputReading ReadGamepads() const;
+
+    std::string path_;
+    std::string layout_;
+    std::string control_;
+};
+
+}  // namespace engine

@@ -1,0 +1,93 @@
+#include "engine/input/InputScript.h"
+
+#include <stdexcept>
+
+#include "engine/backend/SdlVirtualPad.h"
+#include "engine/input/Input.h"
+
+namespace engine {
+namespace {
+
+using Words = std::vector<std::string>;
+
+bool ParseFloat(const std::string& text, float& out) {
+    try {
+        size_t used = 0;
+        out = std::stof(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ParseInt(const std::string& text, int& out) {
+    try {
+        size_t used = 0;
+        out = std::stoi(text, &used);
+        return used == text.size();
+    } catch (const std::exception&) {
+        return false;
+    }
+}
+
+bool ParsePosition(const Words& w, size_t first, Vec2& out) {
+    return w.size() == first + 2 && ParseFloat(w[first], out.x) && ParseFloat(w[first + 1], out.y);
+}
+
+std::string Key(const Words& w) {
+    if (w.size() < 3 || (w[1] != "down" && w[1] != "up")) return "expected: key down|up NAME";
+    // Key names may hold spaces ("Left Shift").
+    std::string name = w[2];
+    for (size_t i = 3; i < w.size(); ++i) name += " " + w[i];
+    Input::SetKey(name, w[1] == "down");
+    return "";
+}
+
+std::string Pad(const Words& w) {
+    if (w.size() == 3 && w[1] == "connect") return backend::SdlVirtualPad::Connect(w[2]);
+    if (w.size() == 2 && w[1] == "disconnect") return backend::SdlVirtualPad::Disconnect();
+    float value = 0;
+    if (w.size() == 4 && w[1] == "button") {
+        if (w[3] != "0" && w[3] != "1") return "expected: pad button NAME 0|1";
+        return backend::SdlVirtualPad::SetButton(w[2], w[3] == "1");
+    }
+    if (w.size() == 4 && w[1] == "axis" && ParseFloat(w[3], value)) return backend::SdlVirtualPad::SetAxis(w[2], value);
+    return "expected: pad connect ps|xbox|other, pad disconnect, pad button NAME 0|1 or pad axis NAME VALUE";
+}
+
+std::string Touch(const Words& w) {
+    int id = 0;
+    Vec2 p;
+    if (w.size() != 5 || !ParseInt(w[2], id) || !ParsePosition(w, 3, p)) return "expected: touch down|move|up ID X Y";
+    if (w[1] == "down") Input::TouchDown(id, p);
+    else if (w[1] == "move") Input::TouchMove(id, p);
+    else if (w[1] == "up") Input::TouchUp(id, p);
+    else return "expected: touch down|move|up ID X Y";
+    return "";
+}
+
+std::string Mouse(const Words& w) {
+    Vec2 p;
+    if (w.size() == 4 && w[1] == "move" && ParsePosition(w, 2, p)) {
+        Input::MoveMouse(p);
+        return "";
+    }
+    bool button = w.size() == 5 && (w[1] == "down" || w[1] == "up") && (w[2] == "left" || w[2] == "right");
+    if (!button || !ParsePosition(w, 3, p)) return "expected: mouse move X Y or mouse down|up left|right X Y";
+    Input::SetMouseButton(w[2], w[1] == "down", p);
+    return "";
+}
+
+}  // namespace
+
+std::string InputScript::Apply(const std::vector<std::string>& words) {
+    if (words.empty()) return "empty input line";
+    const std::string& device = words[0];
+    if (device == "key") return Key(words);
+    if (device == "pad") return Pad(words);
+    if (device == "touch") return Touch(words);
+    if (device == "mouse") return Mouse(words);
+    return "unknown input device \"" + device + "\" (key, pad, touch or mouse)";
+}
+
+}  // namespace engine

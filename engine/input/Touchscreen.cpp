@@ -1,0 +1,36 @@
+#include "engine/input/Touchscreen.h"
+
+#include <algorithm>
+
+namespace engine {
+
+void Touchscreen::Down(int id, Vec2 position) {
+    auto same = [id](const Finger& f) { return f.id == id; };
+    if (std::find_if(fingers_.begin(), fingers_.end(), same) != fingers_.end()) return Move(id, position);
+    if (fingers_.empty()) primaryId_ = id;
+    fingers_.push_back({id, position});
+    if (id == primaryId_) primaryPosition_ = position;
+    press_.Set(true);
+}
+
+void Touchscreen::Move(int id, Vec2 position) {
+    for (Finger& f : fingers_)
+        if (f.id == id) f.position = position;
+    if (id == primaryId_) primaryPosition_ = position;
+}
+
+void Touchscreen::Up(int id, Vec2 position) {
+    Move(id, position);
+    fingers_.erase(std::remove_if(fingers_.begin(), fingers_.end(), [id](const Finger& f) { return f.id == id; }),
+                   fingers_.end());
+    if (id == primaryId_) primaryId_ = -1;
+    press_.Set(!fingers_.empty());
+}
+
+void Touchscreen::ReleaseAll() {
+    fingers_.clear();
+    primaryId_ = -1;
+    press_.Set(false);
+}
+
+}  // namespace engine
