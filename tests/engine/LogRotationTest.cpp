@@ -1,0 +1,65 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string ReadFile(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+class LogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string pattern = (fs::temp_directory_path() / "homeward-log-XXXXXX").string();
+        ASSERT_NE(mkdtemp(pattern.data()), nullptr);
+        dir = pattern;
+    }
+    void TearDown() override {
+        engine::Log::CloseFile();
+        fs::remove_all(dir);
+    }
+    fs::path dir;
+};
+
+TEST_F(LogTest, EachRunStartsAFreshFileAndKeepsThreeOldOnes) {
+    for (int run = 1; run <= 5; ++run) {
+        engine::Log::OpenFile(dir.string());
+        engine::Log::Write("run " + std::to_string(run));
+    }
+    engine::Log::CloseFile();
+    EXPECT_EQ(ReadFile(dir / "homeward.log"), "run 5\n");
+    EXPECT_EQ(ReadFile(dir / "homeward.1.log"), "run 4\n");
+    EXPECT_EQ(ReadFile(dir / "homeward.2.log"), "run 3\n");
+    EXPECT_EQ(ReadFile(dir / "homeward.3.log"), "run 2\n");
+    EXPECT_FALSE(fs::exists(dir / "homeward.4.log"));
+}
+
+TEST_F(LogTest, LinesAreOnDiskBeforeTheFileIsClosed) {
+    engine::Log::OpenFile((dir / "new").string());
+    engine::Log::Write("first line");
+    EXPECT_EQ(ReadFile(dir / "new" / "homeward.log"), "first line\n");
+}
+
+TEST_F(LogTest, SinksSeeEveryLineUntilRemoved) {
+    std::vector<std::string> seen;
+    int handle = engine::Log::AddSink([&](const std::string& line) { seen.push_back(line); });
+    engine::Log::Write("one");
+    engine::Log::RemoveSink(handle);
+    engine::Log::Write("two");
+    EXPECT_EQ(seen, std::vector<std::string>{"one"});
+}
+
+}  // namespace
