@@ -5,7 +5,7 @@ namespace engine::backend {
 
 // The per-user folder where saves and the log live.
 class PrefPath {
-public:
+  public:
     // SDL's pref path for ("Homeward", "homeward"), created if missing; the working folder when
     // the platform has none (with a log line).
     static std::string Folder();

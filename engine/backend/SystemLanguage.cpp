@@ -10,7 +10,9 @@ std::optional<SystemLanguage::Kind>& Override() {
     return kind;
 }
 
-bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
+bool Contains(std::string_view text, std::string_view part) {
+    return text.find(part) != std::string_view::npos;
+}
 
 }  // namespace
 
@@ -19,7 +21,8 @@ SystemLanguage::Kind SystemLanguage::Get() {
     SDL_Locale* locales = SDL_GetPreferredLocales();
     if (!locales) return Kind::Other;
     Kind kind = Kind::Other;
-    if (locales[0].language) kind = Classify(locales[0].language, locales[0].country ? locales[0].country : "");
+    if (locales[0].language)
+        kind = Classify(locales[0].language, locales[0].country ? locales[0].country : "");
     SDL_free(locales);
     return kind;
 }
@@ -34,6 +37,8 @@ SystemLanguage::Kind SystemLanguage::Classify(std::string_view language, std::st
     return simplified && !traditional ? Kind::SimplifiedChinese : Kind::Other;
 }
 
-void SystemLanguage::SetOverride(std::optional<Kind> kind) { Override() = kind; }
+void SystemLanguage::SetOverride(std::optional<Kind> kind) {
+    Override() = kind;
+}
 
 }  // namespace engine::backend

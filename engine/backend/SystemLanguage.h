@@ -6,7 +6,7 @@ namespace engine::backend {
 
 // The operating system's preferred language, reduced to what the game distinguishes.
 class SystemLanguage {
-public:
+  public:
     enum class Kind { SimplifiedChinese, Japanese, Other };
 
     // The first preferred locale of the system, unless an override is set.

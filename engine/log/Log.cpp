@@ -56,7 +56,9 @@ int Log::AddSink(Sink sink) {
     return handle;
 }
 
-void Log::RemoveSink(int handle) { State().sinks.erase(handle); }
+void Log::RemoveSink(int handle) {
+    State().sinks.erase(handle);
+}
 
 void Log::OpenFile(const std::string& dir) {
     CloseFile();

@@ -7,7 +7,7 @@ namespace engine {
 // The one diagnostic log. Every line goes to stderr, to every registered sink (the trace adds
 // one) and, once OpenFile was called, to homeward.log. There are no levels.
 class Log {
-public:
+  public:
     using Sink = std::function<void(const std::string&)>;
 
     static void Write(const std::string& line);

@@ -49,7 +49,8 @@ std::string WriteSynced(const std::string& path, const std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return std::strerror(errno);
     std::string error;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fflush(f) != 0 || fsync(fileno(f)) != 0)
+    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fflush(f) != 0 ||
+        fsync(fileno(f)) != 0)
         error = std::strerror(errno);
     if (std::fclose(f) != 0 && error.empty()) error = std::strerror(errno);
     return error;
@@ -84,22 +85,30 @@ std::string KeyValueStore::GetString(std::string_view key, const std::string& de
     return value ? *value : defaultValue;
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) { values_.insert_or_assign(std::string(key), value); }
+void KeyValueStore::SetInt(std::string_view key, int value) {
+    values_.insert_or_assign(std::string(key), value);
+}
 
 void KeyValueStore::SetString(std::string_view key, const std::string& value) {
     values_.insert_or_assign(std::string(key), value);
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
+bool KeyValueStore::HasKey(std::string_view key) const {
+    return values_.find(key) != values_.end();
+}
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
     if (it != values_.end()) values_.erase(it);
 }
 
-void KeyValueStore::DeleteAll() { values_.clear(); }
+void KeyValueStore::DeleteAll() {
+    values_.clear();
+}
 
-std::string KeyValueStore::FilePath() const { return (fs::path(directory_) / "store.json").string(); }
+std::string KeyValueStore::FilePath() const {
+    return (fs::path(directory_) / "store.json").string();
+}
 
 void KeyValueStore::Load(const std::string& dir) {
     directory_ = dir;
@@ -114,16 +123,22 @@ void KeyValueStore::LoadFrom(const std::string& path) {
     std::stringstream text;
     text << in.rdbuf();
     if (!in) {
-        Log::Write("Save file " + path + " could not be read (" + std::strerror(errno) + "); started from defaults");
+        Log::Write("Save file " + path + " could not be read (" + std::strerror(errno) +
+                   "); started from defaults");
         return;
     }
     nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
     if (root.is_discarded()) return SetAside(path, "not valid JSON");
-    if (!root.is_object()) return SetAside(path, std::string("the top level is ") + root.type_name() + ", not an object");
+    if (!root.is_object())
+        return SetAside(path, std::string("the top level is ") + root.type_name() + ", not an object");
     for (auto& [key, value] : root.items()) {
-        if (value.is_number_integer() && FitsInt(value)) values_.insert_or_assign(key, value.get<int>());
-        else if (value.is_string()) values_.insert_or_assign(key, value.get<std::string>());
-        else return SetAside(path, "\"" + key + "\" holds " + value.type_name() + ", not an integer or a string");
+        if (value.is_number_integer() && FitsInt(value))
+            values_.insert_or_assign(key, value.get<int>());
+        else if (value.is_string())
+            values_.insert_or_assign(key, value.get<std::string>());
+        else
+            return SetAside(path,
+                            "\"" + key + "\" holds " + value.type_name() + ", not an integer or a string");
     }
 }
 
@@ -150,7 +165,8 @@ bool KeyValueStore::Save() {
     fs::create_directories(directory_, dirError);
     std::string path = FilePath();
     std::string temp = path + ".tmp";
-    std::string error = WriteSynced(temp, ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
+    std::string error =
+        WriteSynced(temp, ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = std::strerror(errno);
     if (!error.empty()) {
         std::remove(temp.c_str());
@@ -164,8 +180,10 @@ bool KeyValueStore::Save() {
 nlohmann::json KeyValueStore::ToJson() const {
     nlohmann::json out = nlohmann::json::object();
     for (auto& [key, value] : values_) {
-        if (const int* n = std::get_if<int>(&value)) out[key] = *n;
-        else out[key] = std::get<std::string>(value);
+        if (const int* n = std::get_if<int>(&value))
+            out[key] = *n;
+        else
+            out[key] = std::get<std::string>(value);
     }
     return out;
 }

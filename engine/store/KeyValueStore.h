@@ -1,11 +1,10 @@
 #pragma once
 #include <functional>
 #include <map>
+#include <nlohmann/json.hpp>
 #include <string>
 #include <string_view>
 #include <variant>
-
-#include <nlohmann/json.hpp>
 
 namespace engine {
 
@@ -13,7 +12,7 @@ namespace engine {
 // Writes change memory only; the disk sees them on Save(). A save never leaves a half-written
 // file behind: it writes store.json.tmp, syncs it and renames it over the old file.
 class KeyValueStore {
-public:
+  public:
     // The store the game reads and writes; the runner loads it from the pref folder or --store.
     static KeyValueStore& Main();
 
@@ -39,7 +38,7 @@ public:
     const std::string& directory() const { return directory_; }
     std::string FilePath() const;
 
-private:
+  private:
     using Value = std::variant<int, std::string>;
 
     void LoadFrom(const std::string& path);

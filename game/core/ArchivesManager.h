@@ -8,7 +8,7 @@
 // The game's front for the key-value store. It keeps no state: every property reads the store
 // when it is read, with the key's default when the key is missing.
 class ArchivesManager : public MonoSingleton<ArchivesManager> {
-public:
+  public:
     int Level() const;
     int CurUmbrellaRecover() const;
     int ResolutionHeight() const;
@@ -34,7 +34,7 @@ public:
     // Simplified Chinese -> Chinese, Japanese -> Janpaese, any other system language -> English.
     static LanguageType SystemLanguage();
 
-protected:
+  protected:
     // Its own creation step: the slot fills on the first read of Instance, which also calls Init.
     void Awake() override {}
 };

@@ -15,7 +15,7 @@
 // Init() may therefore run twice, so overrides must be harmless when repeated.
 template <class T>
 class MonoSingleton : public engine::Component {
-public:
+  public:
     static T* Instance() {
         if (!instance) {
             T* found = engine::World::Get().FindObjectOfType<T>();
@@ -27,12 +27,12 @@ public:
 
     virtual void Init() {}
 
-protected:
+  protected:
     void Awake() override {
         instance = static_cast<T*>(this);
         Init();
     }
 
-private:
+  private:
     static inline engine::Ref<T> instance;
 };

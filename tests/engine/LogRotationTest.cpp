@@ -21,7 +21,7 @@ std::string ReadFile(const fs::path& path) {
 }
 
 class LogTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "homeward-log-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -28,7 +28,7 @@ void WriteFile(const fs::path& path, const std::string& bytes) {
 }
 
 class KeyValueStoreTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "homeward-store-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -43,7 +43,8 @@ protected:
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
         for (auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().starts_with("store.json.damaged-")) found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("store.json.damaged-"))
+                found.push_back(entry.path());
         return found;
     }
     // A good save holding Level = 2, as a previous run would have left it.
@@ -147,14 +148,14 @@ TEST_F(KeyValueStoreTest, ExportKeepsIntegersAsNumbersAndStringsAsStrings) {
 
 TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideWithItsBytesAndTheStoreStartsEmpty) {
     const std::vector<std::string> damaged = {
-        "{\"Level\": 2,",                  // cut off mid-write
-        "",                                // empty
-        "[1, 2]",                          // not an object
-        "{\"Level\": 1.5}",                // not an integer
-        "{\"Level\": true}",               // boolean
-        "{\"Level\": null}",               // null
-        "{\"Level\": 99999999999}",        // out of range
-        "{\"Level\": {\"nested\": 1}}",    // object
+        "{\"Level\": 2,",                      // cut off mid-write
+        "",                                    // empty
+        "[1, 2]",                              // not an object
+        "{\"Level\": 1.5}",                    // not an integer
+        "{\"Level\": true}",                   // boolean
+        "{\"Level\": null}",                   // null
+        "{\"Level\": 99999999999}",            // out of range
+        "{\"Level\": {\"nested\": 1}}",        // object
         std::string("{\"A\": \"\xff\xfe\"}"),  // not UTF-8
     };
     for (const std::string& bytes : damaged) {

@@ -15,7 +15,7 @@ namespace {
 using engine::backend::SystemLanguage;
 
 class ArchivesManagerTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Time::Reset();
@@ -72,11 +72,12 @@ TEST(SystemLanguageTest, OnlySimplifiedChineseAndJapaneseAreSingledOut) {
         const char* country;
         Kind expected;
     };
-    for (Row row : {Row{"zh", "CN", Kind::SimplifiedChinese}, Row{"zh", "SG", Kind::SimplifiedChinese},
-                    Row{"zh-Hans", "", Kind::SimplifiedChinese}, Row{"zh_CN", "", Kind::SimplifiedChinese},
-                    Row{"zh", "TW", Kind::Other}, Row{"zh", "HK", Kind::Other}, Row{"zh-Hant", "", Kind::Other},
-                    Row{"zh", "", Kind::Other}, Row{"ja", "JP", Kind::Japanese}, Row{"ja", "", Kind::Japanese},
-                    Row{"en", "US", Kind::Other}, Row{"", "", Kind::Other}}) {
+    for (Row row :
+         {Row{"zh", "CN", Kind::SimplifiedChinese}, Row{"zh", "SG", Kind::SimplifiedChinese},
+          Row{"zh-Hans", "", Kind::SimplifiedChinese}, Row{"zh_CN", "", Kind::SimplifiedChinese},
+          Row{"zh", "TW", Kind::Other}, Row{"zh", "HK", Kind::Other}, Row{"zh-Hant", "", Kind::Other},
+          Row{"zh", "", Kind::Other}, Row{"ja", "JP", Kind::Japanese}, Row{"ja", "", Kind::Japanese},
+          Row{"en", "US", Kind::Other}, Row{"", "", Kind::Other}}) {
         EXPECT_EQ(SystemLanguage::Classify(row.language, row.country), row.expected)
             << row.language << "/" << row.country;
     }
@@ -87,7 +88,8 @@ TEST_F(ArchivesManagerTest, LanguageReverseIsEnglishOnlyForChinese) {
         LanguageType stored;
         LanguageType reverse;
     };
-    for (Row row : {Row{LanguageType::Chinese, LanguageType::English}, Row{LanguageType::English, LanguageType::Chinese},
+    for (Row row : {Row{LanguageType::Chinese, LanguageType::English},
+                    Row{LanguageType::English, LanguageType::Chinese},
                     Row{LanguageType::Janpaese, LanguageType::Chinese}}) {
         archives().SetData(DEF::Language, static_cast<int>(row.stored));
         EXPECT_EQ(archives().LanguageReverse(), row.reverse);
