@@ -24,10 +24,7 @@ float DampFactor(float dt, float damping) {
 
 }  // namespace
 
-void VirtualCamera::OnEnable() {
-    activationOrder_ = ++activations;
-    tracking_ = false;
-}
+void VirtualCamera::OnEnable() { activationOrder_ = ++activations; }
 
 Vec2 VirtualCamera::FramedCentre(float aspect) const {
     const Vec2 tracked = follow->transform()->position() + trackedObjectOffset;
@@ -37,23 +34,20 @@ Vec2 VirtualCamera::FramedCentre(float aspect) const {
 }
 
 Vec2 VirtualCamera::Damped(Vec2 desired, float dt) const {
-    const Vec2 gap = desired - raw_;
-    return raw_ + Vec2{gap.x * DampFactor(dt, xDamping), gap.y * DampFactor(dt, yDamping)};
+    const Vec2 gap = desired - state_.position;
+    return state_.position + Vec2{gap.x * DampFactor(dt, xDamping), gap.y * DampFactor(dt, yDamping)};
 }
 
 void VirtualCamera::UpdateState(float dt, float aspect) {
+    Vec2 centre = transform()->position();
     if (follow) {
         const Vec2 desired = FramedCentre(aspect);
-        raw_ = tracking_ ? Damped(desired, dt) : desired;
-        tracking_ = true;
-    } else {
-        raw_ = transform()->position();
-        tracking_ = false;
+        centre = tracking_ ? Damped(desired, dt) : desired;
     }
-    state_.orthographicSize = orthographicSize;
-    state_.position = raw_;
+    tracking_ = true;
     if (auto* confiner = gameObject()->GetComponent<CameraConfiner>(); confiner && confiner->enabled())
-        state_.position = confiner->Confine(raw_, orthographicSize, aspect);
+        centre = confiner->Confine(centre, orthographicSize, aspect);
+    state_ = {centre, orthographicSize};
     if (follow) transform()->SetPosition(state_.position);
 }
 

@@ -43,8 +43,8 @@ private:
     Vec2 FramedCentre(float aspect) const;
     Vec2 Damped(Vec2 desired, float dt) const;
 
+    // Damping starts from the confined view, so a view held at a border moves off it at once.
     CameraState state_;
-    Vec2 raw_;  // tracked centre before confinement, so the confiner never feeds back into damping
     bool tracking_ = false;
     long long activationOrder_ = 0;
 };

@@ -160,20 +160,34 @@ TEST_F(CameraRig, SwitchingTheConfinerOffLetsTheViewLeave) {
     ExpectNear(View(), {80, 0});
 }
 
-TEST_F(CameraRig, ConfinementDoesNotHoldBackDampingOnTheWayBack) {
+TEST_F(CameraRig, ADampedViewHeldAtTheBorderMovesOffItAtOnce) {
     follow->xDamping = 1;
     auto* confiner = follow->gameObject()->AddComponent<CameraConfiner>();
     confiner->bounds = {{-20, -10}, {40, 20}};
+    const float edge = 20 - 5 * kAspect;
     Run(kFrame);
     PlaceFigure({80, 0});
     Run(3);
-    // The tracked centre reached the figure far outside; the view stayed on the edge.
-    EXPECT_NEAR(View().x, 20 - 5 * kAspect, 1e-3f);
+    EXPECT_NEAR(View().x, edge, 1e-3f);
     PlaceFigure({0, 0});
     Run(kFrame);
-    EXPECT_GT(View().x, 20 - 5 * kAspect - 1e-3f);  // comes back from the tracked point, not the edge
+    EXPECT_LT(View().x, edge - 0.1f);
+}
+
+TEST_F(CameraRig, ReleasingTheConfinerOfADampedViewGlidesInsteadOfJumping) {
+    follow->xDamping = 1;
+    auto* confiner = follow->gameObject()->AddComponent<CameraConfiner>();
+    confiner->bounds = {{-20, -10}, {40, 20}};
+    const float edge = 20 - 5 * kAspect;
+    Run(kFrame);
+    PlaceFigure({80, 0});
     Run(3);
-    EXPECT_NEAR(View().x, 0, 0.05f);
+    confiner->SetEnabled(false);
+    Run(kFrame);
+    EXPECT_GT(View().x, edge);
+    EXPECT_LT(View().x, edge + 10);
+    Run(1 - kFrame);
+    EXPECT_NEAR(View().x, 80 - (80 - edge) * 0.01f, 0.05f);
 }
 
 TEST_F(CameraRig, AHigherPriorityCameraTakesOverWithAnEasedBlend) {
@@ -239,14 +253,34 @@ TEST_F(CameraRig, AZeroBlendCuts) {
 
 TEST_F(CameraRig, AHandOverDuringABlendStartsFromWhereTheViewIs) {
     Run(kFrame);
-    VirtualCamera* shop = MakeVirtualCamera("ShopCam", 20, {10, 0});
+    MakeVirtualCamera("ShopCam", 20, {10, 0});
     Run(0.25f);
     const Vec2 midway = View();
-    shop->SetEnabled(false);
+    MakeVirtualCamera("NpcCam", 30, {-10, 0});
     Run(kFrame);
-    EXPECT_NEAR(View().x, midway.x, 0.1f);  // no jump back to the start
+    EXPECT_NEAR(View().x, midway.x, 0.1f);  // neither back to the start nor on to the shop
     Run(0.5f);
-    ExpectNear(View(), {0, 0});
+    ExpectNear(View(), {-10, 0});
+}
+
+TEST_F(CameraRig, DuringABlendTheOutgoingCameraKeepsFollowing) {
+    Run(kFrame);
+    MakeVirtualCamera("NpcCam", 20, {10, 0});
+    Run(kFrame);
+    PlaceFigure({-10, 0});
+    Run(0.25f - kFrame);
+    ExpectNear(View(), {0, 0});  // halfway between the figure at -10 and the close-up at 10
+}
+
+TEST_F(CameraRig, ACameraBackFromStandbyStartsOnItsTarget) {
+    follow->xDamping = 1;
+    Run(kFrame);
+    VirtualCamera* shop = MakeVirtualCamera("ShopCam", 20, {10, 0});
+    Run(1);
+    PlaceFigure({50, 0});
+    shop->SetEnabled(false);
+    Run(0.5f);
+    ExpectNear(View(), {50, 0});
 }
 
 TEST_F(CameraRig, WithNoLiveCameraTheViewStaysPut) {
