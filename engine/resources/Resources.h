@@ -23,6 +23,13 @@ public:
     static const nlohmann::json& ReadJson(const std::filesystem::path& file);  // parsed once, cached
     // Resource paths (without extension) of the files directly inside a folder, sorted.
     static std::vector<std::string> List(const std::string& folder);
+
+    // The file extensions a resource kind may have ("sprite" -> .svg, .png); every known one for an unknown kind.
+    static const std::vector<std::string>& ExtensionsFor(const std::string& kind);
+    // How error messages name a file: relative to the asset root when it lies inside it.
+    static std::string DisplayName(const std::filesystem::path& file);
+    // Forgets parsed files (tests that rewrite fixtures; SetAssetRoot does it too).
+    static void ClearCache();
 };
 
 }  // namespace engine

@@ -76,6 +76,8 @@ private:
     bool started_ = false;
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
+    bool destroyHooksRan_ = false;
+    int order_ = 0;           // ExecutionOrder(), read once when the component is attached
     long long sequence_ = 0;  // creation order, ties broken by it
     std::map<std::string, std::function<void()>> methods_;
 

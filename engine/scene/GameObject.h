@@ -25,7 +25,7 @@ public:
 
     // Own flag, and whether this object and all its parents are on.
     bool activeSelf() const { return activeSelf_; }
-    bool activeInHierarchy() const;
+    bool activeInHierarchy() const { return activeInHierarchy_; }
     void SetActive(bool on);
     bool CompareTag(const std::string& t) const { return tag == t; }
 
@@ -86,12 +86,16 @@ public:
     // Marks a root object to survive scene loads (a child is moved to the root first).
     void DontDestroyOnLoad();
     bool survivesSceneLoad() const { return survivesLoad_; }
+    // True from the moment Destroy is called on it (or an ancestor) until it is gone.
     bool destroyed() const { return pendingDestroy_; }
 
 private:
     template <class T>
     static const std::string& TypeNameOf();
     void Attach(std::unique_ptr<Component> c, const std::string& typeName);
+    // Recomputes the cached hierarchy flag below this object and runs the enable/disable steps.
+    void HierarchyChanged();
+    void PropagateActive(bool parentActive);
     // Calls `visit` on this object and its descendants (depth-first, sibling order) until it returns false.
     template <class F>
     bool VisitTree(bool includeInactive, F&& visit) {
@@ -107,9 +111,12 @@ private:
     bool activeSelf_ = true;
     bool pendingDestroy_ = false;
     bool survivesLoad_ = false;
-    bool awoken_ = false;  // creation steps of its components have run
+    bool activeInHierarchy_ = true;  // cached: own flag and every parent's
+    bool awoken_ = false;            // creation steps of its components have run
+    bool dead_ = false;              // destroy steps ran; memory goes at the end of the frame
 
     friend class World;
+    friend class Transform;
 };
 
 }  // namespace engine

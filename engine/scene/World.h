@@ -82,6 +82,14 @@ public:
     void RemoveRoot(GameObject* object);
     // Runs creation and enable steps for a freshly built tree in execution order (scene load, copies).
     void AwakeTree(const std::vector<GameObject*>& newRoots);
+    // While a build is open, new objects and components get no hooks; AwakeTree runs them afterwards.
+    void BeginBuild() { ++building_; }
+    void EndBuild() { --building_; }
+    // Throws away a tree whose build failed (no hook of it has run).
+    void Discard(GameObject* object);
+    // The file a scene name stands for: assets/Scenes/NAME.json.
+    static std::string SceneFile(const std::string& name);
+    size_t objectCount() const { return owned_.size(); }
 
 private:
     World() = default;
@@ -101,11 +109,26 @@ private:
         return true;
     }
     void DestroyNow(GameObject* object);
+    void DestroyComponentNow(Component* component);
+    void FlushDestroyed();
+    void Sweep();
+    void UnloadScene();
+    void BuildScene(const std::string& nameOrPath, bool isFile);
     void PerformSceneLoad();
+    void MergeIncoming();
+    void RunCreation(std::vector<Component*>& list);
+    void EnableNow(Component* c);
+    void DisableNow(Component* c);
+    static void CollectTree(GameObject* o, std::vector<GameObject*>& out);
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;
     std::vector<Component*> components_;  // every attached component, sorted by (order, sequence)
+    std::vector<Component*> incoming_;    // attached since the last phase began; merged at the next
+    std::vector<Component*> starting_;    // enabled but not yet started
+    std::vector<GameObject*> touched_;    // objects that lost a component this frame
+    bool anyDied_ = false;
+    int building_ = 0;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;
     std::string pendingScene_;

@@ -1,0 +1,166 @@
+#include "engine/resources/Resources.h"
+
+#include <algorithm>
+#include <cstdlib>
+#include <fstream>
+#include <map>
+#include <memory>
+#include <sstream>
+
+#include "engine/serial/SceneError.h"
+
+namespace fs = std::filesystem;
+
+namespace engine {
+namespace {
+
+fs::path DefaultRoot() {
+    if (const char* env = std::getenv("HOMEWARD_ASSETS"); env && *env) return fs::path(env);
+    std::error_code ec;
+    fs::path exe = fs::read_symlink("/proc/self/exe", ec);
+    if (!ec) {
+        fs::path dir = exe.parent_path();
+        if (fs::is_directory(dir / "assets", ec)) return dir / "assets";
+        if (fs::is_directory(dir / ".." / "assets", ec)) return fs::weakly_canonical(dir / ".." / "assets", ec);
+    }
+    return fs::path(HOMEWARD_SOURCE_ASSETS);
+}
+
+struct State {
+    fs::path root;
+    bool rootSet = false;
+    std::map<std::string, std::unique_ptr<nlohmann::json>> jsonCache;
+};
+
+State& S() {
+    static State state;
+    return state;
+}
+
+// Compound extensions first, so "Bench.prefab.json" lists as "Bench" and not "Bench.prefab".
+const std::vector<std::string>& KnownExtensions() {
+    static const std::vector<std::string> all = {".prefab.json", ".controller.json", ".anim.json", ".json", ".svg",
+                                                 ".png", ".ogg", ".wav", ".csv", ".ttf", ".otf"};
+    return all;
+}
+
+bool EndsWith(const std::string& s, const std::string& tail) {
+    return s.size() >= tail.size() && s.compare(s.size() - tail.size(), tail.size(), tail) == 0;
+}
+
+// nlohmann reports a byte offset; people want a line and a column.
+std::string LineColumn(const std::string& text, size_t byte) {
+    size_t line = 1, column = 1;
+    for (size_t i = 0; i + 1 < byte && i < text.size(); ++i) {
+        if (text[i] == '\n') {
+            ++line;
+            column = 1;
+        } else {
+            ++column;
+        }
+    }
+    return "line " + std::to_string(line) + ", column " + std::to_string(column);
+}
+
+std::string SyntaxProblem(const std::string& what) {
+    size_t at = what.find("syntax error");
+    std::string problem = at == std::string::npos ? "syntax error" : what.substr(at);
+    std::replace(problem.begin(), problem.end(), '\n', ' ');
+    return "JSON " + problem;
+}
+
+}  // namespace
+
+void Resources::SetAssetRoot(const fs::path& root) {
+    S().root = root;
+    S().rootSet = true;
+    ClearCache();
+}
+
+const fs::path& Resources::AssetRoot() {
+    State& s = S();
+    if (!s.rootSet) {
+        s.root = DefaultRoot();
+        s.rootSet = true;
+    }
+    return s.root;
+}
+
+void Resources::ClearCache() { S().jsonCache.clear(); }
+
+fs::path Resources::Find(const std::string& path, const std::vector<std::string>& extensions) {
+    std::error_code ec;
+    fs::path base = ResourcesRoot() / path;
+    for (const std::string& ext : extensions) {
+        fs::path candidate = base;
+        candidate += ext;
+        if (fs::is_regular_file(candidate, ec)) return candidate;
+    }
+    return {};
+}
+
+std::string Resources::DisplayName(const fs::path& file) {
+    std::string full = file.lexically_normal().generic_string();
+    std::string root = AssetRoot().lexically_normal().generic_string();
+    if (!root.empty() && root.back() != '/') root += '/';
+    if (full.compare(0, root.size(), root) == 0) return full.substr(root.size());
+    return full;
+}
+
+std::string Resources::ReadText(const fs::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) throw SceneError(DisplayName(file), "", "cannot open the file");
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+const nlohmann::json& Resources::ReadJson(const fs::path& file) {
+    auto& cache = S().jsonCache;
+    std::string key = file.lexically_normal().string();
+    if (auto it = cache.find(key); it != cache.end()) return *it->second;
+    std::string text = ReadText(file);
+    auto parsed = std::make_unique<nlohmann::json>();
+    try {
+        *parsed = nlohmann::json::parse(text, nullptr, true, true);
+    } catch (const nlohmann::json::parse_error& e) {
+        throw SceneError(DisplayName(file), LineColumn(text, e.byte), SyntaxProblem(e.what()));
+    }
+    return *cache.emplace(key, std::move(parsed)).first->second;
+}
+
+std::vector<std::string> Resources::List(const std::string& folder) {
+    std::vector<std::string> out;
+    std::error_code ec;
+    fs::path dir = ResourcesRoot() / folder;
+    if (!fs::is_directory(dir, ec)) return out;
+    std::string prefix = folder.empty() || folder.back() == '/' ? folder : folder + "/";
+    for (const auto& entry : fs::directory_iterator(dir, ec)) {
+        if (!entry.is_regular_file()) continue;
+        std::string name = entry.path().filename().string();
+        std::string stem = entry.path().stem().string();
+        for (const std::string& ext : KnownExtensions()) {
+            if (EndsWith(name, ext)) {
+                stem = name.substr(0, name.size() - ext.size());
+                break;
+            }
+        }
+        out.push_back(prefix + stem);
+    }
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
+    return out;
+}
+
+const std::vector<std::string>& Resources::ExtensionsFor(const std::string& kind) {
+    static const std::map<std::string, std::vector<std::string>> byKind = {
+        {"sprite", {".svg", ".png"}},   {"audio", {".ogg", ".wav"}},
+        {"prefab", {".prefab.json", ".json"}}, {"animator", {".controller.json"}},
+        {"clip", {".anim.json"}},       {"table", {".csv"}},
+        {"font", {".ttf", ".otf"}},     {"json", {".json"}},
+    };
+    auto it = byKind.find(kind);
+    return it == byKind.end() ? KnownExtensions() : it->second;
+}
+
+}  // namespace engine

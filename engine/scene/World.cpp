@@ -1,0 +1,433 @@
+#include "engine/scene/World.h"
+
+#include <algorithm>
+#include <unordered_set>
+
+#include "engine/resources/Resources.h"
+#include "engine/serial/SceneLoader.h"
+#include "engine/serial/SceneWriter.h"
+
+namespace engine {
+namespace {
+
+// Opens a build for the lifetime of the scope, so a throwing loader still closes it.
+class BuildScope {
+public:
+    explicit BuildScope(World& w) : world_(w) { world_.BeginBuild(); }
+    ~BuildScope() { world_.EndBuild(); }
+    BuildScope(const BuildScope&) = delete;
+    BuildScope& operator=(const BuildScope&) = delete;
+
+private:
+    World& world_;
+};
+
+}  // namespace
+
+World& World::Get() {
+    static World world;
+    return world;
+}
+
+void World::Reset() {
+    World& w = Get();
+    w.pendingScene_.clear();
+    // Destroy steps may create or destroy more; a few rounds settle it, then whatever is left goes quietly.
+    for (int round = 0; round < 8 && !w.roots_.empty(); ++round) {
+        std::vector<GameObject*> roots = w.roots_;
+        for (GameObject* root : roots) w.Destroy(root);
+        w.FlushDestroyed();
+    }
+    for (auto& o : w.owned_) {
+        o->ExpireLifeToken();
+        for (auto& c : o->components_) c->ExpireLifeToken();
+    }
+    w.owned_.clear();
+    w.roots_.clear();
+    w.components_.clear();
+    w.incoming_.clear();
+    w.starting_.clear();
+    w.touched_.clear();
+    w.pendingDestroy_.clear();
+    w.pendingComponentDestroy_.clear();
+    w.pendingScene_.clear();
+    w.sceneName_.clear();
+    w.anyDied_ = false;
+    w.building_ = 0;
+    w.nextSequence_ = 0;
+    w.sceneLoaded_ = nullptr;
+}
+
+GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    owned_.push_back(std::make_unique<GameObject>(name));
+    GameObject* o = owned_.back().get();
+    if (parent) {
+        o->transform_.parent_ = &parent->transform_;
+        parent->transform_.children_.push_back(&o->transform_);
+        o->PropagateActive(parent->activeInHierarchy_);
+    } else {
+        roots_.push_back(o);
+    }
+    return o;
+}
+
+GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
+    if (!original) return nullptr;
+    std::vector<GameObject*> externals;
+    nlohmann::json data = SceneWriter::WriteForCopy(original, externals);
+    GameObject* copy = nullptr;
+    {
+        BuildScope scope(*this);
+        copy = SceneLoader::BuildCopy(data, externals, parent);
+        if (!parent) {
+            copy->transform()->SetPosition(original->transform()->position());
+            copy->transform()->SetRotation(original->transform()->rotation());
+        }
+    }
+    AwakeTree({copy});
+    return copy;
+}
+
+GameObject* World::InstantiatePrefab(const std::string& resourcePath, GameObject* parent) {
+    GameObject* made = nullptr;
+    {
+        BuildScope scope(*this);
+        made = SceneLoader::LoadPrefab(resourcePath, parent);
+    }
+    AwakeTree({made});
+    return made;
+}
+
+void World::Destroy(GameObject* object) {
+    if (!object || object->pendingDestroy_) return;
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* o : tree) o->pendingDestroy_ = true;
+    pendingDestroy_.push_back(object);
+}
+
+void World::Destroy(Component* component) {
+    if (!component || component->destroyed_) return;
+    component->destroyed_ = true;
+    pendingComponentDestroy_.push_back(component);
+}
+
+void World::CollectTree(GameObject* o, std::vector<GameObject*>& out) {
+    out.push_back(o);
+    for (Transform* child : o->transform_.children_) CollectTree(child->owner_, out);
+}
+
+GameObject* World::Find(const std::string& nameOrPath) const {
+    std::string_view path = nameOrPath;
+    if (!path.empty() && path.front() == '/') path.remove_prefix(1);
+    size_t slash = path.find('/');
+    if (slash == std::string_view::npos) {
+        GameObject* found = nullptr;
+        VisitObjects(false, [&](GameObject* o) {
+            if (o->name == path) found = o;
+            return found == nullptr;
+        });
+        return found;
+    }
+    std::string_view first = path.substr(0, slash);
+    for (GameObject* root : roots_) {
+        if (root->destroyed() || !root->activeSelf() || root->name != first) continue;
+        Transform* t = root->transform()->Find(path.substr(slash + 1));
+        if (t && t->gameObject()->activeInHierarchy()) return t->gameObject();
+    }
+    return nullptr;
+}
+
+std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) const {
+    std::vector<GameObject*> out;
+    VisitObjects(false, [&](GameObject* o) {
+        if (o->tag == tag) out.push_back(o);
+        return true;
+    });
+    return out;
+}
+
+std::string World::SceneFile(const std::string& name) { return (Resources::AssetRoot() / "Scenes" / (name + ".json")).string(); }
+
+void World::LoadScene(const std::string& name) {
+    pendingScene_ = name;
+    pendingSceneIsFile_ = false;
+}
+
+void World::LoadSceneFile(const std::string& path) {
+    pendingScene_ = path;
+    pendingSceneIsFile_ = true;
+}
+
+void World::LoadSceneNow(const std::string& nameOrPath, bool isFile) {
+    pendingScene_.clear();
+    FlushDestroyed();
+    UnloadScene();
+    BuildScene(nameOrPath, isFile);
+}
+
+void World::SetSceneLoadedListener(std::function<void(const std::string&)> listener) {
+    sceneLoaded_ = std::move(listener);
+}
+
+void World::UnloadScene() {
+    std::vector<GameObject*> roots = roots_;
+    for (GameObject* root : roots)
+        if (!root->survivesLoad_) Destroy(root);
+    FlushDestroyed();
+}
+
+void World::BuildScene(const std::string& nameOrPath, bool isFile) {
+    std::filesystem::path file = isFile ? std::filesystem::path(nameOrPath) : std::filesystem::path(SceneFile(nameOrPath));
+    std::vector<GameObject*> made;
+    {
+        BuildScope scope(*this);
+        made = SceneLoader::LoadSceneFile(file);
+    }
+    sceneName_ = isFile ? file.stem().string() : nameOrPath;
+    AwakeTree(made);
+    if (sceneLoaded_) sceneLoaded_(sceneName_);
+}
+
+void World::PerformSceneLoad() {
+    std::string target = pendingScene_;
+    bool isFile = pendingSceneIsFile_;
+    pendingScene_.clear();
+    UnloadScene();
+    BuildScene(target, isFile);
+}
+
+// ---- frame phases ----
+
+void World::MergeIncoming() {
+    if (incoming_.empty()) return;
+    auto before = [](const Component* a, const Component* b) {
+        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
+    };
+    std::sort(incoming_.begin(), incoming_.end(), before);
+    size_t mid = components_.size();
+    components_.insert(components_.end(), incoming_.begin(), incoming_.end());
+    incoming_.clear();
+    std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(), before);
+}
+
+void World::RunStarts() {
+    if (starting_.empty()) return;
+    std::vector<Component*> batch;
+    batch.swap(starting_);
+    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
+        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
+    });
+    for (Component* c : batch) {
+        // One that was switched off again waits for its next OnEnable, which queues it anew.
+        if (c->started_ || c->destroyed_ || !c->enabledCalled_ || c->owner_->pendingDestroy_) continue;
+        c->started_ = true;
+        c->Start();
+    }
+}
+
+void World::RunFixedUpdate() {
+    MergeIncoming();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_) c->FixedUpdate();
+    }
+}
+
+void World::RunUpdate() {
+    MergeIncoming();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_) c->Update();
+    }
+}
+
+void World::RunLateUpdate() {
+    MergeIncoming();
+    for (size_t i = 0; i < components_.size(); ++i) {
+        Component* c = components_[i];
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_) c->LateUpdate();
+    }
+}
+
+void World::EndFrame() {
+    FlushDestroyed();
+    if (!pendingScene_.empty()) PerformSceneLoad();
+}
+
+// ---- creation, enabling, destruction ----
+
+void World::RegisterComponent(Component* component) {
+    component->sequence_ = nextSequence_++;
+    component->order_ = component->ExecutionOrder();
+    incoming_.push_back(component);
+    GameObject* o = component->owner_;
+    if (building_ > 0 || !o->activeInHierarchy_ || o->pendingDestroy_) return;
+    std::vector<Component*> one{component};
+    RunCreation(one);
+}
+
+void World::AddRoot(GameObject* object) {
+    if (std::find(roots_.begin(), roots_.end(), object) == roots_.end()) roots_.push_back(object);
+}
+
+void World::RemoveRoot(GameObject* object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end()); }
+
+void World::AwakeTree(const std::vector<GameObject*>& newRoots) {
+    std::vector<GameObject*> tree;
+    for (GameObject* root : newRoots)
+        if (root) CollectTree(root, tree);
+    std::vector<Component*> list;
+    for (GameObject* o : tree) {
+        if (!o->activeInHierarchy_) continue;
+        for (auto& c : o->components_) list.push_back(c.get());
+    }
+    std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
+        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
+    });
+    RunCreation(list);
+}
+
+void World::ActivateTree(GameObject* object) {
+    if (building_ > 0) return;
+    AwakeTree({object});
+}
+
+void World::RunCreation(std::vector<Component*>& list) {
+    for (Component* c : list) {
+        GameObject* o = c->owner_;
+        if (c->destroyed_ || o->pendingDestroy_ || !o->activeInHierarchy_) continue;
+        o->awoken_ = true;
+        if (!c->awoken_) {
+            c->awoken_ = true;
+            c->Awake();
+        }
+        if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && o->activeInHierarchy_ && !o->pendingDestroy_)
+            EnableNow(c);
+    }
+}
+
+void World::EnableNow(Component* c) {
+    c->enabledCalled_ = true;
+    if (!c->started_) starting_.push_back(c);
+    c->OnEnable();
+}
+
+void World::DisableNow(Component* c) {
+    c->enabledCalled_ = false;
+    c->OnDisable();
+}
+
+void World::DeactivateTree(GameObject* object) {
+    if (building_ > 0) return;
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* o : tree) {
+        // Index walk: a hook may add components to the object it runs on.
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->enabledCalled_ && !o->activeInHierarchy_) DisableNow(c);
+        }
+    }
+}
+
+void World::ComponentEnabledChanged(Component* c) {
+    GameObject* o = c->owner_;
+    if (building_ > 0 || c->destroyed_ || !c->awoken_ || o->pendingDestroy_ || !o->activeInHierarchy_) return;
+    if (c->enabled_ && !c->enabledCalled_) EnableNow(c);
+    else if (!c->enabled_ && c->enabledCalled_) DisableNow(c);
+}
+
+void World::FlushDestroyed() {
+    // Destroy steps may destroy more; keep going until nothing new shows up.
+    while (!pendingDestroy_.empty() || !pendingComponentDestroy_.empty()) {
+        std::vector<Component*> comps;
+        comps.swap(pendingComponentDestroy_);
+        for (Component* c : comps) DestroyComponentNow(c);
+        std::vector<GameObject*> objects;
+        objects.swap(pendingDestroy_);
+        for (GameObject* o : objects) DestroyNow(o);
+    }
+    if (anyDied_) Sweep();
+}
+
+void World::DestroyComponentNow(Component* c) {
+    anyDied_ = true;
+    if (c->owner_->dead_ || c->destroyHooksRan_) return;
+    c->destroyHooksRan_ = true;
+    if (c->enabledCalled_) DisableNow(c);
+    if (c->awoken_) c->OnDestroy();
+    c->ExpireLifeToken();
+    touched_.push_back(c->owner_);
+}
+
+void World::DestroyNow(GameObject* object) {
+    if (object->dead_) return;
+    anyDied_ = true;
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* o : tree) o->dead_ = true;
+    for (GameObject* o : tree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            if (c->enabledCalled_) DisableNow(c);
+        }
+    for (GameObject* o : tree)
+        for (size_t i = 0; i < o->components_.size(); ++i) {
+            Component* c = o->components_[i].get();
+            c->destroyed_ = true;
+            if (c->awoken_ && !c->destroyHooksRan_) {
+                c->destroyHooksRan_ = true;
+                c->OnDestroy();
+            }
+        }
+    for (GameObject* o : tree) {
+        for (auto& c : o->components_) c->ExpireLifeToken();
+        o->ExpireLifeToken();
+    }
+    Transform* parent = object->transform_.parent_;
+    if (parent && !parent->owner_->dead_) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
+        object->transform_.parent_ = nullptr;
+    }
+}
+
+void World::Sweep() {
+    anyDied_ = false;
+    auto deadComponent = [](const Component* c) { return c->destroyed_ && (c->destroyHooksRan_ || c->owner_->dead_); };
+    std::erase_if(components_, deadComponent);
+    std::erase_if(incoming_, deadComponent);
+    std::erase_if(starting_, deadComponent);
+    std::erase_if(roots_, [](const GameObject* o) { return o->dead_; });
+    for (GameObject* o : touched_) {
+        if (o->dead_) continue;
+        std::erase_if(o->components_, [&](const std::unique_ptr<Component>& c) { return deadComponent(c.get()); });
+    }
+    touched_.clear();
+    std::erase_if(owned_, [](const std::unique_ptr<GameObject>& o) { return o->dead_; });
+}
+
+void World::Discard(GameObject* object) {
+    if (!object) return;
+    std::vector<GameObject*> tree;
+    CollectTree(object, tree);
+    for (GameObject* o : tree) {
+        o->dead_ = true;
+        o->pendingDestroy_ = true;
+        for (auto& c : o->components_) c->destroyed_ = true;
+    }
+    Transform* parent = object->transform_.parent_;
+    if (parent) {
+        auto& siblings = parent->children_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
+    } else {
+        RemoveRoot(object);
+    }
+    // Never-awoken components sit only in the incoming list, so no phase is walking them.
+    std::unordered_set<const GameObject*> doomed(tree.begin(), tree.end());
+    std::erase_if(incoming_, [&](const Component* c) { return doomed.count(c->owner_) > 0; });
+    std::erase_if(owned_, [&](const std::unique_ptr<GameObject>& o) { return doomed.count(o.get()) > 0; });
+}
+
+}  // namespace engine

@@ -1,0 +1,243 @@
+#include "engine/serial/JsonFieldReader.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/resources/Resources.h"
+#include "engine/serial/SceneError.h"
+
+namespace engine {
+namespace {
+
+std::string Join(const std::vector<std::string>& items) {
+    std::string out;
+    for (const std::string& s : items) out += (out.empty() ? "" : ", ") + s;
+    return out;
+}
+
+std::string Indexed(const std::string& place, size_t i) { return place + "[" + std::to_string(i) + "]"; }
+
+}  // namespace
+
+JsonFieldReader::JsonFieldReader(const nlohmann::json& data, std::string file, std::string place, GameObject* base,
+                                 LoadContext& context)
+    : data_(data), file_(std::move(file)), place_(std::move(place)), base_(base), context_(context) {}
+
+std::string JsonFieldReader::KindOf(const nlohmann::json& j) {
+    if (j.is_null()) return "null";
+    if (j.is_boolean()) return "a boolean";
+    if (j.is_number()) return "a number";
+    if (j.is_string()) return "a string";
+    if (j.is_array()) return "a list";
+    return "an object";
+}
+
+const nlohmann::json* JsonFieldReader::Take(const char* name) {
+    declared_.emplace_back(name);
+    if (!data_.is_object()) return nullptr;
+    auto it = data_.find(name);
+    return it == data_.end() ? nullptr : &*it;
+}
+
+std::string JsonFieldReader::PlaceOf(const std::string& name) const { return place_.empty() ? name : place_ + "." + name; }
+
+void JsonFieldReader::Fail(const std::string& name, const std::string& problem) const {
+    throw SceneError(file_, PlaceOf(name), problem);
+}
+
+void JsonFieldReader::CheckUnknown(const std::set<std::string>& allowed) const {
+    if (!data_.is_object()) return;
+    for (auto& [key, value] : data_.items()) {
+        if (allowed.count(key)) continue;
+        if (std::find(declared_.begin(), declared_.end(), key) != declared_.end()) continue;
+        std::string known = declared_.empty() ? "it has none" : "known: " + Join(declared_);
+        Fail(key, "unknown field (" + known + ")");
+    }
+}
+
+float JsonFieldReader::ReadFloat(const nlohmann::json& j, const std::string& file, const std::string& place) {
+    if (!j.is_number()) throw SceneError(file, place, "expected a number, got " + KindOf(j));
+    return j.get<float>();
+}
+
+Vec2 JsonFieldReader::ReadVec2(const nlohmann::json& j, const std::string& file, const std::string& place) {
+    if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
+        throw SceneError(file, place, "expected [x, y], got " + (j.is_array() ? j.dump() : KindOf(j)));
+    return {j[0].get<float>(), j[1].get<float>()};
+}
+
+int JsonFieldReader::ReadInt(const nlohmann::json& j, const std::string& place) const {
+    if (j.is_number_integer()) return j.get<int>();
+    if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) return static_cast<int>(j.get<double>());
+    throw SceneError(file_, place, "expected a whole number, got " + (j.is_number() ? j.dump() : KindOf(j)));
+}
+
+void JsonFieldReader::Field(const char* name, bool& value) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_boolean()) Fail(name, "expected true or false, got " + KindOf(*j));
+    value = j->get<bool>();
+}
+
+void JsonFieldReader::Field(const char* name, int& value) {
+    if (const nlohmann::json* j = Take(name)) value = ReadInt(*j, PlaceOf(name));
+}
+
+void JsonFieldReader::Field(const char* name, float& value) {
+    if (const nlohmann::json* j = Take(name)) value = ReadFloat(*j, file_, PlaceOf(name));
+}
+
+void JsonFieldReader::Field(const char* name, std::string& value) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_string()) Fail(name, "expected a string, got " + KindOf(*j));
+    value = j->get<std::string>();
+}
+
+void JsonFieldReader::Field(const char* name, Vec2& value) {
+    if (const nlohmann::json* j = Take(name)) value = ReadVec2(*j, file_, PlaceOf(name));
+}
+
+void JsonFieldReader::Field(const char* name, Color& value) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (j->is_string()) {
+        if (!Color::FromHex(j->get<std::string>(), value)) Fail(name, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + j->dump());
+        return;
+    }
+    bool ok = j->is_array() && (j->size() == 3 || j->size() == 4);
+    for (size_t i = 0; ok && i < j->size(); ++i) ok = (*j)[i].is_number();
+    if (!ok) Fail(name, "expected a colour \"#RRGGBB\" or [r, g, b, a], got " + KindOf(*j));
+    value = {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), j->size() == 4 ? (*j)[3].get<float>() : 1.f};
+}
+
+void JsonFieldReader::Field(const char* name, std::vector<int>& value) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_array()) Fail(name, "expected a list, got " + KindOf(*j));
+    value.clear();
+    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadInt((*j)[i], Indexed(PlaceOf(name), i)));
+}
+
+void JsonFieldReader::Field(const char* name, std::vector<float>& value) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_array()) Fail(name, "expected a list, got " + KindOf(*j));
+    value.clear();
+    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadFloat((*j)[i], file_, Indexed(PlaceOf(name), i)));
+}
+
+void JsonFieldReader::Field(const char* name, std::vector<std::string>& value) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_array()) Fail(name, "expected a list, got " + KindOf(*j));
+    value.clear();
+    for (size_t i = 0; i < j->size(); ++i) {
+        const nlohmann::json& e = (*j)[i];
+        if (!e.is_string()) throw SceneError(file_, Indexed(PlaceOf(name), i), "expected a string, got " + KindOf(e));
+        value.push_back(e.get<std::string>());
+    }
+}
+
+void JsonFieldReader::Field(const char* name, std::vector<Vec2>& value) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_array()) Fail(name, "expected a list, got " + KindOf(*j));
+    value.clear();
+    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadVec2((*j)[i], file_, Indexed(PlaceOf(name), i)));
+}
+
+void JsonFieldReader::Enum(const char* name, int& value, const std::vector<EnumName>& names) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    std::vector<std::string> valid;
+    for (const EnumName& n : names) valid.emplace_back(n.name);
+    if (!j->is_string()) Fail(name, "expected one of " + Join(valid) + ", got " + KindOf(*j));
+    std::string text = j->get<std::string>();
+    for (const EnumName& n : names) {
+        if (text == n.name) {
+            value = n.value;
+            return;
+        }
+    }
+    Fail(name, "unknown value \"" + text + "\" (valid: " + Join(valid) + ")");
+}
+
+PendingReference JsonFieldReader::Pending(const std::string& place) const {
+    PendingReference r;
+    r.file = file_;
+    r.place = place;
+    r.base = base_;
+    return r;
+}
+
+void JsonFieldReader::Reference(const char* name, const RefBinding& binding) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    bool ok = j->is_string() || j->is_null() || (context_.copy && j->is_object());
+    if (!ok) Fail(name, "expected an object path or null, got " + KindOf(*j));
+    PendingReference r = Pending(PlaceOf(name));
+    r.value = *j;
+    r.single = binding;
+    context_.references.push_back(std::move(r));
+}
+
+void JsonFieldReader::ReferenceList(const char* name, const RefListBinding& binding) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_array()) Fail(name, "expected a list of object paths, got " + KindOf(*j));
+    for (size_t i = 0; i < j->size(); ++i) {
+        const nlohmann::json& e = (*j)[i];
+        if (!(e.is_string() || e.is_null() || (context_.copy && e.is_object())))
+            throw SceneError(file_, Indexed(PlaceOf(name), i), "expected an object path or null, got " + KindOf(e));
+    }
+    PendingReference r = Pending(PlaceOf(name));
+    r.value = *j;
+    r.isList = true;
+    r.list = binding;
+    context_.references.push_back(std::move(r));
+}
+
+void JsonFieldReader::Resource(const char* name, std::string& path, const char* kind) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (j->is_null()) {
+        path.clear();
+        return;
+    }
+    if (!j->is_string()) Fail(name, "expected a resource path, got " + KindOf(*j));
+    std::string text = j->get<std::string>();
+    if (!context_.copy && !text.empty() && Resources::Find(text, Resources::ExtensionsFor(kind)).empty()) {
+        std::string exts = Join(Resources::ExtensionsFor(kind));
+        Fail(name, std::string("missing ") + kind + " \"" + text + "\" (looked for " + exts + " under Resources)");
+    }
+    path = text;
+}
+
+void JsonFieldReader::Record(const char* name, const std::function<void(FieldVisitor&)>& each) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_object()) Fail(name, "expected an object, got " + KindOf(*j));
+    JsonFieldReader inner(*j, file_, PlaceOf(name), base_, context_);
+    each(inner);
+    inner.CheckUnknown({});
+}
+
+void JsonFieldReader::RecordList(const char* name, size_t& count, const std::function<void(size_t)>& resize,
+                                 const std::function<void(size_t, FieldVisitor&)>& each) {
+    const nlohmann::json* j = Take(name);
+    if (!j) return;
+    if (!j->is_array()) Fail(name, "expected a list of objects, got " + KindOf(*j));
+    for (size_t i = 0; i < j->size(); ++i)
+        if (!(*j)[i].is_object())
+            throw SceneError(file_, Indexed(PlaceOf(name), i), "expected an object, got " + KindOf((*j)[i]));
+    count = j->size();
+    resize(count);
+    for (size_t i = 0; i < count; ++i) {
+        JsonFieldReader inner((*j)[i], file_, Indexed(PlaceOf(name), i), base_, context_);
+        each(i, inner);
+        inner.CheckUnknown({});
+    }
+}
+
+}  // namespace engine
