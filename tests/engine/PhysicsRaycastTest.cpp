@@ -111,10 +111,10 @@ TEST_F(PhysicsRaycast, SwitchedOffCollidersAreNotHit) {
     BuildStreet();
     Box("Slab", {0, 8}, {4, 1}, kDefault, false);
     roof->SetEnabled(false);
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).collider->gameObject()->name, "Slab");
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, 100, 1 << kDefault).collider->gameObject()->name, "Slab");
     roof->SetEnabled(true);
     roof->gameObject()->SetActive(false);
-    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}).collider->gameObject()->name, "Slab");
+    EXPECT_EQ(Physics2D::Raycast({0, 0}, {0, 1}, 100, 1 << kDefault).collider->gameObject()->name, "Slab");
 }
 
 TEST_F(PhysicsRaycast, NearestHitWinsWhateverTheCreationOrder) {
