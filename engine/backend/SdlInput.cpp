@@ -1,5 +1,7 @@
 #include "engine/backend/SdlInput.h"
 
+#include <SDL.h>
+
 #include <map>
 
 #include "engine/backend/SdlController.h"

@@ -1,10 +1,12 @@
 #pragma once
-#include <SDL.h>
+
+union SDL_Event;
 
 namespace engine::backend {
 
 // Turns SDL's keyboard, mouse and touch events into engine::Input device state, and hands controller
-// events to SdlController. Listens on the platform's event pump once installed.
+// events to SdlController. Listens on the platform's event pump once installed. No SDL header here:
+// the engine's input code and device tests include it.
 class SdlInput {
 public:
     // Starts SDL's controller subsystem and registers with the pump. Safe to call twice.

@@ -10,6 +10,10 @@ namespace engine::backend {
 namespace {
 
 SDL_Joystick* joystick = nullptr;
+// The same device seen through the controller API: which joystick button or hat a controller button
+// lands on depends on the mapping SDL picked for these ids (the Xbox 360 pad has one of its own).
+SDL_GameController* controller = nullptr;
+Uint8 hatState = SDL_HAT_CENTERED;
 
 struct PadModel {
     Uint16 vendor;
@@ -55,22 +59,27 @@ std::string SdlVirtualPad::Connect(const std::string& kind) {
     desc.type = SDL_JOYSTICK_TYPE_GAMECONTROLLER;
     desc.naxes = SDL_CONTROLLER_AXIS_MAX;
     desc.nbuttons = SDL_CONTROLLER_BUTTON_MAX;
+    desc.nhats = 1;
     desc.vendor_id = model.vendor;
     desc.product_id = model.product;
     desc.name = model.name;
     int index = SDL_JoystickAttachVirtualEx(&desc);
     if (index < 0) return std::string("cannot attach a virtual pad: ") + SDL_GetError();
     joystick = SDL_JoystickOpen(index);
-    if (!joystick) return std::string("cannot open the virtual pad: ") + SDL_GetError();
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERLEFT, TriggerToRaw(0));
-    SDL_JoystickSetVirtualAxis(joystick, SDL_CONTROLLER_AXIS_TRIGGERRIGHT, TriggerToRaw(0));
+    controller = SDL_GameControllerOpen(index);
+    if (!joystick || !controller) return std::string("cannot open the virtual pad: ") + SDL_GetError();
+    hatState = SDL_HAT_CENTERED;
+    SetAxis("lefttrigger", 0);
+    SetAxis("righttrigger", 0);
     return "";
 }
 
 std::string SdlVirtualPad::Disconnect() {
     if (!joystick) return "no scripted pad is connected";
     int index = DeviceIndexOf(SDL_JoystickInstanceID(joystick));
+    SDL_GameControllerClose(controller);
     SDL_JoystickClose(joystick);
+    controller = nullptr;
     joystick = nullptr;
     if (index < 0 || SDL_JoystickDetachVirtual(index) != 0) return std::string("cannot detach: ") + SDL_GetError();
     return "";
@@ -80,7 +89,15 @@ std::string SdlVirtualPad::SetButton(const std::string& button, bool down) {
     if (!joystick) return "no scripted pad is connected";
     SDL_GameControllerButton b = SDL_GameControllerGetButtonFromString(button.c_str());
     if (b == SDL_CONTROLLER_BUTTON_INVALID) return "unknown pad button \"" + button + "\"";
-    SDL_JoystickSetVirtualButton(joystick, b, down ? 1 : 0);
+    SDL_GameControllerButtonBind bind = SDL_GameControllerGetBindForButton(controller, b);
+    if (bind.bindType == SDL_CONTROLLER_BINDTYPE_BUTTON) {
+        SDL_JoystickSetVirtualButton(joystick, bind.value.button, down ? 1 : 0);
+    } else if (bind.bindType == SDL_CONTROLLER_BINDTYPE_HAT) {
+        hatState = Uint8(down ? (hatState | bind.value.hat.hat_mask) : (hatState & ~bind.value.hat.hat_mask));
+        SDL_JoystickSetVirtualHat(joystick, bind.value.hat.hat, hatState);
+    } else {
+        return "the scripted pad has no button \"" + button + "\"";
+    }
     return "";
 }
 
@@ -88,7 +105,9 @@ std::string SdlVirtualPad::SetAxis(const std::string& axis, float value) {
     if (!joystick) return "no scripted pad is connected";
     SDL_GameControllerAxis a = SDL_GameControllerGetAxisFromString(axis.c_str());
     if (a == SDL_CONTROLLER_AXIS_INVALID) return "unknown pad axis \"" + axis + "\"";
-    SDL_JoystickSetVirtualAxis(joystick, a, IsTrigger(a) ? TriggerToRaw(value) : ToRaw(value));
+    SDL_GameControllerButtonBind bind = SDL_GameControllerGetBindForAxis(controller, a);
+    if (bind.bindType != SDL_CONTROLLER_BINDTYPE_AXIS) return "the scripted pad has no axis \"" + axis + "\"";
+    SDL_JoystickSetVirtualAxis(joystick, bind.value.axis, IsTrigger(a) ? TriggerToRaw(value) : ToRaw(value));
     return "";
 }
 
