@@ -123,7 +123,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::LoadFile(const std::filesyst
     static std::map<std::filesystem::path, std::shared_ptr<const AnimationClip>> cache;
     auto it = cache.find(file);
     if (it != cache.end()) return it->second;
-    auto clip = FromJson(Resources::ReadJson(file), file.string());
+    auto clip = FromJson(Resources::ReadJson(file), Resources::DisplayName(file));
     cache.emplace(file, clip);
     return clip;
 }

@@ -8,6 +8,9 @@ namespace {
 
 // A frame longer than this many cycles (a stall) fires the events of the last cycles only.
 constexpr double kMaxCycles = 64;
+// Clip times are floats and play time a sum of float frame times: an event counts as passed a hair
+// early, so one keyed at 0.2 fires on the frame whose sum is 0.2 give or take rounding.
+constexpr double kSlack = 1e-5;
 
 }  // namespace
 
@@ -38,7 +41,7 @@ void AnimationEventWindow::Visit(const AnimationClip& clip, double from, double 
 bool AnimationEventWindow::VisitSpan(const AnimationClip& clip, double lo, double hi, bool includeLo,
                                      const std::function<bool(const AnimationEvent&)>& fire) {
     for (const AnimationEvent& e : clip.events()) {
-        const double t = e.t;
+        const double t = e.t > kSlack ? e.t - kSlack : 0;
         if (t > hi) break;
         const bool inside = t > lo || (includeLo && t == lo);
         if (inside && !fire(e)) return false;

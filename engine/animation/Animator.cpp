@@ -17,7 +17,10 @@ namespace {
 // A state that plays nothing lasts a second, so exit times on it still mean something.
 constexpr double kEmptyStateLength = 1;
 // A state entered by a transition has not been checked yet; this makes an exit time of 0 count too.
-constexpr double kBeforeStart = -1e-9;
+constexpr double kBeforeStart = -1e-3;
+// Lengths are floats and play time a sum of float frame times; an exit time counts as reached when
+// play is within this much of it, so a state of 0.2 s ends on the frame that adds up to 0.2 s.
+constexpr double kSlack = 1e-5;
 
 }  // namespace
 
@@ -243,9 +246,10 @@ bool Animator::ExitTimeReached(size_t layer, const AnimatorTransition& t) const 
     const double now = length > 0 ? layers_[layer].time / length : 1;
     const AnimationClip* clip = Clip(layer);
     const bool loops = clip && clip->loop();
-    if (!loops || t.exitTime >= 1) return now >= t.exitTime;
+    const double exit = t.exitTime - kSlack;
+    if (!loops || t.exitTime >= 1) return now >= exit;
     const double before = layers_[layer].checkedNormalized;
-    return std::floor(now - t.exitTime) > std::floor(before - t.exitTime);
+    return std::floor(now - exit) > std::floor(before - exit);
 }
 
 void Animator::Sample(size_t layer) {

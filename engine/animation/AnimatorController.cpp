@@ -54,7 +54,7 @@ std::shared_ptr<const AnimatorController> AnimatorController::LoadFile(const std
     static std::map<std::filesystem::path, std::shared_ptr<const AnimatorController>> cache;
     auto it = cache.find(file);
     if (it != cache.end()) return it->second;
-    auto controller = FromJson(Resources::ReadJson(file), file.string());
+    auto controller = FromJson(Resources::ReadJson(file), Resources::DisplayName(file));
     cache.emplace(file, controller);
     return controller;
 }

@@ -1,4 +1,5 @@
 #pragma once
+#include <cstdint>
 #include <string>
 
 #include "engine/serial/FieldVisitor.h"
@@ -14,7 +15,8 @@ public:
     explicit FieldFinder(std::string field) : field_(std::move(field)) {}
 
     ReflectedType type() const { return type_; }
-    void* address() const { return address_; }
+    // Where the field was during the walk; it may have been a temporary of Reflect() (see CurveBinding).
+    void* address() const { return reinterpret_cast<void*>(address_); }
 
     void Field(const char* name, bool& value) override { Found(name, ReflectedType::Bool, &value); }
     void Field(const char* name, int& value) override { Found(name, ReflectedType::Int, &value); }
@@ -42,12 +44,12 @@ private:
     void Found(const char* name, ReflectedType type, void* address) {
         if (type_ != ReflectedType::None || field_ != name) return;
         type_ = type;
-        address_ = address;
+        address_ = reinterpret_cast<std::uintptr_t>(address);
     }
 
     std::string field_;
     ReflectedType type_ = ReflectedType::None;
-    void* address_ = nullptr;
+    std::uintptr_t address_ = 0;  // kept as a number: it is only compared until proven a member
 };
 
 }  // namespace engine
