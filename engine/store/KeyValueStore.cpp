@@ -44,6 +44,12 @@ bool FitsInt(const nlohmann::json& v) {
     return n >= std::numeric_limits<int>::min() && n <= std::numeric_limits<int>::max();
 }
 
+std::string Describe(const nlohmann::json& v) {
+    if (v.is_number_integer()) return "an integer out of range";
+    if (v.is_number_float()) return "a fractional number, not an integer or a string";
+    return std::string(v.type_name()) + ", not an integer or a string";
+}
+
 // Writes `text` to `path` and forces it to the disk. Returns an empty string or the reason it failed.
 std::string WriteSynced(const std::string& path, const std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
@@ -137,8 +143,7 @@ void KeyValueStore::LoadFrom(const std::string& path) {
         else if (value.is_string())
             values_.insert_or_assign(key, value.get<std::string>());
         else
-            return SetAside(path,
-                            "\"" + key + "\" holds " + value.type_name() + ", not an integer or a string");
+            return SetAside(path, "\"" + key + "\" holds " + Describe(value));
     }
 }
 
