@@ -1,0 +1,118 @@
+#include "engine/backend/SdlPlatform.h"
+
+#include "engine/log/Log.h"
+
+namespace engine::backend {
+
+SdlPlatform& SdlPlatform::Get() {
+    static SdlPlatform platform;
+    return platform;
+}
+
+bool SdlPlatform::Init(bool headless) {
+    // Both names make the volume mixer of the desktop show the game, not "SDL Application".
+    SDL_SetHint(SDL_HINT_APP_NAME, "Homeward in the Rain");
+    SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Homeward in the Rain");
+    SDL_SetHint(SDL_HINT_VIDEO_MINIMIZE_ON_FOCUS_LOSS, "0");
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
+    if (!initialised_) {
+        if (SDL_Init(SDL_INIT_EVENTS) != 0) {
+            Log::Write(std::string("SDL_Init failed: ") + SDL_GetError());
+            return false;
+        }
+        initialised_ = true;
+    }
+    if (!headless && !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+        Log::Write(std::string("No video: ") + SDL_GetError());
+        return false;
+    }
+    headless_ = headless;
+    quit_ = false;
+    return true;
+}
+
+void SdlPlatform::Shutdown() {
+    CloseWindow();
+    if (SDL_WasInit(SDL_INIT_VIDEO)) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int SdlPlatform::AddEventListener(Listener listener) {
+    int handle = nextHandle_++;
+    listeners_[handle] = std::move(listener);
+    return handle;
+}
+
+void SdlPlatform::RemoveEventListener(int handle) { listeners_.erase(handle); }
+
+void SdlPlatform::PumpEvents() {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) {
+        if (HandleOwn(e)) continue;
+        // Copied, so a listener may add or remove listeners while it runs.
+        auto listeners = listeners_;
+        for (auto& [handle, listener] : listeners) listener(e);
+    }
+}
+
+bool SdlPlatform::HandleOwn(const SDL_Event& e) {
+    switch (e.type) {
+        case SDL_QUIT:
+            quit_ = true;
+            return false;
+        case SDL_WINDOWEVENT:
+            if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResized) onResized();
+            return false;
+        case SDL_KEYDOWN: {
+            bool altEnter = (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+            if (e.key.keysym.sym == SDLK_F11 || altEnter) {
+                if (!e.key.repeat && window_) SetFullscreen(!fullscreen());
+                if (altEnter) swallowReturnUp_ = true;
+                return true;
+            }
+            return false;
+        }
+        case SDL_KEYUP:
+            if (e.key.keysym.sym == SDLK_F11) return true;
+            if (swallowReturnUp_ && (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER)) {
+                swallowReturnUp_ = false;
+                return true;
+            }
+            return false;
+        default:
+            return false;
+    }
+}
+
+SDL_Window* SdlPlatform::OpenWindow(const char* title, int width, int height, bool fullscreen) {
+    if (window_) return window_;
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
+    if (!window_) Log::Write(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
+    else SDL_SetWindowMinimumSize(window_, 320, 180);
+    return window_;
+}
+
+void SdlPlatform::CloseWindow() {
+    if (window_) SDL_DestroyWindow(window_);
+    window_ = nullptr;
+}
+
+void SdlPlatform::SetFullscreen(bool on) {
+    if (!window_ || on == fullscreen()) return;
+    SDL_SetWindowFullscreen(window_, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    if (onResized) onResized();
+}
+
+bool SdlPlatform::fullscreen() const {
+    return window_ && (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP) == SDL_WINDOW_FULLSCREEN_DESKTOP;
+}
+
+void SdlPlatform::SetWindowSize(int width, int height) {
+    if (!window_) return;
+    SDL_SetWindowSize(window_, width, height);
+    SDL_SetWindowPosition(window_, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED);
+    if (onResized) onResized();
+}
+
+}  // namespace engine::backend

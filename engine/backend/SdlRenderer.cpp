@@ -1,0 +1,201 @@
+#include "engine/backend/SdlRenderer.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/backend/SdlTexture.h"
+
+namespace engine::backend {
+namespace {
+
+Uint8 Byte(float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
+SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
+
+SDL_BlendMode ToSdl(BlendMode b) {
+    switch (b) {
+        case BlendMode::Add: return SDL_BLENDMODE_ADD;
+        case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        default: return SDL_BLENDMODE_BLEND;
+    }
+}
+
+SDL_Texture* Sdl(const Texture& t) { return static_cast<const SdlTexture&>(t).sdl(); }
+
+}  // namespace
+
+SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder)
+    : renderer_(renderer), surface_(surface) {
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(renderer_, &info);
+    software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+    textures_ = std::make_unique<TextureCache>(renderer_, cacheFolder);
+    fonts_ = std::make_unique<FontLibrary>();
+    text_ = std::make_unique<TextRenderer>(*fonts_);
+    UpdateLetterbox();
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync, const std::filesystem::path& cacheFolder) {
+    Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
+    SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
+    if (!r) r = SDL_CreateRenderer(window, -1, 0);
+    if (!r) return nullptr;
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, cacheFolder));
+}
+
+std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const std::filesystem::path& cacheFolder) {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    if (!r) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s, cacheFolder));
+}
+
+SdlRenderer::~SdlRenderer() {
+    text_.reset();
+    fonts_.reset();
+    textures_.reset();
+    SDL_DestroyRenderer(renderer_);
+    if (surface_) SDL_FreeSurface(surface_);
+}
+
+void SdlRenderer::UpdateLetterbox() {
+    int w = 0, h = 0;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_GetRendererOutputSize(renderer_, &w, &h);
+    int gw = w, gh = h;
+    // Keep 16:9: bars left and right on wide outputs, above and below on tall ones.
+    if (static_cast<long long>(w) * 9 > static_cast<long long>(h) * 16) gw = h * 16 / 9;
+    else gh = w * 9 / 16;
+    viewport_ = {(w - gw) / 2, (h - gh) / 2, std::max(1, gw), std::max(1, gh)};
+    SDL_RenderSetViewport(renderer_, &viewport_);
+}
+
+void SdlRenderer::BeginFrame() {
+    SDL_SetRenderTarget(renderer_, nullptr);
+    target_ = nullptr;
+    SDL_RenderSetViewport(renderer_, nullptr);
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderSetViewport(renderer_, &viewport_);
+}
+
+void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+
+TexturePtr SdlRenderer::LoadPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) {
+    return textures_->Get(resourcePath, pixelWidth, pixelHeight);
+}
+
+Vec2 SdlRenderer::PictureSize(const std::string& resourcePath) { return textures_->NativeSize(resourcePath); }
+
+TexturePtr SdlRenderer::RenderText(const TextStyle& style) {
+    SDL_Surface* s = text_->Render(style);
+    if (!s) return nullptr;
+    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    int w = s->w, h = s->h;
+    SDL_FreeSurface(s);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(t, w, h);
+}
+
+void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
+                              bool flipX, bool flipY, Color tint, BlendMode blend) {
+    SDL_Texture* t = Sdl(texture);
+    SDL_Color c = ToSdl(tint);
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureBlendMode(t, ToSdl(blend));
+    SDL_Rect src{static_cast<int>(source.min.x), static_cast<int>(source.min.y), static_cast<int>(std::lround(source.size.x)),
+                 static_cast<int>(std::lround(source.size.y))};
+    SDL_FRect dst{dest.min.x, dest.min.y, dest.size.x, dest.size.y};
+    SDL_FPoint ctr{centre.x, centre.y};
+    int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
+    SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices,
+                                BlendMode blend) {
+    if (vertices.empty()) return;
+    std::vector<SDL_Vertex> v(vertices.size());
+    for (size_t i = 0; i < vertices.size(); ++i)
+        v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
+    SDL_Texture* t = texture ? Sdl(*texture) : nullptr;
+    if (t) {
+        SDL_SetTextureColorMod(t, 255, 255, 255);
+        SDL_SetTextureAlphaMod(t, 255);
+        SDL_SetTextureBlendMode(t, ToSdl(blend));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
+                       static_cast<int>(indices.size()));
+}
+
+void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_FRect r{rect.min.x, rect.min.y, rect.size.x, rect.size.y};
+    SDL_RenderFillRectF(renderer_, &r);
+}
+
+void SdlRenderer::DrawLine(Vec2 from, Vec2 to, Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
+}
+
+void SdlRenderer::SetClip(const Rect* rect) {
+    if (!rect) {
+        SDL_RenderSetClipRect(renderer_, nullptr);
+        return;
+    }
+    SDL_Rect r{static_cast<int>(std::floor(rect->min.x)), static_cast<int>(std::floor(rect->min.y)),
+               static_cast<int>(std::ceil(rect->size.x)), static_cast<int>(std::ceil(rect->size.y))};
+    SDL_RenderSetClipRect(renderer_, &r);
+}
+
+TexturePtr SdlRenderer::CreateTarget(int width, int height) {
+    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    if (!t) return nullptr;
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(t, width, height);
+}
+
+void SdlRenderer::SetTarget(Texture* target) {
+    target_ = target;
+    SDL_SetRenderTarget(renderer_, target ? Sdl(*target) : nullptr);
+    if (!target) SDL_RenderSetViewport(renderer_, &viewport_);
+}
+
+void SdlRenderer::Clear(Color color) {
+    SDL_Color c = ToSdl(color);
+    SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    if (target_) {
+        SDL_RenderClear(renderer_);
+        return;
+    }
+    SDL_Rect all{0, 0, viewport_.w, viewport_.h};
+    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+    SDL_RenderFillRect(renderer_, &all);
+}
+
+SDL_Surface* SdlRenderer::ReadPixels() {
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (!s) return nullptr;
+    SDL_SetRenderTarget(renderer_, nullptr);
+    SDL_RenderSetViewport(renderer_, &viewport_);
+    SDL_Rect area{0, 0, viewport_.w, viewport_.h};
+    if (SDL_RenderReadPixels(renderer_, &area, SDL_PIXELFORMAT_ARGB8888, s->pixels, s->pitch) != 0) {
+        SDL_FreeSurface(s);
+        return nullptr;
+    }
+    return s;
+}
+
+}  // namespace engine::backend

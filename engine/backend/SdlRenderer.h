@@ -1,0 +1,67 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backend/FontLibrary.h"
+#include "engine/backend/TextRenderer.h"
+#include "engine/backend/TextureCache.h"
+#include "engine/render/RenderBackend.h"
+
+namespace engine::backend {
+
+// The drawing backend over an SDL renderer: the window's default renderer, or a software renderer
+// on an offscreen surface for headless runs and screenshots. Drawing happens in the game area
+// (a 16:9 viewport inside the output), whose size width()/height() report.
+class SdlRenderer : public RenderBackend {
+public:
+    // `cacheFolder` holds rasterised SVGs between runs (empty: memory only).
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync, const std::filesystem::path& cacheFolder);
+    static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, const std::filesystem::path& cacheFolder);
+    ~SdlRenderer() override;
+
+    int width() const override { return viewport_.w; }
+    int height() const override { return viewport_.h; }
+    TexturePtr LoadPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) override;
+    Vec2 PictureSize(const std::string& resourcePath) override;
+    TexturePtr RenderText(const TextStyle& style) override;
+    void DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
+                     bool flipX, bool flipY, Color tint, BlendMode blend) override;
+    void DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices,
+                       BlendMode blend) override;
+    void FillRect(const Rect& rect, Color color, BlendMode blend) override;
+    void DrawLine(Vec2 from, Vec2 to, Color color) override;
+    void SetClip(const Rect* rect) override;
+    TexturePtr CreateTarget(int width, int height) override;
+    void SetTarget(Texture* target) override;
+    void Clear(Color color) override;
+
+    // Fits a 16:9 game area into the current output and centres it (black bars around).
+    void UpdateLetterbox();
+    // Starts a frame: clears the whole output (bars included).
+    void BeginFrame();
+    void Present();
+    // The game area's pixels as a new ARGB surface (caller frees).
+    SDL_Surface* ReadPixels();
+
+    SDL_Renderer* sdl() const { return renderer_; }
+    const SDL_Rect& viewport() const { return viewport_; }
+    bool software() const { return software_; }
+    TextureCache& textures() { return *textures_; }
+    TextRenderer& text() { return *text_; }
+
+private:
+    SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder);
+
+    SDL_Renderer* renderer_;
+    SDL_Surface* surface_;  // offscreen only
+    SDL_Rect viewport_{0, 0, 0, 0};
+    Texture* target_ = nullptr;
+    bool software_ = false;
+    std::unique_ptr<TextureCache> textures_;
+    std::unique_ptr<FontLibrary> fonts_;
+    std::unique_ptr<TextRenderer> text_;
+};
+
+}  // namespace engine::backend

@@ -1,0 +1,51 @@
+#pragma once
+#include <SDL.h>
+
+#include <filesystem>
+#include <map>
+#include <string>
+
+#include "engine/math/Vec2.h"
+#include "engine/render/Texture.h"
+
+namespace engine::backend {
+
+// Pictures by resource path, rasterised once per size. SVGs are rasterised by SDL_image at the size
+// asked for and the pixels kept in memory and in a disk cache (keyed by path, size and the file's
+// modification time), so a warm start rasterises nothing. PNGs load at their own size.
+// "builtin:white", "builtin:glow" and "builtin:ring" are small generated pictures for effects.
+class TextureCache {
+public:
+    struct Stats {
+        int rasterised = 0;   // SVG rasterisations (the slow path)
+        int diskHits = 0;     // pixels read back from the disk cache
+        int memoryHits = 0;
+        int failures = 0;
+    };
+
+    // `diskFolder` empty: memory only.
+    TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder);
+
+    TexturePtr Get(const std::string& resourcePath, int width, int height);
+    Vec2 NativeSize(const std::string& resourcePath);
+    // Forgets textures nobody holds (after a resolution change).
+    void Trim();
+    void ClearMemory();
+    const Stats& stats() const { return stats_; }
+    const std::filesystem::path& diskFolder() const { return diskFolder_; }
+
+private:
+    SDL_Surface* Rasterise(const std::filesystem::path& file, int width, int height);
+    SDL_Surface* Builtin(const std::string& name);
+    SDL_Surface* ReadDisk(const std::string& key);
+    void WriteDisk(const std::string& key, SDL_Surface* surface);
+    std::filesystem::path DiskFile(const std::string& key) const;
+
+    SDL_Renderer* renderer_;
+    std::filesystem::path diskFolder_;
+    std::map<std::string, TexturePtr> textures_;
+    std::map<std::string, Vec2> sizes_;
+    Stats stats_;
+};
+
+}  // namespace engine::backend

@@ -1,0 +1,197 @@
+// The SDL side of engine/render/Video.h: window or offscreen surface, the draw hook, pacing and screenshots.
+#include "engine/render/Video.h"
+
+#include <SDL_image.h>
+
+#include <algorithm>
+#include <chrono>
+#include <set>
+#include <thread>
+
+#include "engine/backend/SdlPlatform.h"
+#include "engine/backend/SdlRenderer.h"
+#include "engine/log/Log.h"
+#include "engine/platform/Screen.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/runner/FrameLoop.h"
+
+namespace engine {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+struct VideoState {
+    std::unique_ptr<backend::SdlRenderer> renderer;
+    bool headless = true;
+    Clock::time_point lastPresent{};
+    double framePeriod = 1.0 / 60.0;
+    int resizeListener = 0;
+};
+
+VideoState& V() {
+    static VideoState v;
+    return v;
+}
+
+std::filesystem::path CacheFolder() {
+    char* pref = SDL_GetPrefPath("Homeward", "homeward");
+    if (!pref) return {};
+    std::filesystem::path folder = std::filesystem::path(pref) / "cache";
+    SDL_free(pref);
+    return folder;
+}
+
+void PublishScreen() {
+    auto& v = V();
+    if (!v.renderer) return;
+    v.renderer->UpdateLetterbox();
+    Screen::SetCurrent(v.renderer->width(), v.renderer->height(), backend::SdlPlatform::Get().fullscreen());
+    v.renderer->textures().Trim();
+}
+
+std::vector<Resolution> DisplayResolutions() {
+    std::set<std::pair<int, int>, std::greater<>> sizes;
+    int count = SDL_GetNumDisplayModes(0);
+    for (int i = 0; i < count; ++i) {
+        SDL_DisplayMode m;
+        if (SDL_GetDisplayMode(0, i, &m) == 0 && m.w * 9 == m.h * 16) sizes.insert({m.w, m.h});
+    }
+    for (auto r : {std::pair{1920, 1080}, {1600, 900}, {1280, 720}}) sizes.insert(r);
+    std::vector<Resolution> out;
+    for (auto [w, h] : sizes) out.push_back({w, h});
+    return out;
+}
+
+void OpenWindowed(const VideoOptions& options) {
+    auto& platform = backend::SdlPlatform::Get();
+    SDL_DisplayMode desktop{};
+    if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop = {SDL_PIXELFORMAT_UNKNOWN, 1920, 1080, 60, nullptr};
+    bool fullscreen = options.fullscreen.value_or(false);
+    int w = options.width > 0 ? options.width : fullscreen ? desktop.w : std::min(1280, desktop.w);
+    int h = options.height > 0 ? options.height : fullscreen ? desktop.h : std::min(720, desktop.h);
+    SDL_Window* window = platform.OpenWindow("Homeward in the Rain", w, h, fullscreen);
+    if (!window) return;
+    V().renderer = backend::SdlRenderer::ForWindow(window, true, CacheFolder());
+    if (desktop.refresh_rate > 0) V().framePeriod = 1.0 / desktop.refresh_rate;
+    platform.onResized = PublishScreen;
+    Screen::SetDriver({[](int rw, int rh, bool fs) {
+                           auto& p = backend::SdlPlatform::Get();
+                           p.SetFullscreen(fs);
+                           if (!fs) p.SetWindowSize(rw, rh);
+                           PublishScreen();
+                       },
+                       DisplayResolutions});
+}
+
+void OpenOffscreen(const VideoOptions& options) {
+    int w = options.width > 0 ? options.width : 1920;
+    int h = options.height > 0 ? options.height : 1080;
+    V().renderer = backend::SdlRenderer::Offscreen(w, h, CacheFolder());
+    Screen::SetDriver({});
+}
+
+}  // namespace
+
+void Video::Open(const VideoOptions& options) {
+    auto& v = V();
+    if (v.renderer) Close();
+    v.headless = options.headless;
+    auto& platform = backend::SdlPlatform::Get();
+    if (!platform.Init(options.headless)) {
+        v.headless = true;
+        platform.Init(true);
+    }
+    if (!v.headless) OpenWindowed(options);
+    if (!v.renderer) {
+        if (!v.headless) Log::Write("No window could be opened; drawing offscreen");
+        v.headless = true;
+        OpenOffscreen(options);
+    }
+    if (!v.renderer) {
+        Log::Write(std::string("No renderer: ") + SDL_GetError());
+        return;
+    }
+    RenderBackend::SetCurrent(v.renderer.get());
+    Screen::SetCurrent(v.renderer->width(), v.renderer->height(), platform.fullscreen());
+    v.lastPresent = Clock::now();
+}
+
+void Video::Close() {
+    auto& v = V();
+    RenderBackend::SetCurrent(nullptr);
+    DrawSystem::ReleaseTextures();
+    v.renderer.reset();
+    backend::SdlPlatform::Get().onResized = nullptr;
+    backend::SdlPlatform::Get().CloseWindow();
+    Screen::SetDriver({});
+}
+
+bool Video::isOpen() { return V().renderer != nullptr; }
+
+void Video::InstallFrameHook() {
+    FrameLoop::AddHook(FramePhase::Draw, 100, "draw", [] {
+        auto& v = V();
+        if (!v.renderer) return;
+        v.renderer->BeginFrame();
+        DrawSystem::Draw(*v.renderer);
+    });
+}
+
+void Video::PumpEvents() {
+    auto& platform = backend::SdlPlatform::Get();
+    platform.PumpEvents();
+    if (Screen::quitRequested()) platform.RequestQuit();
+}
+
+bool Video::QuitRequested() { return backend::SdlPlatform::Get().QuitRequested() || Screen::quitRequested(); }
+
+void Video::Present() {
+    auto& v = V();
+    if (!v.renderer) return;
+    v.renderer->Present();
+    if (v.headless) return;
+    // Vsync does not hold under a virtual display (and some drivers ignore it): wait out the frame
+    // ourselves, so the game never spins every core.
+    auto due = v.lastPresent + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(v.framePeriod * 0.98));
+    auto now = Clock::now();
+    if (now < due) std::this_thread::sleep_until(due);
+    v.lastPresent = now < due ? due : now;
+}
+
+bool Video::SaveScreenshot(const std::string& path) {
+    auto& v = V();
+    if (!v.renderer) return false;
+    SDL_Surface* s = v.renderer->ReadPixels();
+    if (!s) return false;
+    std::error_code ec;
+    if (auto parent = std::filesystem::path(path).parent_path(); !parent.empty()) std::filesystem::create_directories(parent, ec);
+    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    SDL_FreeSurface(s);
+    if (!ok) Log::Write("Cannot write screenshot " + path + ": " + SDL_GetError());
+    return ok;
+}
+
+Vec2 Video::WindowToGame(float x, float y) {
+    auto& v = V();
+    if (!v.renderer) return {x, y};
+    float scale = 1;
+    if (SDL_Window* w = backend::SdlPlatform::Get().window()) {
+        int pw = 0, ph = 0, ww = 0, wh = 0;
+        SDL_GetRendererOutputSize(v.renderer->sdl(), &pw, &ph);
+        SDL_GetWindowSize(w, &ww, &wh);
+        if (ww > 0) scale = static_cast<float>(pw) / static_cast<float>(ww);
+    }
+    const SDL_Rect& vp = v.renderer->viewport();
+    return {x * scale - static_cast<float>(vp.x), y * scale - static_cast<float>(vp.y)};
+}
+
+Vec2 Video::TouchToGame(float x, float y) {
+    auto& v = V();
+    if (!v.renderer) return {x, y};
+    int pw = 0, ph = 0;
+    SDL_GetRendererOutputSize(v.renderer->sdl(), &pw, &ph);
+    const SDL_Rect& vp = v.renderer->viewport();
+    return {x * static_cast<float>(pw) - static_cast<float>(vp.x), y * static_cast<float>(ph) - static_cast<float>(vp.y)};
+}
+
+}  // namespace engine

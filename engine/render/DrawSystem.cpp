@@ -1,0 +1,173 @@
+#include "engine/render/DrawSystem.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/camera/Camera.h"
+#include "engine/render/FullScreenPass.h"
+#include "engine/render/Light2D.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/SortingLayers.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasRenderer.h"
+
+namespace engine {
+namespace {
+
+struct Targets {
+    TexturePtr scene;
+    TexturePtr small;
+    TexturePtr lights;
+} targets;
+DrawSystem::Stats stats;
+
+TexturePtr& Sized(TexturePtr& t, RenderBackend& b, int w, int h) {
+    if (!t || t->width() != w || t->height() != h) t = b.CreateTarget(w, h);
+    return t;
+}
+
+DrawContext MakeContext(RenderBackend& b) {
+    DrawContext c;
+    c.backend = &b;
+    c.width = static_cast<float>(b.width());
+    c.height = static_cast<float>(b.height());
+    if (Camera* cam = Camera::main()) {
+        c.view.position = cam->transform()->position();
+        c.view.orthographicSize = cam->orthographicSize;
+        c.view.background = cam->backgroundColor;
+    }
+    c.pixelsPerUnit = c.height / (2 * std::max(0.01f, c.view.orthographicSize));
+    return c;
+}
+
+void DrawWorld(DrawContext& c) {
+    struct Item {
+        Renderer2D* r;
+        int layer;
+        float z;
+        size_t index;
+    };
+    std::vector<Item> items;
+    size_t n = 0;
+    for (Renderer2D* r : World::Get().FindObjectsOfType<Renderer2D>()) {
+        ++n;
+        if (!r->isActiveAndEnabled()) continue;
+        items.push_back({r, SortingLayers::Index(r->sortingLayer), r->transform()->localZ(), n});
+    }
+    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+        if (a.layer != b.layer) return a.layer < b.layer;
+        if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
+        if (a.z != b.z) return a.z > b.z;  // farther first
+        return a.index < b.index;
+    });
+    for (const Item& i : items) i.r->Draw(c);
+    stats.renderers = static_cast<int>(items.size());
+}
+
+void DrawLights(DrawContext& c, Texture* returnTarget) {
+    std::vector<Light2D*> lights;
+    for (Light2D* l : World::Get().FindObjectsOfType<Light2D>())
+        if (l->isActiveAndEnabled()) lights.push_back(l);
+    stats.lit = !lights.empty();
+    if (lights.empty()) return;
+    RenderBackend& b = *c.backend;
+    // Half resolution is plenty for soft light and halves the fill cost.
+    int w = std::max(1, b.width() / 2), h = std::max(1, b.height() / 2);
+    TexturePtr& map = Sized(targets.lights, b, w, h);
+    if (!map) return;
+    Color ambient{0, 0, 0, 1};
+    for (Light2D* l : lights)
+        if (l->lightType == Light2D::Type::Global)
+            ambient = {ambient.r + l->color.r * l->intensity, ambient.g + l->color.g * l->intensity,
+                       ambient.b + l->color.b * l->intensity, 1};
+    b.SetTarget(map.get());
+    b.Clear({std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1});
+    TexturePtr glow = b.LoadPicture("builtin:glow", 0, 0);
+    for (Light2D* l : lights) {
+        if (l->lightType == Light2D::Type::Global || l->intensity <= 0) continue;
+        Vec2 p = c.WorldToPixel(l->transform()->position()) * 0.5f;
+        Color col{l->color.r, l->color.g, l->color.b, std::min(1.f, l->intensity)};
+        TexturePtr shape = glow;
+        Vec2 size{l->outerRadius * 2 * c.pixelsPerUnit * 0.5f, l->outerRadius * 2 * c.pixelsPerUnit * 0.5f};
+        if (l->lightType == Light2D::Type::Sprite && !l->sprite.empty()) {
+            shape = b.LoadPicture(l->sprite, 0, 0);
+            size = l->size * c.pixelsPerUnit * 0.5f;
+        }
+        if (!shape) continue;
+        b.DrawTexture(*shape, {{0, 0}, {static_cast<float>(shape->width()), static_cast<float>(shape->height())}},
+                      {p - size * 0.5f, size}, 0, size * 0.5f, false, false, col, BlendMode::Add);
+    }
+    b.SetTarget(returnTarget);
+    b.DrawTexture(*map, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0, {}, false,
+                  false, {1, 1, 1, 1}, BlendMode::Multiply);
+}
+
+float BlurWeight() {
+    float weight = 0;
+    for (PostProcessVolume* v : World::Get().FindObjectsOfType<PostProcessVolume>())
+        if (v->isActiveAndEnabled() && v->isGlobal) weight = std::max(weight, std::clamp(v->weight, 0.f, 1.f) * v->blurStrength);
+    return std::min(weight, 1.f);
+}
+
+// Soft focus: the frame shrunk to an eighth and laid back over itself, stretched, at the blur weight.
+void DrawBlurOver(DrawContext& c, Texture& scene, float weight) {
+    RenderBackend& b = *c.backend;
+    int w = std::max(1, b.width() / 8), h = std::max(1, b.height() / 8);
+    TexturePtr& small = Sized(targets.small, b, w, h);
+    if (!small) return;
+    Rect all{{0, 0}, {static_cast<float>(scene.width()), static_cast<float>(scene.height())}};
+    b.SetTarget(small.get());
+    b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false, {1, 1, 1, 1},
+                  BlendMode::Alpha);
+    b.SetTarget(nullptr);
+    b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
+    b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0, {},
+                  false, false, {1, 1, 1, weight}, BlendMode::Alpha);
+}
+
+void DrawFullScreenPasses(DrawContext& c) {
+    RenderBackend& b = *c.backend;
+    for (FullScreenPass* p : World::Get().FindObjectsOfType<FullScreenPass>()) {
+        if (!p->isActiveAndEnabled() || p->intensity <= 0) continue;
+        float k = std::clamp(p->intensity, 0.f, 1.f);
+        Color tint = Color::Lerp({1, 1, 1, 1}, p->tint, k);
+        tint.a = 1;
+        b.FillRect({{0, 0}, {c.width, c.height}}, tint, BlendMode::Multiply);
+        if (p->overlay.empty()) continue;
+        if (TexturePtr o = b.LoadPicture(p->overlay, static_cast<int>(c.width), static_cast<int>(c.height)))
+            b.DrawTexture(*o, {{0, 0}, {static_cast<float>(o->width()), static_cast<float>(o->height())}},
+                          {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, p->overlayOpacity * k}, BlendMode::Alpha);
+    }
+}
+
+}  // namespace
+
+void DrawSystem::Draw(RenderBackend& b) {
+    DrawContext c = MakeContext(b);
+    float weight = BlurWeight();
+    stats.blurred = weight > 0.01f;
+    TexturePtr scene;
+    if (stats.blurred) scene = Sized(targets.scene, b, b.width(), b.height());
+    if (scene) b.SetTarget(scene.get());
+    b.Clear(c.view.background);
+    DrawWorld(c);
+    DrawLights(c, scene.get());
+    if (scene) {
+        b.SetTarget(nullptr);
+        DrawBlurOver(c, *scene, weight);
+    }
+    DrawFullScreenPasses(c);
+    ui::CanvasRenderer::DrawAll(b);
+}
+
+void DrawSystem::ReleaseTextures() {
+    targets = {};
+    for (Renderer2D* r : World::Get().FindObjectsOfType<Renderer2D>(true)) r->ReleaseTextures();
+    ui::CanvasRenderer::ReleaseTextures();
+}
+
+const DrawSystem::Stats& DrawSystem::lastFrame() { return stats; }
+
+}  // namespace engine

@@ -1,0 +1,17 @@
+#include "engine/render/FullScreenPass.h"
+
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+
+namespace engine {
+
+HOMEWARD_COMPONENT(FullScreenPass);
+
+void FullScreenPass::Reflect(FieldVisitor& v) {
+    v.Field("tint", tint);
+    v.Resource("overlay", overlay, "sprite");
+    v.Field("overlayOpacity", overlayOpacity);
+    v.Field("intensity", intensity);
+}
+
+}  // namespace engine

@@ -1,0 +1,24 @@
+#pragma once
+#include <string>
+
+#include "engine/render/DrawContext.h"
+#include "engine/scene/Component.h"
+
+namespace engine {
+
+// Base of everything drawn in the world (sprites, world text, particles). The draw system sorts
+// them by sorting layer, then order in layer, then depth (farther first), then hierarchy order.
+class Renderer2D : public Component {
+public:
+    std::string sortingLayer = "Default";
+    int sortingOrder = 0;
+
+    virtual void Draw(DrawContext& context) = 0;
+    // Drops cached pictures (the video backend is closing or the screen size changed).
+    virtual void ReleaseTextures() {}
+
+protected:
+    void ReflectSorting(FieldVisitor& v);
+};
+
+}  // namespace engine

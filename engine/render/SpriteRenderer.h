@@ -1,0 +1,41 @@
+#pragma once
+#include <string>
+
+#include "engine/math/Color.h"
+#include "engine/math/Vec2.h"
+#include "engine/render/Renderer2D.h"
+#include "engine/render/Texture.h"
+
+namespace engine {
+
+// A picture in the world. Its size is the picture's own size at 100 px per unit (or `size` when set),
+// times the object's scale; `pivot` is the point of the picture that sits on the object's position.
+class SpriteRenderer : public Renderer2D {
+public:
+    enum class MaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };
+
+    std::string sprite;  // resource path
+    Color color;
+    bool flipX = false;
+    bool flipY = false;
+    Vec2 size;           // world units; (0,0) = the picture's own size
+    Vec2 pivot{0.5f, 0.5f};
+    MaskInteraction maskInteraction = MaskInteraction::None;
+
+    void Reflect(FieldVisitor& v) override;
+    void Draw(DrawContext& context) override;
+    void ReleaseTextures() override;
+
+    // Size in world units before the object's scale.
+    Vec2 WorldSize();
+    // Axis-aligned bounds in world units.
+    void Bounds(Vec2& min, Vec2& max);
+
+private:
+    TexturePtr texture_;
+    std::string texturePath_;
+    int textureWidth_ = -1;
+    int textureHeight_ = -1;
+};
+
+}  // namespace engine

@@ -1,0 +1,16 @@
+#include "engine/ui/Button.h"
+
+#include "engine/serial/ComponentRegistry.h"
+
+namespace engine::ui {
+
+HOMEWARD_COMPONENT(Button);
+
+void Button::Press() {
+    if (!interactable || !isActiveAndEnabled()) return;
+    // Copied: a listener may add listeners (panels bind on every open) without disturbing this click.
+    auto listeners = listeners_;
+    for (auto& l : listeners) l();
+}
+
+}  // namespace engine::ui

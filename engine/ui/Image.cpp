@@ -1,0 +1,118 @@
+#include "engine/ui/Image.h"
+
+#include <algorithm>
+#include <cmath>
+#include <array>
+#include <numbers>
+
+#include "engine/render/PictureSizing.h"
+#include "engine/scene/GameObject.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/ui/RectTransform.h"
+
+namespace engine::ui {
+
+HOMEWARD_COMPONENT(Image);
+
+void Image::Reflect(FieldVisitor& v) {
+    v.Resource("sprite", sprite, "sprite");
+    ReflectGraphic(v);
+    ReflectEnum(v, "imageType", type, {{0, "Simple"}, {3, "Filled"}});
+    ReflectEnum(v, "fillMethod", fillMethod, {{0, "Horizontal"}, {1, "Vertical"}, {4, "Radial360"}});
+    v.Field("fillOrigin", fillOrigin);
+    v.Field("fillAmount", fillAmount);
+    v.Field("fillClockwise", fillClockwise);
+    v.Field("preserveAspect", preserveAspect);
+}
+
+void Image::SetNativeSize() {
+    RenderBackend* b = RenderBackend::Current();
+    RectTransform* rt = rectTransform();
+    if (!b || !rt || sprite.empty()) return;
+    Vec2 n = b->PictureSize(sprite);
+    if (n.x > 0 && n.y > 0) rt->SetSizeWithCurrentAnchors(n);
+}
+
+void Image::DrawGraphic(RenderBackend& b, float /*canvasScale*/) {
+    RectTransform* rt = rectTransform();
+    Color tint = drawColor();
+    if (!rt || tint.a <= 0) return;
+    Rect dest = rt->ScreenRect();
+    if (dest.size.x < 0.5f || dest.size.y < 0.5f) return;
+    float fill = type == Type::Filled ? std::clamp(fillAmount, 0.f, 1.f) : 1.f;
+    if (fill <= 0) return;
+    if (sprite.empty()) {
+        texture_ = b.LoadPicture("builtin:white", 0, 0);
+    } else {
+        Vec2 native = b.PictureSize(sprite);
+        if (preserveAspect && native.x > 0 && native.y > 0) {
+            float k = std::min(dest.size.x / native.x, dest.size.y / native.y);
+            Vec2 s = native * k;
+            dest = {dest.min + (dest.size - s) * 0.5f, s};
+        }
+        auto raster = PictureSizing::RasterSize(native, dest.size);
+        if (!texture_ || texturePath_ != sprite || raster.width != textureWidth_ || raster.height != textureHeight_) {
+            texture_ = b.LoadPicture(sprite, raster.width, raster.height);
+            texturePath_ = sprite;
+            textureWidth_ = raster.width;
+            textureHeight_ = raster.height;
+        }
+    }
+    if (!texture_) return;
+    if (type == Type::Filled && fillMethod == FillMethod::Radial360 && fill < 1) {
+        DrawRadial(b, dest, tint);
+        return;
+    }
+    Vec2 tex{static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
+    Rect source{{0, 0}, tex};
+    if (type == Type::Filled && fill < 1) {
+        if (fillMethod == FillMethod::Horizontal) {
+            bool fromRight = fillOrigin == 1;
+            source.size.x = tex.x * fill;
+            if (fromRight) source.min.x = tex.x - source.size.x;
+            float w = dest.size.x * fill;
+            if (fromRight) dest.min.x += dest.size.x - w;
+            dest.size.x = w;
+        } else {
+            bool fromTop = fillOrigin == 1;
+            source.size.y = tex.y * fill;
+            if (!fromTop) source.min.y = tex.y - source.size.y;
+            float h = dest.size.y * fill;
+            if (!fromTop) dest.min.y += dest.size.y - h;
+            dest.size.y = h;
+        }
+    }
+    b.DrawTexture(*texture_, source, dest, 0, {}, false, false, tint, BlendMode::Alpha);
+}
+
+// A pie of the picture: a fan from the centre, starting at the origin side, sweeping fillAmount of a turn.
+void Image::DrawRadial(RenderBackend& b, const Rect& dest, Color tint) {
+    const float pi = std::numbers::pi_v<float>;
+    // Angles measured clockwise on screen from "up"; origin 0 is the bottom.
+    float start = std::array<float, 4>{pi, pi * 0.5f, 0, pi * 1.5f}[static_cast<size_t>(std::clamp(fillOrigin, 0, 3))];
+    float sweep = 2 * pi * std::clamp(fillAmount, 0.f, 1.f) * (fillClockwise ? 1.f : -1.f);
+    Vec2 c = dest.Center();
+    Vec2 half = dest.size * 0.5f;
+    auto edgePoint = [&](float a) {
+        Vec2 d{std::sin(a), -std::cos(a)};
+        float k = 1 / std::max(std::abs(d.x) / half.x, std::abs(d.y) / half.y);
+        return c + d * k;
+    };
+    std::vector<Vertex2D> v;
+    std::vector<int> idx;
+    auto vertex = [&](Vec2 p) {
+        v.push_back({p, tint, {(p.x - dest.min.x) / dest.size.x, (p.y - dest.min.y) / dest.size.y}});
+    };
+    vertex(c);
+    const int steps = std::max(2, static_cast<int>(std::abs(sweep) / (pi / 32)));
+    for (int i = 0; i <= steps; ++i) vertex(edgePoint(start + sweep * static_cast<float>(i) / steps));
+    for (int i = 1; i <= steps; ++i) {
+        idx.push_back(0);
+        idx.push_back(i);
+        idx.push_back(i + 1);
+    }
+    b.DrawTriangles(texture_.get(), v, idx, BlendMode::Alpha);
+}
+
+}  // namespace engine::ui

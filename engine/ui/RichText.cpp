@@ -1,0 +1,9 @@
+#include "engine/ui/RichText.h"
+
+#include "engine/serial/ComponentRegistry.h"
+
+namespace engine::ui {
+
+HOMEWARD_COMPONENT(RichText);
+
+}  // namespace engine::ui
