@@ -1,6 +1,7 @@
 #include "game/data/LanguageText.h"
 
 #include "engine/store/KeyValueStore.h"
+#include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
 #include "game/language/LanguageType.h"
 
@@ -19,8 +20,8 @@ std::string LanguageText::WithLineBreaks(const std::string& text) {
 }
 
 std::string LanguageText::Pick(const std::string& cn, const std::string& en, const std::string& jp) {
-    // Read straight from the store: the language has no default here, a missing key picks nothing.
-    int language = engine::KeyValueStore::Main().GetInt(DEF::Language, 0);
+    // A first start has no stored language yet; it reads as the system's, as everywhere else.
+    int language = engine::KeyValueStore::Main().GetInt(DEF::Language, static_cast<int>(ArchivesManager::SystemLanguage()));
     switch (static_cast<LanguageType>(language)) {
         case LanguageType::Chinese: return WithLineBreaks(cn);
         case LanguageType::English: return WithLineBreaks(en);
