@@ -204,7 +204,7 @@ void Animator::Advance(size_t layer, double dt) {
     play.time += dt;
     play.fresh = false;
     const AnimationClip* clip = Clip(layer);
-    if (!clip || dt < 0) return;
+    if (!clip || dt < 0 || clip->events().empty()) return;
     const unsigned generation = play.generation;
     const std::shared_ptr<const AnimatorController> keep = controller_;  // an event may swap controllers
     AnimationEventWindow::Visit(*clip, from, play.time, includeStart, [&](const AnimationEvent& e) {
