@@ -16,7 +16,8 @@ namespace engine {
 class World {
 public:
     static World& Get();
-    // Destroys everything (survivors included) without running hooks of a new scene; for tests and exit.
+    // Destroys everything, survivors included, for tests and exit. The objects' OnDisable/OnDestroy
+    // run (so they take their listeners off long-lived buses); no scene is loaded afterwards.
     static void Reset();
 
     // A new, active root object. Its components are created as they are added.
@@ -58,7 +59,8 @@ public:
     // Scene loading by name (assets/Scenes/NAME.json) or by file, taking effect after this frame.
     void LoadScene(const std::string& name);
     void LoadSceneFile(const std::string& path);
-    // Loads at once (start-up and tests). Throws SceneError on a malformed file.
+    // Loads at once (start-up and tests); not from inside a frame phase. Throws SceneError on a
+    // malformed file, after the old scene is gone and with nothing of the new one left behind.
     void LoadSceneNow(const std::string& nameOrPath, bool isFile);
     const std::string& sceneName() const { return sceneName_; }
     bool sceneLoadPending() const { return !pendingScene_.empty(); }

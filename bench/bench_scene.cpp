@@ -1,0 +1,91 @@
+// Cost of the scene model: one frame over 1,000 updating objects, and loading a 1,000-object scene file.
+#include <benchmark/benchmark.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/resources/Resources.h"
+#include "engine/scene/World.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/time/Time.h"
+
+namespace {
+
+// A small per-frame step, like a bobbing sign or a drifting cloud.
+class BenchDrift : public engine::Component {
+public:
+    float speed = 1.f;
+    engine::Ref<engine::GameObject> anchor;
+    void Reflect(engine::FieldVisitor& v) override {
+        v.Field("speed", speed);
+        engine::ReflectRef(v, "anchor", anchor, "GameObject");
+    }
+
+protected:
+    void Update() override {
+        engine::Vec2 p = transform()->localPosition();
+        p.x += speed * 0.016f;
+        transform()->SetLocalPosition(p);
+    }
+};
+HOMEWARD_COMPONENT(BenchDrift);
+
+constexpr int kObjects = 1000;
+
+void BM_FrameWith1000UpdatingObjects(benchmark::State& state) {
+    engine::World::Reset();
+    engine::World& world = engine::World::Get();
+    for (int i = 0; i < kObjects; ++i) world.CreateObject("Drift" + std::to_string(i))->AddComponent<BenchDrift>();
+    world.RunStarts();
+    for (auto _ : state) {
+        world.RunStarts();
+        world.RunFixedUpdate();
+        world.RunUpdate();
+        world.RunLateUpdate();
+        world.EndFrame();
+    }
+    state.counters["objects"] = kObjects;
+    engine::World::Reset();
+}
+BENCHMARK(BM_FrameWith1000UpdatingObjects)->Unit(benchmark::kMicrosecond);
+
+// 100 groups of a parent and nine children, each child with a component and a reference to its parent.
+std::filesystem::path WriteScene() {
+    auto root = std::filesystem::temp_directory_path() / "homeward_bench_scene";
+    std::filesystem::create_directories(root / "Scenes");
+    nlohmann::json objects = nlohmann::json::array();
+    for (int g = 0; g < kObjects / 10; ++g) {
+        std::string name = "Group" + std::to_string(g);
+        nlohmann::json children = nlohmann::json::array();
+        for (int c = 0; c < 9; ++c)
+            children.push_back({{"name", "Item" + std::to_string(c)},
+                                {"position", {c, g}},
+                                {"layer", "Background"},
+                                {"components", {{{"type", "BenchDrift"}, {"speed", 0.5 + c}, {"anchor", name}}}}});
+        objects.push_back({{"name", name}, {"tag", "Untagged"}, {"children", children}});
+    }
+    std::ofstream(root / "Scenes" / "Big.json") << nlohmann::json{{"objects", objects}}.dump(1);
+    return root;
+}
+
+void BM_Load1000ObjectSceneFile(benchmark::State& state) {
+    std::filesystem::path saved = engine::Resources::AssetRoot();
+    std::filesystem::path root = WriteScene();
+    for (auto _ : state) {
+        state.PauseTiming();
+        engine::World::Reset();
+        engine::Resources::SetAssetRoot(root);  // forgets the parsed file, so parsing is measured too
+        state.ResumeTiming();
+        engine::World::Get().LoadSceneNow("Big", false);
+    }
+    state.counters["objects"] = static_cast<double>(engine::World::Get().objectCount());
+    engine::World::Reset();
+    engine::Resources::SetAssetRoot(saved);
+    std::filesystem::remove_all(root);
+}
+BENCHMARK(BM_Load1000ObjectSceneFile)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+BENCHMARK_MAIN();
