@@ -1,0 +1,42 @@
+#include "engine/audio/AudioClip.h"
+
+#include <map>
+
+#include "engine/backend/SdlMixer.h"
+#include "engine/resources/Resources.h"
+
+namespace engine {
+namespace {
+
+std::map<std::string, std::shared_ptr<AudioClip>>& cache() {
+    static std::map<std::string, std::shared_ptr<AudioClip>> clips;
+    return clips;
+}
+
+}  // namespace
+
+std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
+    auto it = cache().find(resourcePath);
+    if (it != cache().end()) return it->second;
+    std::filesystem::path file = Resources::Find(resourcePath, {".ogg", ".wav"});
+    if (file.empty()) return nullptr;
+    auto clip = LoadFile(file);
+    if (clip) cache()[resourcePath] = clip;
+    return clip;
+}
+
+std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
+    double seconds = 0;
+    int handle = backend::SdlMixer::LoadClip(file.string(), seconds);
+    if (handle == 0) return nullptr;
+    return std::make_shared<AudioClip>(file.stem().string(), handle, seconds);
+}
+
+void AudioClip::ClearCache() { cache().clear(); }
+
+AudioClip::AudioClip(std::string name, int handle, double length)
+    : name_(std::move(name)), handle_(handle), length_(length) {}
+
+AudioClip::~AudioClip() { backend::SdlMixer::FreeClip(handle_); }
+
+}  // namespace engine

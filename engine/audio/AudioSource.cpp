@@ -1,0 +1,163 @@
+#include "engine/audio/AudioSource.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/backend/SdlMixer.h"
+#include "engine/runner/FrameLoop.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+
+HOMEWARD_COMPONENT(AudioSource);
+
+namespace {
+
+std::vector<AudioSource*>& sources() {
+    static std::vector<AudioSource*> all;
+    return all;
+}
+
+}  // namespace
+
+AudioSource::AudioSource() { sources().push_back(this); }
+
+AudioSource::~AudioSource() {
+    Stop();
+    auto& all = sources();
+    all.erase(std::remove(all.begin(), all.end(), this), all.end());
+}
+
+void AudioSource::Reflect(FieldVisitor& v) {
+    v.Resource("clip", clipPath_, "audio");
+    v.Field("loop", loop);
+    v.Field("volume", volume);
+    v.Field("playOnAwake", playOnAwake);
+    v.Field("mute", mute);
+    v.Field("outputGroup", outputGroup);
+}
+
+void AudioSource::Awake() {
+    if (!clip_ && !clipPath_.empty()) clip_ = AudioClip::Load(clipPath_);
+}
+
+void AudioSource::OnEnable() {
+    if (playOnAwake && clip_) Play();
+}
+
+void AudioSource::OnDisable() { Stop(); }
+
+float AudioSource::Gain() const {
+    if (mute) return 0;
+    return std::clamp(volume, 0.0f, 1.0f) * AudioMixer::Main().GroupGain(outputGroup);
+}
+
+void AudioSource::Play() {
+    backend::SdlMixer::Stop(voice_);
+    voice_ = 0;
+    playing_ = paused_ = false;
+    time_ = 0;
+    if (!clip_) return;
+    playingClip_ = clip_;
+    appliedGain_ = Gain();
+    voice_ = backend::SdlMixer::Play(clip_->handle(), loop, appliedGain_);
+    playing_ = true;
+}
+
+void AudioSource::Stop() {
+    backend::SdlMixer::Stop(voice_);
+    for (const OneShot& shot : oneShots_) backend::SdlMixer::Stop(shot.voice);
+    oneShots_.clear();
+    voice_ = 0;
+    playing_ = paused_ = false;
+    time_ = 0;
+}
+
+void AudioSource::Pause() {
+    if (!playing_) return;
+    paused_ = true;
+    backend::SdlMixer::Pause(voice_);
+}
+
+void AudioSource::UnPause() {
+    if (!paused_) return;
+    paused_ = false;
+    backend::SdlMixer::Resume(voice_);
+}
+
+void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
+    if (!shot) return;
+    int voice = backend::SdlMixer::Play(shot->handle(), false, Gain() * volumeScale);
+    oneShots_.push_back({voice, shot->length(), volumeScale});
+}
+
+bool AudioSource::isPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
+
+void AudioSource::FadeTo(float target, float seconds, bool scaledTime) {
+    fadeTarget_ = std::clamp(target, 0.0f, 1.0f);
+    fadeScaled_ = scaledTime;
+    if (seconds <= 0) {
+        volume = fadeTarget_;
+        fading_ = false;
+        return;
+    }
+    fadeSpeed_ = std::abs(fadeTarget_ - volume) / seconds;
+    fading_ = true;
+}
+
+void AudioSource::TickFade(float dt) {
+    if (!fading_) return;
+    float step = fadeSpeed_ * dt;
+    if (std::abs(fadeTarget_ - volume) <= step) {
+        volume = fadeTarget_;
+        fading_ = false;
+    } else {
+        volume += fadeTarget_ > volume ? step : -step;
+    }
+}
+
+void AudioSource::Tick(float unscaledDt, float scaledDt) {
+    TickFade(fadeScaled_ ? scaledDt : unscaledDt);
+    if (playing_ && !paused_) {
+        time_ += unscaledDt;
+        double length = playingClip_ ? playingClip_->length() : 0;
+        if (loop && length > 0) time_ = std::fmod(time_, length);
+        else if (time_ >= length) {
+            backend::SdlMixer::Stop(voice_);
+            voice_ = 0;
+            playing_ = false;
+            time_ = 0;
+        }
+    }
+    for (OneShot& shot : oneShots_) shot.remaining -= unscaledDt;
+    auto ended = [](const OneShot& s) {
+        if (s.remaining > 0) return false;
+        backend::SdlMixer::Stop(s.voice);
+        return true;
+    };
+    oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), ended), oneShots_.end());
+    ApplyGain();
+}
+
+void AudioSource::ApplyGain() {
+    float gain = Gain();
+    if (gain == appliedGain_) return;
+    appliedGain_ = gain;
+    backend::SdlMixer::SetGain(voice_, gain);
+    for (const OneShot& shot : oneShots_) backend::SdlMixer::SetGain(shot.voice, gain * shot.volumeScale);
+}
+
+void AudioSource::TickAll(float unscaledDt, float scaledDt) {
+    for (AudioSource* s : sources()) s->Tick(unscaledDt, scaledDt);
+}
+
+void AudioSource::InstallFrameHook() {
+    backend::SdlMixer::Install();
+    FrameLoop::AddHook(FramePhase::AfterUpdate, 400, "audio",
+                       [] { TickAll(Time::unscaledDeltaTime(), Time::deltaTime()); });
+}
+
+}  // namespace engine

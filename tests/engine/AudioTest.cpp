@@ -1,0 +1,181 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+
+#include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioMixer.h"
+#include "engine/audio/AudioSource.h"
+#include "engine/backend/SdlMixer.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+
+namespace engine {
+namespace {
+
+// A mono 16-bit WAV of `seconds` of a quiet tone.
+std::filesystem::path WriteWav(const std::string& name, double seconds) {
+    auto file = std::filesystem::temp_directory_path() / (name + ".wav");
+    const uint32_t rate = 22050;
+    const uint32_t samples = uint32_t(seconds * rate);
+    std::ofstream out(file, std::ios::binary);
+    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
+    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
+    out.write("RIFF", 4);
+    u32(36 + samples * 2);
+    out.write("WAVEfmt ", 8);
+    u32(16);
+    u16(1);
+    u16(1);
+    u32(rate);
+    u32(rate * 2);
+    u16(2);
+    u16(16);
+    out.write("data", 4);
+    u32(samples * 2);
+    for (uint32_t i = 0; i < samples; ++i) u16(uint16_t(int16_t(2000 * std::sin(i * 0.05))));
+    return file;
+}
+
+class AudioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        Time::Reset();
+        AudioMixer::Main().Reset();
+        shortClip = AudioClip::LoadFile(WriteWav("Audio_Short", 0.5));
+        longClip = AudioClip::LoadFile(WriteWav("Music_Long", 2.0));
+        ASSERT_TRUE(shortClip && longClip);
+    }
+    void TearDown() override { World::Reset(); }
+    // Frames of 0.1 s.
+    static void Advance(int frames) {
+        for (int i = 0; i < frames; ++i) AudioSource::TickAll(0.1f, 0.1f);
+    }
+
+    std::shared_ptr<AudioClip> shortClip;
+    std::shared_ptr<AudioClip> longClip;
+};
+
+TEST_F(AudioTest, ClipKnowsItsNameAndLength) {
+    EXPECT_EQ(shortClip->name(), "Audio_Short");
+    EXPECT_NEAR(shortClip->length(), 0.5, 0.01);
+}
+
+TEST_F(AudioTest, MixerReceivesTheDecibelsSetAndSourcesInTheGroupFollow) {
+    AudioMixer& mixer = AudioMixer::Main();
+    mixer.AddGroup("Music");
+    mixer.AddGroup("Rain", "Music");
+    mixer.ExposeParameter("MusicVolume", "Music");
+    mixer.ExposeParameter("RainVolume", "Rain");
+    AudioSource rain;
+    rain.outputGroup = "Rain";
+    rain.volume = 0.5f;
+    rain.loop = true;
+    rain.SetClip(longClip);
+    rain.Play();
+
+    EXPECT_TRUE(mixer.SetFloat("MusicVolume", -20));
+    EXPECT_TRUE(mixer.SetFloat("RainVolume", -6));
+    EXPECT_FALSE(mixer.SetFloat("Nothing", -3));
+    Advance(1);
+
+    float db = 0;
+    ASSERT_TRUE(mixer.GetFloat("MusicVolume", db));
+    EXPECT_EQ(db, -20);
+    ASSERT_EQ(mixer.received().size(), 2u);
+    EXPECT_EQ(mixer.received()[1].parameter, "RainVolume");
+    EXPECT_EQ(mixer.received()[1].decibels, -6);
+    EXPECT_NEAR(rain.appliedGain(), 0.5f * 0.1f * std::pow(10.0f, -6 / 20.0f), 1e-6f) << "parents multiply";
+}
+
+TEST_F(AudioTest, DecibelsToGainTable) {
+    struct Case {
+        float db;
+        float gain;
+    };
+    for (Case c : {Case{0, 1}, Case{-20, 0.1f}, Case{-80, 0}, Case{-100, 0}, Case{6.0206f, 2}})
+        EXPECT_NEAR(AudioMixer::DecibelsToGain(c.db), c.gain, 1e-4f) << c.db;
+}
+
+TEST_F(AudioTest, ClipEndsByTheSourcesOwnClockAndALoopGoesOn) {
+    AudioSource once, looped;
+    once.SetClip(shortClip);
+    looped.SetClip(shortClip);
+    looped.loop = true;
+    once.Play();
+    looped.Play();
+    Advance(4);
+    EXPECT_TRUE(once.isPlaying());
+    Advance(2);
+    EXPECT_FALSE(once.isPlaying());
+    EXPECT_TRUE(looped.isPlaying());
+    EXPECT_NEAR(looped.time(), 0.1, 1e-4);
+}
+
+TEST_F(AudioTest, PausedClipKeepsItsPlaceAndIsNotPlaying) {
+    AudioSource source;
+    source.SetClip(longClip);
+    source.Play();
+    Advance(5);
+    source.Pause();
+    Advance(30);
+    EXPECT_FALSE(source.isPlaying());
+    source.UnPause();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_NEAR(source.time(), 0.5, 1e-4);
+}
+
+TEST_F(AudioTest, OneShotsPlayOnTopAndCountAsPlayingUntilTheyEnd) {
+    AudioSource source;
+    source.PlayOneShot(shortClip);
+    source.PlayOneShot(longClip);
+    EXPECT_TRUE(source.isPlaying());
+    Advance(6);
+    EXPECT_TRUE(source.isPlaying()) << "the long one still plays";
+    Advance(15);
+    EXPECT_FALSE(source.isPlaying());
+}
+
+TEST_F(AudioTest, FadeRunsOnUnscaledTimeUnlessAsked) {
+    AudioSource unscaled, scaled;
+    unscaled.FadeTo(0, 1);
+    scaled.FadeTo(0, 1, true);
+    for (int i = 0; i < 5; ++i) AudioSource::TickAll(0.1f, 0.0f);  // the game is paused
+    EXPECT_NEAR(unscaled.volume, 0.5f, 1e-4f);
+    EXPECT_EQ(scaled.volume, 1.0f);
+    for (int i = 0; i < 6; ++i) AudioSource::TickAll(0.1f, 0.0f);
+    EXPECT_EQ(unscaled.volume, 0.0f);
+    EXPECT_FALSE(unscaled.fading());
+}
+
+TEST_F(AudioTest, EnablingWithPlayOnAwakeStartsAndDisablingStops) {
+    GameObject* object = World::Get().CreateObject("Rain");
+    object->SetActive(false);
+    auto* source = object->AddComponent<AudioSource>();
+    source->SetClip(longClip);
+    source->loop = true;
+    object->SetActive(true);
+    EXPECT_TRUE(source->isPlaying());
+    source->SetEnabled(false);
+    EXPECT_FALSE(source->isPlaying());
+}
+
+TEST_F(AudioTest, AfterTheDeviceIsReopenedLoopsPlayOnAndOneShotsAreDropped) {
+    ASSERT_TRUE(backend::SdlMixer::isOpen());
+    int loopVoice = backend::SdlMixer::Play(longClip->handle(), true, 0.7f);
+    int shotVoice = backend::SdlMixer::Play(shortClip->handle(), false, 0.7f);
+    int before = backend::SdlMixer::reopenCount();
+    backend::SdlMixer::ReopenDevice();
+    EXPECT_EQ(backend::SdlMixer::reopenCount(), before + 1);
+    EXPECT_TRUE(backend::SdlMixer::isOpen());
+    EXPECT_FLOAT_EQ(backend::SdlMixer::Gain(loopVoice), 0.7f);
+    EXPECT_EQ(backend::SdlMixer::Gain(shotVoice), 0.0f);
+    backend::SdlMixer::Stop(loopVoice);
+    EXPECT_EQ(backend::SdlMixer::Gain(loopVoice), 0.0f);
+}
+
+}  // namespace
+}  // namespace engine
