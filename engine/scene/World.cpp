@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <unordered_set>
 
+#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/SceneLoader.h"
 #include "engine/serial/SceneWriter.h"
@@ -21,6 +22,17 @@ public:
 private:
     World& world_;
 };
+
+// A fault in one component's step is logged and that step abandoned; the rest of the frame goes on,
+// so one bad table row cannot stop the whole game.
+template <class F>
+void Guarded(Component* c, const char* hook, F&& step) {
+    try {
+        step();
+    } catch (const std::exception& e) {
+        Log::Write(c->TypeName() + "." + hook + " on " + c->gameObject()->name + ": " + e.what());
+    }
+}
 
 }  // namespace
 
@@ -222,7 +234,7 @@ void World::RunStarts() {
         // One that was switched off again waits for its next OnEnable, which queues it anew.
         if (c->started_ || c->destroyed_ || !c->enabledCalled_ || c->owner_->pendingDestroy_) continue;
         c->started_ = true;
-        c->Start();
+        Guarded(c, "Start", [c] { c->Start(); });
     }
 }
 
@@ -230,7 +242,8 @@ void World::RunFixedUpdate() {
     MergeIncoming();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_) c->FixedUpdate();
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
+            Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
     }
 }
 
@@ -238,7 +251,8 @@ void World::RunUpdate() {
     MergeIncoming();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_) c->Update();
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
+            Guarded(c, "Update", [c] { c->Update(); });
     }
 }
 
@@ -246,7 +260,8 @@ void World::RunLateUpdate() {
     MergeIncoming();
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_) c->LateUpdate();
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
+            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
     }
 }
 
