@@ -1,0 +1,30 @@
+#pragma once
+#include <map>
+
+#include "engine/scene/Ref.h"
+#include "game/core/MonoSingleton.h"
+
+class Panel_Main;
+
+// A second wetness meter whose capacity grows with the water gathered; a scene may hold it instead
+// of the main meter. It fails the run every frame the water stays above the capacity.
+class CollectWaterManager_LevelUp : public MonoSingleton<CollectWaterManager_LevelUp> {
+  public:
+    std::map<int, float> collectwaterLevel{{1, 1.f}, {2, 1.5f}, {3, 2.5f}, {4, 4.f}, {5, 6.f}};
+    std::map<int, float> needwaterLevel{{2, 5.f}, {3, 10.f}, {4, 20.f}, {5, 59.f}};
+    int level = 1;
+    float curWater = 0;
+    float curCollectWater = 0;
+    float perSecondCollectRain = 0.2f;
+    float perSecondRecoverWet = 0.2f;
+    engine::Ref<Panel_Main> mainPanel;
+
+  protected:
+    void Start() override;
+    void Update() override;
+
+  private:
+    void Gather();
+    // The need to reach the next level; 0 when there is none (the last level).
+    float NextNeed() const;
+};

@@ -1,0 +1,88 @@
+#pragma once
+#include <memory>
+
+#include "engine/math/Vec2.h"
+#include "game/core/MonoSingleton.h"
+#include "game/input/ControllerType.h"
+#include "game/input/InputActionControl.h"
+#include "game/input/UIInputDirection.h"
+#include "game/input/UmbrellaStruct.h"
+
+// The one place the game reads input: polling queries over the action maps, with the touch controls
+// merged in on touch devices, the kind of controller last used, and taking control from the player.
+class InputManager : public MonoSingleton<InputManager> {
+  public:
+    bool controlEnabled = true;
+    // Interactive still counts while controlEnabled is false.
+    bool controlEnabledInteractive = true;
+    bool CcontrolEnabled() const { return controlEnabled; }
+
+    std::unique_ptr<InputActionControl> inputAction;
+    engine::InputActionMap* gamePlayActionMap = nullptr;
+    engine::InputActionMap* uiActionMap = nullptr;
+    engine::InputAction* interactiveAction = nullptr;
+    engine::InputAction* moveAction = nullptr;
+    engine::InputAction* umbrellaDownAction = nullptr;
+    engine::InputAction* umbrellaUpAction = nullptr;
+    engine::InputAction* umbrellaLeftAction = nullptr;
+    engine::InputAction* umbrellaRightAction = nullptr;
+    engine::InputAction* umbrellaRotateAction = nullptr;
+    engine::InputAction* anyKeyAction = nullptr;
+    engine::InputAction* anyKeyControllerAction = nullptr;
+    engine::InputAction* anyKeyKeyboardAction = nullptr;
+    engine::InputAction* escAction = nullptr;
+    engine::InputAction* level1Action = nullptr;
+    engine::InputAction* level2Action = nullptr;
+    engine::InputAction* level3Action = nullptr;
+    engine::InputAction* umbrellaRecoveryPointAction = nullptr;
+    engine::InputAction* ending = nullptr;
+    engine::InputAction* anyPress = nullptr;
+    engine::InputAction* anyPressPosition = nullptr;
+    engine::InputAction* upAction = nullptr;
+    engine::InputAction* leftAction = nullptr;
+    engine::InputAction* rightAction = nullptr;
+    engine::InputAction* downAction = nullptr;
+    engine::InputAction* confirmAction = nullptr;
+
+    // A pending Interactive press from a touch button, seen by the next query only.
+    bool _mobileInteractiveTriggered = false;
+
+    // Builds the action maps; harmless when repeated.
+    void Init() override;
+
+    bool GetKeyDown_Interactive(bool checkControlEnabled);
+    // -1, 0 or +1.
+    int Move();
+    UmbrellaStruct GetKeyDown_UmbrellaState();
+    bool GetEscDown(bool checkControlEnabled);
+    bool GetConfirmDown();
+    bool GetUIDirectionDown(UIInputDirection direction);
+    bool AnyKeyDown();
+    bool AnyPress();
+    engine::Vec2 AnyPressValue();
+    // Control enabled and the figure not frozen solid.
+    bool CheckControl();
+    void SetControl(bool isEnabled, bool isInteractive);
+    void OnMobileInteractiveButtonClick();
+    // Frozen solid: walking off until thawed.
+    void Freezing(bool isFreezing);
+    void HideUI(bool isShow);
+    engine::InputAction* GetActionForUmbrellaState(UmbrellaState state);
+
+    ::ControllerType ControllerType() const { return _controllerType; }
+    // Logs, stores and broadcasts a change; an unchanged value does nothing.
+    void SetControllerType(::ControllerType type);
+
+  protected:
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    UmbrellaStruct DesktopUmbrellaState() const;
+    UmbrellaStruct TouchUmbrellaState() const;
+    UmbrellaStruct DisabledUmbrellaState() const;
+    // The family of the current gamepad as a controller type; `fallback` for other pads.
+    ::ControllerType GamepadType(::ControllerType fallback) const;
+
+    ::ControllerType _controllerType = ::ControllerType::Null;
+};

@@ -1,0 +1,13 @@
+#pragma once
+#include "game/player/UmbrellaState.h"
+
+namespace engine {
+class InputAction;
+}
+
+// The answer of a pose query: the wanted pose and the action whose press produced it (none on touch
+// devices and for the rest pose), so the player controller can notice the release.
+struct UmbrellaStruct {
+    UmbrellaState state = UmbrellaState::Up;
+    engine::InputAction* inputAction = nullptr;
+};
