@@ -4,6 +4,7 @@
 
 #include "engine/backend/SdlInput.h"
 #include "engine/runner/FrameLoop.h"
+#include "engine/ui/EventSystem.h"
 
 namespace engine {
 namespace {
@@ -24,8 +25,18 @@ struct Devices {
     Input::PointerHandler pointerDown, pointerMove, pointerUp;
 };
 
+void FeedEventSystem(Devices& d) {
+    d.pointerDown = [](int id, Vec2 p) { ui::EventSystem::current().PointerDown(id, p); };
+    d.pointerMove = [](int id, Vec2 p) { ui::EventSystem::current().PointerMove(id, p); };
+    d.pointerUp = [](int id, Vec2 p) { ui::EventSystem::current().PointerUp(id, p); };
+}
+
 Devices& devices() {
-    static Devices d;
+    static Devices d = [] {
+        Devices fresh;
+        FeedEventSystem(fresh);
+        return fresh;
+    }();
     return d;
 }
 
@@ -146,6 +157,8 @@ void Input::SetPointerHandlers(PointerHandler down, PointerHandler move, Pointer
     d.pointerMove = std::move(move);
     d.pointerUp = std::move(up);
 }
+
+void Input::ResetPointerHandlers() { FeedEventSystem(devices()); }
 
 void Input::BeginFrame() {
     Devices& d = devices();

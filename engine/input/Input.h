@@ -57,8 +57,9 @@ public:
     // Focus lost: keys held in another window must not stay down here.
     static void ReleaseKeyboard();
 
-    // Pointer events (mouse left button and fingers) for the UI.
+    // Pointer events (mouse left button and fingers) go to the UI's EventSystem; tests may divert them.
     static void SetPointerHandlers(PointerHandler down, PointerHandler move, PointerHandler up);
+    static void ResetPointerHandlers();
 
     // Start of a frame, after the event pump: turns changes into edges, then updates the action maps.
     static void BeginFrame();
@@ -68,7 +69,7 @@ public:
     static void AddFrameListener(const void* owner, std::function<void()> listener);
     static void RemoveFrameListener(const void* owner);
 
-    // Forgets every device and every edge (tests). Frame listeners stay.
+    // Forgets every device and every edge (tests). Frame listeners and pointer handlers stay.
     static void Reset();
 };
 

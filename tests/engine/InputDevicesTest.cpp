@@ -11,7 +11,7 @@ class InputDevicesTest : public ::testing::Test {
 protected:
     void SetUp() override { Input::Reset(); }
     void TearDown() override {
-        Input::SetPointerHandlers({}, {}, {});
+        Input::ResetPointerHandlers();
         Input::Reset();
     }
 };
