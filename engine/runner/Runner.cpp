@@ -7,6 +7,7 @@
 #include <iostream>
 
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/backend/PrefPath.h"
 #include "engine/camera/CameraBrain.h"
 #include "engine/input/Input.h"
@@ -34,6 +35,7 @@ void InstallEngineHooks() {
     AnimatorSystem::InstallFrameHook();
     TweenManager::InstallFrameHook();
     CameraBrain::InstallFrameHook();
+    AudioSource::InstallFrameHook();
 }
 
 void WriteDump(const std::string& path) {
