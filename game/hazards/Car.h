@@ -1,0 +1,41 @@
+#pragma once
+#include <vector>
+
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Ref.h"
+#include "game/hazards/VehicleDirection.h"
+#include "game/hazards/VehicleType.h"
+
+class Tire;
+
+// One vehicle: drives across the view from its creation marker and removes itself past the far one.
+// A child carries its splash zone, a trigger area tagged "Spray".
+class Car : public engine::Component {
+  public:
+    int tireRotateDirection = 1;
+    std::vector<engine::Ref<Tire>> tires;
+    VehicleType vehicleType = VehicleType::Bicycle;
+    float movingSpeed = 2;
+    float reduceDurability = 1;
+    float preSecondAddWater = 1;
+    bool splashAudio = false;
+    float rotateSpeed = 270;
+    float createPositionOffset = 5;
+    std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+
+    VehicleDirection direction() const { return direction_; }
+    void SetDirection(VehicleDirection d) { direction_ = d; }
+
+    void Init(VehicleDirection dir, float offsetZ);
+    void Translucent(float alpha);
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+  protected:
+    void Awake() override;
+    void Update() override;
+    void OnDestroy() override;
+
+  private:
+    VehicleDirection direction_ = VehicleDirection::Left;
+};

@@ -1,0 +1,34 @@
+#pragma once
+#include "engine/animation/Animator.h"
+#include "engine/scene/Ref.h"
+#include "game/hazards/FireHydrantDirection.h"
+
+// One jet of a hydrant, switching on and off by its own timer ("StartSplash" on its animator).
+class FireHydrant_Water : public engine::Component {
+  public:
+    engine::Ref<engine::Animator> animator;
+    float timeSpan = 3;
+    float duration = 5;
+    float delay = 0;
+    float timer = -0.1f;
+    float delayTimer = 0;
+    engine::Ref<engine::GameObject> buttomSplash;
+    float bottomRotate = -81;
+
+    FireHydrantDirection direction() const { return direction_; }
+    void SetDirection(FireHydrantDirection d) { direction_ = d; }
+
+    void CheckSprites(bool haveProtect);
+    void SetBottom();
+    void RecoverBottom();
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+  protected:
+    void Awake() override;
+    void Start() override;
+    void Update() override;
+
+  private:
+    FireHydrantDirection direction_ = FireHydrantDirection::Right;
+};

@@ -1,0 +1,18 @@
+#pragma once
+#include <memory>
+
+#include "engine/scene/Component.h"
+#include "game/sequences/EventContainer.h"
+
+namespace EventSystem {
+
+// Holds the one current container of the program.
+class EventControl : public engine::Component {
+  public:
+    static inline std::shared_ptr<EventContainer> eventContainer;
+
+    // A new, empty container becomes the current one; the previous one is dropped as it is.
+    static EventContainer* StartNewQueue();
+};
+
+}  // namespace EventSystem

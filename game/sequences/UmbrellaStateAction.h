@@ -1,0 +1,11 @@
+#pragma once
+#include "game/player/UmbrellaState.h"
+#include "game/sequences/EventActionAbstract.h"
+
+class UmbrellaStateAction : public EventSystem::EventActionAbstract {
+  public:
+    UmbrellaState state;
+
+    explicit UmbrellaStateAction(UmbrellaState state);
+    void Handle() override;
+};
