@@ -1,0 +1,26 @@
+#pragma once
+#include <array>
+#include <vector>
+
+#include "game/core/MonoSingleton.h"
+
+// Applies the stored volumes, holds the volume and resolution tables, opens the settings panel on
+// Escape, and couples panels to pausing and to taking control from the player.
+class SettingManager : public MonoSingleton<SettingManager> {
+  public:
+    // Decibels per volume level 0..3.
+    std::vector<int> volumeList{-80, -25, -10, 0};
+    std::vector<std::array<int, 2>> resolutionList{{1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
+
+    void SetVolumeState();
+    void SetState() { SetVolumeState(); }
+
+    void OnUIPanelOpen(bool timeScale, bool control);
+    void OnUIPanelClose(bool timeScale, bool control);
+    void StopControl(bool isInteractive);
+    void RecoverControl();
+
+  protected:
+    void Start() override;
+    void Update() override;
+};
