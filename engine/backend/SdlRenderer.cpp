@@ -122,7 +122,9 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
     if (vertices.empty()) return;
     std::vector<SDL_Vertex> v(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i)
-        v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color), {vertices[i].uv.x, vertices[i].uv.y}};
+        // SDL refuses the whole call for a coordinate a rounding error outside 0..1.
+        v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color),
+                {std::clamp(vertices[i].uv.x, 0.f, 1.f), std::clamp(vertices[i].uv.y, 0.f, 1.f)}};
     SDL_Texture* t = texture ? Sdl(*texture) : nullptr;
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);

@@ -25,7 +25,7 @@ struct VideoState {
     bool headless = true;
     Clock::time_point lastPresent{};
     double framePeriod = 1.0 / 60.0;
-    int resizeListener = 0;
+    bool pace = true;
 };
 
 VideoState& V() {
@@ -96,6 +96,7 @@ void Video::Open(const VideoOptions& options) {
     auto& v = V();
     if (v.renderer) Close();
     v.headless = options.headless;
+    v.pace = options.pace;
     auto& platform = backend::SdlPlatform::Get();
     if (!platform.Init(options.headless)) {
         v.headless = true;
@@ -149,7 +150,7 @@ void Video::Present() {
     auto& v = V();
     if (!v.renderer) return;
     v.renderer->Present();
-    if (v.headless) return;
+    if (v.headless || !v.pace) return;
     // Vsync does not hold under a virtual display (and some drivers ignore it): wait out the frame
     // ourselves, so the game never spins every core.
     auto due = v.lastPresent + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(v.framePeriod * 0.98));

@@ -11,6 +11,7 @@ struct VideoOptions {
     int width = 0;                    // 0 = stored resolution, else the desktop (window) or 1920 (headless)
     int height = 0;
     std::optional<bool> fullscreen;   // overrides the stored display setting for this run
+    bool pace = true;                 // wait out the frame in Present when vsync does not (benchmarks turn it off)
 };
 
 // The picture side of the program, as the runner sees it. Implemented by the SDL backend

@@ -99,15 +99,25 @@ void Image::DrawRadial(RenderBackend& b, const Rect& dest, Color tint) {
         float k = 1 / std::max(std::abs(d.x) / half.x, std::abs(d.y) / half.y);
         return c + d * k;
     };
+    // The fan runs through the rectangle's corners that the sweep passes, so a few large
+    // triangles cover it exactly.
+    float sign = fillClockwise ? 1.f : -1.f;
+    std::vector<float> turns{0};
+    for (Vec2 corner : {dest.min, Vec2{dest.Max().x, dest.min.y}, dest.Max(), Vec2{dest.min.x, dest.Max().y}}) {
+        Vec2 d = corner - c;
+        float rel = std::fmod((std::atan2(d.x, -d.y) - start) * sign + 4 * pi, 2 * pi);
+        if (rel < std::abs(sweep)) turns.push_back(rel);
+    }
+    std::sort(turns.begin(), turns.end());
+    turns.push_back(std::abs(sweep));
     std::vector<Vertex2D> v;
     std::vector<int> idx;
     auto vertex = [&](Vec2 p) {
         v.push_back({p, tint, {(p.x - dest.min.x) / dest.size.x, (p.y - dest.min.y) / dest.size.y}});
     };
     vertex(c);
-    const int steps = std::max(2, static_cast<int>(std::abs(sweep) / (pi / 32)));
-    for (int i = 0; i <= steps; ++i) vertex(edgePoint(start + sweep * static_cast<float>(i) / steps));
-    for (int i = 1; i <= steps; ++i) {
+    for (float t : turns) vertex(edgePoint(start + t * sign));
+    for (int i = 1; i + 1 < static_cast<int>(v.size()); ++i) {
         idx.push_back(0);
         idx.push_back(i);
         idx.push_back(i + 1);

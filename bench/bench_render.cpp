@@ -1,0 +1,74 @@
+// One 1920x1080 frame of a busy street: 300 sprites, a few hundred rain drops with splashes and a
+// HUD (gauges with fills, buttons, three lines of text). Drawn by the software renderer offscreen
+// and, when a display is there (Xvfb), by SDL's default renderer in a window.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+#include <string>
+
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Video.h"
+#include "engine/runner/FrameLoop.h"
+#include "engine/scene/World.h"
+#include "engine/time/Time.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+
+using namespace engine;
+
+namespace {
+
+const char* kPictures[] = {"Images/Demo/Demo_Figure", "Images/Demo/Demo_Lamp", "Images/Demo/Demo_House", "Images/Demo/Demo_Gauge"};
+
+void BuildStreet() {
+    World::Reset();
+    Time::Reset();
+    World::Get().LoadSceneNow("DemoBackend", false);
+    GameObject* root = World::Get().CreateObject("Crowd");
+    for (int i = 0; i < 300; ++i) {
+        GameObject* o = World::Get().CreateObject("Sprite" + std::to_string(i), root);
+        o->transform()->SetLocalPosition({-9.f + static_cast<float>(i % 30) * 0.6f, -2.f + static_cast<float>(i / 30) * 0.9f});
+        o->transform()->SetLocalScale({i % 4 == 2 ? 0.2f : 0.6f, i % 4 == 2 ? 0.2f : 0.6f});
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sprite = kPictures[i % 4];
+        s->sortingOrder = i % 7;
+    }
+    World::Get().Find("Rain")->GetComponent<ParticleSystem>()->rate = 500;
+    for (int i = 0; i < 60; ++i) FrameLoop::Step(1.f / 60.f);  // rain reaches its steady state, pictures load
+}
+
+void Frame(benchmark::State& state, bool window) {
+    if (window && !std::getenv("DISPLAY")) {
+        state.SkipWithError("no DISPLAY (run under xvfb-run for the default renderer)");
+        return;
+    }
+    VideoOptions o;
+    o.headless = !window;
+    o.width = 1920;
+    o.height = 1080;
+    o.fullscreen = false;
+    o.pace = false;
+    Video::Open(o);
+    Video::InstallFrameHook();
+    BuildStreet();
+    for (auto _ : state) {
+        FrameLoop::Step(1.f / 60.f);
+        Video::Present();
+    }
+    state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
+                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+    World::Reset();
+    Video::Close();
+}
+
+void BM_FrameSoftwareOffscreen(benchmark::State& state) { Frame(state, false); }
+void BM_FrameDefaultRendererWindow(benchmark::State& state) { Frame(state, true); }
+
+}  // namespace
+
+BENCHMARK(BM_FrameSoftwareOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_FrameDefaultRendererWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+
+BENCHMARK_MAIN();

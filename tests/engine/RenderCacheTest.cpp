@@ -1,0 +1,101 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "engine/backend/SdlRenderer.h"
+#include "engine/render/TextTexture.h"
+#include "engine/scene/World.h"
+#include "engine/ui/Canvas.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "engine/ui/Text.h"
+#include "tests/engine/RenderFixture.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path FreshFolder(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(RenderSvgCache, SecondLoadOfTheSameSizeIsAMemoryHitAndANewRunReadsTheDiskCache) {
+    auto dir = FreshFolder("homeward-svg-cache-test");
+    {
+        auto r = backend::SdlRenderer::Offscreen(64, 64, dir);
+        ASSERT_TRUE(r);
+        ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", 70, 85));
+        ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", 70, 85));
+        EXPECT_EQ(r->textures().stats().rasterised, 1);
+        EXPECT_EQ(r->textures().stats().memoryHits, 1);
+        ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", 140, 170));  // another size rasterises again
+        EXPECT_EQ(r->textures().stats().rasterised, 2);
+    }
+    auto warm = backend::SdlRenderer::Offscreen(64, 64, dir);
+    TexturePtr t = warm->LoadPicture("Images/Demo/Demo_Figure", 140, 170);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 140);
+    EXPECT_EQ(t->height(), 170);
+    EXPECT_EQ(warm->textures().stats().rasterised, 0);
+    EXPECT_EQ(warm->textures().stats().diskHits, 1);
+}
+
+TEST(RenderSvgCache, ADamagedCacheFileIsRasterisedAgain) {
+    auto dir = FreshFolder("homeward-svg-cache-damaged");
+    {
+        auto r = backend::SdlRenderer::Offscreen(64, 64, dir);
+        r->LoadPicture("Images/Demo/Demo_Lamp", 40, 200);
+    }
+    for (auto& f : std::filesystem::directory_iterator(dir)) std::filesystem::resize_file(f.path(), 20);
+    auto r = backend::SdlRenderer::Offscreen(64, 64, dir);
+    ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Lamp", 40, 200));
+    EXPECT_EQ(r->textures().stats().rasterised, 1);
+}
+
+TEST(RenderSvgCache, AMissingPictureIsNullAndReportedOnce) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    EXPECT_FALSE(r->LoadPicture("Images/Demo/NoSuchPicture", 10, 10));
+    EXPECT_FALSE(r->LoadPicture("Images/Demo/NoSuchPicture", 10, 10));
+    EXPECT_EQ(r->textures().stats().failures, 1);
+}
+
+class RenderTextCache : public rendertest::RenderFixture {};
+
+TEST_F(RenderTextCache, TextIsRenderedOnceUntilItsTextSizeOrColourChanges) {
+    GameObject* c = World::Get().CreateObject("Canvas");
+    c->AddComponent<ui::RectTransform>();
+    c->AddComponent<ui::Canvas>();
+    GameObject* o = World::Get().CreateObject("Text_Line", c);
+    o->AddComponent<ui::RectTransform>()->sizeDelta = {600, 80};
+    auto* text = o->AddComponent<ui::Text>();
+    text->text = "雨越下越大，快点回家吧。";
+    for (int i = 0; i < 5; ++i) ui::CanvasRenderer::DrawAll(backend());
+    EXPECT_EQ(text->renderCount(), 1);
+    text->color = {1, 0, 0, 1};
+    ui::CanvasRenderer::DrawAll(backend());
+    text->fontSize = 40;
+    ui::CanvasRenderer::DrawAll(backend());
+    text->text = "回家";
+    ui::CanvasRenderer::DrawAll(backend());
+    EXPECT_EQ(text->renderCount(), 4);
+    text->color.a = 0.5f;  // opacity is applied when drawing, not baked into the texture
+    ui::CanvasRenderer::DrawAll(backend());
+    EXPECT_EQ(text->renderCount(), 4);
+}
+
+TEST_F(RenderTextCache, WrappedTextGrowsInHeightAndSplitsCjkBetweenCharacters) {
+    TextStyle style;
+    style.runs = {{"雨越下越大，快点回家吧。", {0, 0, 0, 1}, false, 0}};
+    style.size = 34;
+    TextTexture one;
+    int oneLine = one.Get(backend(), style)->height();
+    style.wrapWidth = 34 * 5;
+    TextTexture wrapped;
+    const TexturePtr& t = wrapped.Get(backend(), style);
+    EXPECT_LE(t->width(), 34 * 5);
+    EXPECT_GE(t->height(), oneLine * 2);
+}
+
+}  // namespace
