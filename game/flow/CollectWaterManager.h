@@ -80,7 +80,6 @@ class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
   protected:
     void Awake() override;
     void Update() override;
-    void OnDestroy() override;
 
   private:
     void UpdateHUD();

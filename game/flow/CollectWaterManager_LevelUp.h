@@ -25,6 +25,6 @@ class CollectWaterManager_LevelUp : public MonoSingleton<CollectWaterManager_Lev
 
   private:
     void Gather();
-    // The need to reach the next level; 0 when there is none (the last level).
+    // The water to gather for the next level; at the last level, the last need.
     float NextNeed() const;
 };

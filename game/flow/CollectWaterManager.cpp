@@ -1,0 +1,311 @@
+#include "game/flow/CollectWaterManager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/render/PostProcessVolume.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
+#include "engine/tween/Tweens.h"
+#include "game/achievement/SteamCustomManager.h"
+#include "game/core/ArchivesManager.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/GameManager.h"
+#include "game/hazards/Car.h"
+#include "game/input/InputManager.h"
+#include "game/player/PlayerCollision.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerStateManager.h"
+#include "game/ui/Panel_Main.h"
+
+HOMEWARD_COMPONENT(CollectWaterManager);
+
+namespace {
+
+constexpr const char* kGlobalVolume = "Global Volume";
+constexpr float kThawSpeed = 0.5f;
+constexpr float kEndingRecoverTime = 3;
+constexpr float kTotalWetMargin = 0.05f;
+constexpr float kTotalFreezingMargin = 0.1f;
+constexpr float kShopSecondsPerUnit = 2;
+
+PlayerController* Player() {
+    return PlayerController::Instance();
+}
+
+}  // namespace
+
+void CollectWaterManager::Reflect(engine::FieldVisitor& v) {
+    v.Field("collectWaterAbility", collectWaterAbility);
+    v.Field("curWater", curWater);
+    v.Field("freezingCapacity", freezingCapacity);
+    v.Field("curFreezingValue", curFreezingValue);
+    engine::ReflectRef(v, "mainPanel", mainPanel, "Panel_Main");
+    v.Field("wetSprite", wetSprite);
+    v.Field("iceSprite", iceSprite);
+}
+
+void CollectWaterManager::Awake() {
+    MonoSingleton::Awake();
+    if (engine::GameObject* volume = engine::World::Get().Find(kGlobalVolume))
+        globalVolume = volume->GetComponent<engine::PostProcessVolume>();
+    int level = ArchivesManager::Instance()->Level();
+    if (level == 3) haveFreezing = true;
+    perSecondCollectRain = rainRate[level - 1];
+}
+
+void CollectWaterManager::Update() {
+    if (!GameManager::Instance()->gameControlStart || cancel) return;
+    if (haveSuperArmor && armorState == ::ArmorState::Using) {
+        RunArmorTimer();
+        return;
+    }
+    float dt = engine::Time::deltaTime();
+    if (Player()->InPonding()) {
+        curWater += perSecondCollectRain * dt;
+        curCollectWater += perSecondCollectRain * dt;
+    }
+    PlayerCollision* collision = PlayerCollision::Instance();
+    if (collision->inSplashing && collision->curVehicle) {
+        float rate = collision->curVehicle->preSecondAddWater;
+        curWater += rate * dt;
+        curCollectWater += rate * dt;
+    }
+    if (collision->inSplashing_particle) {
+        curWater += particleRate * dt;
+        curCollectWater += particleRate * dt;
+    }
+    UpdateHUD();
+    CheckGameOver();
+    UpdateLooks();
+    CheckArmor();
+    UpdateFreezing();
+    UpdateWetBlur();
+}
+
+void CollectWaterManager::UpdateHUD() {
+    if (!mainPanel) return;
+    mainPanel->OnSpeedDown(curFreezeLevel);
+    mainPanel->OnGettingWet(curWater, collectWaterAbility, curFreezingValue, freezingCapacity);
+}
+
+void CollectWaterManager::CheckGameOver() {
+    if (curWater > collectWaterAbility && !GameManager::Instance()->gameOver)
+        EventCenter::Instance().EventTrigger(DEF::Event_GameOver);
+}
+
+int CollectWaterManager::LevelBelow(float ratio) const {
+    for (int i = static_cast<int>(wetLevel.size()) - 1; i >= 0; --i)
+        if (wetLevel[i] < ratio) return i;
+    return -1;
+}
+
+void CollectWaterManager::UpdateLooks() {
+    PlayerController* player = Player();
+    float ratio = curWater / collectWaterAbility;
+    player->ChangePlayerWet(ratio);
+    player->ChangePlayerFreezing(curFreezingValue / freezingCapacity);
+    int index = LevelBelow(ratio);
+    if (index < 0 || index == curWetLevel) return;
+    curWetLevel = index;
+    if (index < static_cast<int>(wetSprite.size())) player->ChangePlayerSprite(wetSprite[index]);
+    if (index < static_cast<int>(iceSprite.size())) player->ChangePlayerFreezingSprite(iceSprite[index]);
+    player->ChangeEyesSprite(index > 0);
+}
+
+void CollectWaterManager::UpdateWetBlur() {
+    if (!globalVolume) return;
+    float base = wetLevel[1];
+    float target = (curWater / collectWaterAbility - base) / (1 - base);
+    float& weight = globalVolume->weight;
+    if (weight > target) {
+        float step = std::clamp(engine::Time::deltaTime() * volumeChangeSpeed / (weight - target), 0.f, 1.f);
+        weight += (target - weight) * step;
+    } else {
+        weight = target;
+    }
+}
+
+void CollectWaterManager::CheckArmor() {
+    if (!haveSuperArmor || armorState != ::ArmorState::Accumulate) return;
+    if (curCollectWater > superArmorValue) {
+        armorState = ::ArmorState::Get;
+        if (mainPanel) mainPanel->GetSuperArmor();
+    }
+}
+
+void CollectWaterManager::RunArmorTimer() {
+    superArmorTimer += engine::Time::deltaTime();
+    if (superArmorTimer < superArmorTime) return;
+    armorState = ::ArmorState::Accumulate;
+    Player()->SetSuperArmor(false);
+    superArmorTimer = 0;
+}
+
+void CollectWaterManager::OnUseSuperArmor() {
+    UpdateHUD();
+    CheckGameOver();
+    UpdateLooks();
+    if (mainPanel) mainPanel->UsingSuperArmor();
+    Player()->SetSuperArmor(true);
+}
+
+void CollectWaterManager::UpdateFreezing() {
+    if (!haveFreezing) return;
+    PlayerController* player = Player();
+    bool twirling = player->umbrellaState() == UmbrellaState::Rotate;
+    switch (freezingState) {
+        case FreezingState::Accumulate: {
+            bool onBench = PlayerStateManager::Instance()->state == PlayerState::OnBench;
+            if (PlayerCollision::Instance()->GetHaveProtect() && !onBench) return;
+            if (twirling) {
+                freezingState = FreezingState::Unfreezing;
+                break;
+            }
+            curFreezingValue += freezingSpeed * engine::Time::deltaTime();
+            UpdateSpeedDown();
+            if (curFreezingValue > freezingCapacity) {
+                SteamCustomManager::Instance().UnlockAchievement(DEF::Achievement_TooCold);
+                freezingState = FreezingState::Freezing;
+                if (mainPanel) mainPanel->Freezing(true);
+                player->Freezing();
+            }
+            break;
+        }
+        case FreezingState::Freezing:
+            if (InputManager::Instance()->GetKeyDown_Interactive(true)) {
+                ++curUnfreezingClickNumber;
+                WorkOnIce();
+            }
+            break;
+        case FreezingState::Unfreezing:
+            if (curFreezingValue > 0) {
+                curFreezingValue -= kThawSpeed * engine::Time::deltaTime();
+                UpdateSpeedDown();
+            }
+            if (!twirling) freezingState = FreezingState::Accumulate;
+            break;
+    }
+    RefreshIce();
+}
+
+void CollectWaterManager::RefreshIce() {
+    Player()->IceShowing(curFreezingValue / freezingCapacity);
+}
+
+void CollectWaterManager::UpdateSpeedDown() {
+    int index = LevelBelow(curFreezingValue / freezingCapacity);
+    if (index >= 0) curFreezeLevel = index;
+    Player()->SetSpeedByParam(playerSpeedByfreezingLevel[curFreezeLevel]);
+}
+
+void CollectWaterManager::WorkOnIce() {
+    int presses = curUnfreezingClickNumber;
+    bool changed = false;
+    for (int i = static_cast<int>(breakFreezingClickNumber.size()) - 1; i >= 0; --i) {
+        if (presses > breakFreezingClickNumber[i]) {
+            if (curBreakFreezingLevel == i) return;
+            curBreakFreezingLevel = i;
+            changed = true;
+            break;
+        }
+    }
+    if (!changed && curBreakFreezingLevel < 0) return;
+    Player()->BreakFreezing(curBreakFreezingLevel);
+    if (mainPanel) mainPanel->BreakFreezing(curBreakFreezingLevel);
+    if (curBreakFreezingLevel == 2) ResetFreezingState();
+}
+
+void CollectWaterManager::ResetFreezingState() {
+    curFreezingValue = 0;
+    curUnfreezingClickNumber = 0;
+    curBreakFreezingLevel = -1;
+    freezingState = FreezingState::Accumulate;
+    UpdateSpeedDown();
+    if (mainPanel) mainPanel->Freezing(false);
+}
+
+void CollectWaterManager::KillTween(engine::TweenPtr& tween) {
+    if (tween && tween->IsPlaying()) tween->Kill();
+}
+
+void CollectWaterManager::RecoverWater(bool isShop) {
+    KillTween(waterTween);
+    float duration = isShop ? std::abs(curWater) * kShopSecondsPerUnit : std::abs(curWater) / collectWaterAbility;
+    waterTween = engine::Tweens::To([this] { return curWater; },
+                                    [this](float value) {
+                                        curWater = value;
+                                        UpdateHUD();
+                                        UpdateLooks();
+                                    },
+                                    0, duration);
+    waterTween->SetTarget(this);
+}
+
+void CollectWaterManager::RecoverFreezing(bool isShop) {
+    KillTween(freezingTween);
+    float duration =
+        isShop ? std::abs(curFreezingValue) * kShopSecondsPerUnit : std::abs(curFreezingValue) / freezingCapacity;
+    freezingTween = engine::Tweens::To([this] { return curFreezingValue; },
+                                       [this](float value) {
+                                           curFreezingValue = value;
+                                           UpdateSpeedDown();
+                                           UpdateHUD();
+                                           UpdateLooks();
+                                       },
+                                       0, duration);
+    freezingTween->SetTarget(this);
+}
+
+void CollectWaterManager::StopRecoverWater() {
+    KillTween(waterTween);
+}
+
+void CollectWaterManager::StopRecoverFreezing() {
+    KillTween(freezingTween);
+}
+
+void CollectWaterManager::RecoverEnding() {
+    KillTween(waterTween);
+    StopRecoverFreezing();
+    waterTween = engine::Tweens::To([this] { return curWater; },
+                                    [this](float value) {
+                                        curWater = value;
+                                        UpdateHUD();
+                                        UpdateLooks();
+                                        UpdateWetBlur();
+                                    },
+                                    0, kEndingRecoverTime);
+    waterTween->SetTarget(this);
+    freezingTween = engine::Tweens::To([this] { return curFreezingValue; },
+                                       [this](float value) { curFreezingValue = value; }, 0, kEndingRecoverTime);
+    freezingTween->SetTarget(this);
+}
+
+void CollectWaterManager::TotalWet(float time) {
+    engine::TweenPtr tween = engine::Tweens::To([this] { return curWater; },
+                                                [this](float value) {
+                                                    curWater = value;
+                                                    UpdateHUD();
+                                                    UpdateLooks();
+                                                    UpdateWetBlur();
+                                                },
+                                                collectWaterAbility - kTotalWetMargin, time);
+    tween->SetTarget(this);
+}
+
+void CollectWaterManager::TotalFrezzing() {
+    curFreezingValue = freezingCapacity - kTotalFreezingMargin;
+    UpdateHUD();
+    UpdateLooks();
+}
+
+void CollectWaterManager::Cancel() {
+    cancel = true;
+    SetEnabled(false);
+}
