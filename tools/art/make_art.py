@@ -6,6 +6,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 
 import figure  # noqa: E402
 import streets  # noqa: E402
+import bus  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "Images")
@@ -13,4 +14,5 @@ OUT = os.path.join(ROOT, "assets", "Resources", "Images")
 if __name__ == "__main__":
     figure.write_all(OUT)
     streets.write_all(OUT)
+    bus.write_all(OUT)
     print("pictures written to", OUT)
