@@ -30,7 +30,9 @@ void BuildStreet() {
     for (int i = 0; i < 300; ++i) {
         GameObject* o = World::Get().CreateObject("Sprite" + std::to_string(i), root);
         o->transform()->SetLocalPosition({-9.f + static_cast<float>(i % 30) * 0.6f, -2.f + static_cast<float>(i / 30) * 0.9f});
-        o->transform()->SetLocalScale({i % 4 == 2 ? 0.2f : 0.6f, i % 4 == 2 ? 0.2f : 0.6f});
+        // Houses at a third of their size, the rest at their own: about the mix of a street.
+        float scale = i % 4 == 2 ? 0.33f : 1.f;
+        o->transform()->SetLocalScale({scale, scale});
         auto* s = o->AddComponent<SpriteRenderer>();
         s->sprite = kPictures[i % 4];
         s->sortingOrder = i % 7;
@@ -57,8 +59,6 @@ void Frame(benchmark::State& state, bool window) {
         FrameLoop::Step(1.f / 60.f);
         Video::Present();
     }
-    state.counters["ms_per_frame"] = benchmark::Counter(static_cast<double>(state.iterations()) / 1000.0,
-                                                        benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     World::Reset();
     Video::Close();
 }
