@@ -27,25 +27,28 @@ enum class NPCGuideType;
 // and rain-exposure tests, the street section, sliding on ice while cold, the game-over pose, and
 // the figure's looks (wet and icy overlays, eyes, ice block, armour).
 //
-// The figure (prefab "Prefab/Player/Player") this expects, below the root that holds this component,
-// PlayerCollision, a Rigidbody2D, the trigger collider and the Animator:
+// The figure (prefab "Prefab/Player/Player") this expects: on the root this component, PlayerCollision,
+// PlayerStateManager, a Rigidbody2D, the trigger collider (layer "Player", so the roof ray never meets
+// it) and the Animator ("Animations/Player/Player"); below it:
 //   Render                                   everything drawn; mirrored with the root's x scale
-//     Paper_Body                             body picture (bodySpriteRenderer)
+//     Paper_Body                             the standing figure; its picture is bodySpriteRenderer
+//       ArmBack, Legs, Eyes                  limbs and eyes, keyed by the animator
 //       Wet, Ice                             wet and icy overlays (bodyWetSpriteRenderer, bodyIceSpriteRenderer)
+//       FreezingImage_Head, _Body            PlayerFreezingImage frost pictures
+//       Hand_Right                           right hand with the umbrella (rightHand)
+//         Umbrella                           Umbrella, with the child point TopPosition at its tip
+//       Hand_Right_Normal                    right hand without the umbrella (rightHandNormal)
+//       Hand_Left/HoldPoint                  where held goods hang (holdingObjectTrans)
 //       RightCollisionPos, LeftCollisionPos  where a hydrant's stream is cut off (PlayerCollision)
-//     Paper_Body_SitDown                     sit-down body, with its own Wet overlay
-//     Eyes                                   eyes (FaceChanging)
-//     Hand_Right                             right hand with the umbrella (rightHand)
-//       Umbrella                             Umbrella, with the child point TopPosition
-//     Hand_Right_Normal                      right hand without the umbrella (rightHandNormal)
-//     Hand_Left/HoldPoint                    where held goods hang (holdingObjectTrans)
-//     FreezingImage_*                        PlayerFreezingImage pictures shown as the cold grows
+//     Paper_Body_SitDown, its Wet            the sit-down body and overlay
+//     UmbrellaFolded                         shown while "UmbrellaFold" is set
 //     IceBlock                               the ice around a frozen figure (iceRenderer)
 //       Crack_0, Crack_1                     its two crack stages (freezingBreakImages)
 //     FreezingTip                            the "press Interactive" hint (freezingTip)
 //     SuperArmor                             the armour object (superArmor)
 //     GameOver/Level1, GameOver/Level2       the game-over pictures of levels 1 and 2
-//   FollowCamera                             optional VirtualCamera (virtualCamera)
+// A VirtualCamera among the active children, if any, is the follow camera (virtualCamera).
+// The scene provides "AreaParts" with the section markers "AreaPart1" to "AreaPart4".
 class PlayerController : public MonoSingleton<PlayerController> {
   public:
     static constexpr int areaPartsTotal = 4;
