@@ -23,4 +23,7 @@ class Panel_Loading : public Panel {
 
   protected:
     void Start() override;
+
+  private:
+    void FadeMusic();
 };

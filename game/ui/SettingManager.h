@@ -14,6 +14,12 @@ class SettingManager : public MonoSingleton<SettingManager> {
 
     void SetVolumeState();
     void SetState() { SetVolumeState(); }
+    // The stored level's decibels; a stored level outside 0..3 reads as the nearest end.
+    int VolumeFor(int level) const;
+    // Mixer writes, as the audio mixer manager makes them.
+    static void SetMusicVolume(float decibels);
+    static void SetAudioVolume(float decibels);
+    static float GetMusicVolume();
 
     void OnUIPanelOpen(bool timeScale, bool control);
     void OnUIPanelClose(bool timeScale, bool control);

@@ -1,0 +1,30 @@
+#include "game/ui/ControllerIcon.h"
+
+#include "engine/serial/FieldVisitor.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
+#include "game/input/InputManager.h"
+
+HOMEWARD_COMPONENT(ControllerIcon);
+
+void ControllerIcon::Reflect(engine::FieldVisitor& v) { v.Field("sprites", sprites); }
+
+void ControllerIcon::Awake() {
+    _spriteRenderer = gameObject()->GetComponent<engine::SpriteRenderer>();
+    _image = gameObject()->GetComponent<engine::ui::Image>();
+    EventCenter::Instance().AddEventListener(DEF::Event_OnControllerTypeChange, this, &ControllerIcon::CheckType);
+}
+
+void ControllerIcon::OnDestroy() {
+    EventCenter::Instance().RemoveEventListener(DEF::Event_OnControllerTypeChange, this, &ControllerIcon::CheckType);
+}
+
+void ControllerIcon::OnEnable() { CheckType(); }
+
+void ControllerIcon::CheckType() {
+    InputManager* input = InputManager::Instance();
+    const size_t index = static_cast<size_t>(input ? input->ControllerType() : ControllerType::Null);
+    if (index >= sprites.size()) return;
+    if (_spriteRenderer) _spriteRenderer->sprite = sprites[index];
+    else if (_image) _image->sprite = sprites[index];
+}

@@ -1,0 +1,70 @@
+#include "game/ui/SettingManager.h"
+
+#include "engine/audio/AudioMixer.h"
+#include "engine/time/Time.h"
+#include "game/core/ArchivesManager.h"
+#include "game/input/InputManager.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/UIManager.h"
+
+HOMEWARD_COMPONENT(SettingManager);
+
+void SettingManager::Start() { SetVolumeState(); }
+
+void SettingManager::Update() {
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    Panel* credits = ui->GetPanel(PanelType::Panel_Credits);
+    if (credits && credits->gameObject()->activeSelf()) return;
+    InputManager* input = InputManager::Instance();
+    if (input && input->GetEscDown(true)) ui->OpenPanel(PanelType::Panel_Setting);
+}
+
+void SettingManager::OnUIPanelOpen(bool timeScale, bool control) {
+    if (control) StopControl(false);
+    if (timeScale) engine::Time::SetTimeScale(0);
+}
+
+void SettingManager::OnUIPanelClose(bool timeScale, bool control) {
+    if (control) RecoverControl();
+    if (timeScale) engine::Time::SetTimeScale(1);
+}
+
+void SettingManager::StopControl(bool isInteractive) {
+    if (InputManager* input = InputManager::Instance()) input->SetControl(false, isInteractive);
+    if (PlayerController* player = PlayerController::Instance()) player->StopControl(isInteractive);
+}
+
+void SettingManager::RecoverControl() {
+    if (InputManager* input = InputManager::Instance()) input->SetControl(true, true);
+    if (PlayerController* player = PlayerController::Instance()) player->RecoverControl();
+}
+void SettingManager::SetVolumeState() {
+    ArchivesManager* archives = ArchivesManager::Instance();
+    if (!archives) return;
+    SetMusicVolume(static_cast<float>(VolumeFor(archives->CurMusicVolumeLevel())));
+    SetAudioVolume(static_cast<float>(VolumeFor(archives->CurAudioVolumeLevel())));
+}
+
+int SettingManager::VolumeFor(int level) const {
+    const int last = static_cast<int>(volumeList.size()) - 1;
+    return volumeList[static_cast<size_t>(level < 0 ? 0 : (level > last ? last : level))];
+}
+
+// The mixer's music parameters; the effects volume also sets the rain, after the music, so the rain
+// ends at the effects level.
+void SettingManager::SetMusicVolume(float decibels) {
+    engine::AudioMixer::Main().SetFloat("BGM_Main", decibels);
+    engine::AudioMixer::Main().SetFloat("BGM_Rain", decibels);
+}
+
+void SettingManager::SetAudioVolume(float decibels) {
+    engine::AudioMixer::Main().SetFloat("BGM_Rain", decibels);
+    engine::AudioMixer::Main().SetFloat("SFX", decibels);
+}
+
+float SettingManager::GetMusicVolume() {
+    float decibels = 0;
+    engine::AudioMixer::Main().GetFloat("BGM_Main", decibels);
+    return decibels;
+}
