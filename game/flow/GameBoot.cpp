@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
+#include "game/flow/GameTraceState.h"
 #include "game/language/LanguageType.h"
 
 namespace {
@@ -20,6 +21,7 @@ void ApplyLanguageChoice(const std::string& code) {
 std::string GameBoot::Setup(const engine::RunOptions& options) {
     EventCenter::SetTriggerObserver(
         [](const std::string& name, const std::string& payload) { engine::Trace::Event(name, payload); });
+    engine::Trace::SetStateProvider(GameTraceState::Collect);
     ApplyLanguageChoice(options.language);
     return "Demo";
 }

@@ -1,0 +1,34 @@
+#include "game/flow/GameTraceState.h"
+
+#include "engine/time/Time.h"
+#include "game/flow/CollectWaterManager.h"
+#include "game/flow/GameManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerStateManager.h"
+#include "game/world/Umbrella.h"
+#include "game/world/UmbrellaRecoveryPointManager.h"
+
+nlohmann::json GameTraceState::Collect() {
+    nlohmann::json state = {{"timeScale", engine::Time::timeScale()}};
+    if (auto* player = PlayerController::Instance()) {
+        state["x"] = player->transform()->position().x;
+        state["umbrellaState"] = UmbrellaStateName(player->umbrellaState());
+        state["inRoof"] = player->inRoof;
+        state["inPonding"] = player->inPonding;
+        if (Umbrella* umbrella = player->umbrella()) state["currentDurability"] = umbrella->CurrentDurability();
+    }
+    if (auto* states = PlayerStateManager::Instance()) state["playerState"] = PlayerStateName(states->State());
+    if (auto* water = CollectWaterManager::Instance()) {
+        state["curWater"] = water->curWater;
+        state["collectWaterAbility"] = water->collectWaterAbility;
+        state["curFreezingValue"] = water->curFreezingValue;
+        state["freezingState"] = FreezingStateName(water->freezingState);
+    }
+    if (auto* game = GameManager::Instance()) {
+        state["gameControlStart"] = game->gameControlStart;
+        state["gameOver"] = game->gameOver;
+        state["level"] = game->curLevel;
+    }
+    if (auto* points = UmbrellaRecoveryPointManager::Instance()) state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
+    return state;
+}
