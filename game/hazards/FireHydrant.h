@@ -1,4 +1,5 @@
 #pragma once
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "game/hazards/FireHydrantType.h"
 

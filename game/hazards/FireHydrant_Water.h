@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "game/hazards/FireHydrantDirection.h"
 

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/animation/Animator.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 // One wheel of a vehicle, with the animation of its water spray.

@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 
 // Marks an icy area (tagged "Ice"); the figure slides while on it. The markers are level data.

@@ -36,5 +36,6 @@ class InteractiveIcon : public engine::Component {
 
   private:
     bool BelongsToPlayer();
+    bool UnderBench();
     InteractiveType DerivedType();
 };

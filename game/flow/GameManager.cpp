@@ -1,0 +1,56 @@
+#include "game/flow/GameManager.h"
+
+#include <stdexcept>
+
+#include "engine/scene/World.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/achievement/AchievementManager.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/RestartManager.h"
+#include "game/input/InputManager.h"
+#include "game/ui/SettingManager.h"
+#include "game/ui/UIManager.h"
+#include "game/world/UmbrellaRecoveryPointManager.h"
+
+HOMEWARD_COMPONENT(GameManager);
+
+int GameManager::LevelOfScene(const std::string& sceneName) {
+    if (sceneName.empty()) throw std::invalid_argument("scene name has no level digit: (empty)");
+    char last = sceneName.back();
+    if (last < '0' || last > '9') throw std::invalid_argument("scene name has no level digit: " + sceneName);
+    return last - '0';
+}
+
+void GameManager::Awake() {
+    if (SettingManager* settings = SettingManager::Instance()) settings->SetVolumeState();
+    curLevel = LevelOfScene(engine::World::Get().sceneName());
+    engine::KeyValueStore::Main().SetInt(DEF::Level, curLevel);
+    EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &GameManager::OnGameOver);
+    EventCenter::Instance().AddEventListener(DEF::Event_GameControlStart, this, &GameManager::OnGameControlStart);
+}
+
+void GameManager::Start() {
+    UIManager::Instance()->InitOnSceneLoad();
+    UmbrellaRecoveryPointManager::Instance()->OnGameStart();
+    RestartManager::Instance()->OnLevelLoad();
+}
+
+void GameManager::OnGameControlStart() {
+    gameControlStart = true;
+    gameOver = false;
+    InputManager::Instance()->SetControl(true, true);
+}
+
+void GameManager::OnGameOver() {
+    gameOver = true;
+    AchievementManager::Instance().SetDeadNumber();
+    UIManager::Instance()->OpenPanel(PanelType::Panel_GameOver);
+}
+
+void GameManager::OnDestroy() {
+    EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, this, &GameManager::OnGameOver);
+    EventCenter::Instance().RemoveEventListener(DEF::Event_GameControlStart, this,
+                                                &GameManager::OnGameControlStart);
+}

@@ -1,0 +1,5 @@
+#include "game/hazards/CarRender.h"
+
+#include "engine/serial/ComponentRegistry.h"
+
+HOMEWARD_COMPONENT(CarRender);

@@ -1,0 +1,57 @@
+#include "game/hazards/FireHydrant_Water.h"
+
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/time/Time.h"
+
+HOMEWARD_COMPONENT(FireHydrant_Water);
+
+namespace {
+constexpr const char* kStartSplash = "StartSplash";
+}
+
+void FireHydrant_Water::Reflect(engine::FieldVisitor& v) {
+    v.Field("timeSpan", timeSpan);
+    v.Field("duration", duration);
+    v.Field("delay", delay);
+}
+
+void FireHydrant_Water::Awake() {
+    animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
+    if (engine::Transform* bottom = transform()->Find("Bottom")) buttomSplash = bottom->gameObject();
+    direction_ = gameObject()->name.find("Left") != std::string::npos ? FireHydrantDirection::Left
+                                                                       : FireHydrantDirection::Right;
+}
+
+void FireHydrant_Water::Start() {
+    if (timeSpan < 0 && animator) animator->SetBool(kStartSplash, true);
+}
+
+void FireHydrant_Water::Update() {
+    if (timeSpan < 0 || !animator) return;
+    float dt = engine::Time::deltaTime();
+    if (delayTimer < delay) {
+        delayTimer += dt;
+        return;
+    }
+    timer += dt;
+    bool on = animator->GetBool(kStartSplash);
+    if (on && timer > duration) {
+        animator->SetBool(kStartSplash, false);
+        timer = 0;
+    } else if (!on && timer > timeSpan) {
+        animator->SetBool(kStartSplash, true);
+        timer = 0;
+    }
+}
+
+// The drawn jet is not cut yet; the pieces stay whole.
+void FireHydrant_Water::CheckSprites(bool) {}
+
+void FireHydrant_Water::SetBottom() {
+    if (buttomSplash) buttomSplash->SetActive(false);
+}
+
+void FireHydrant_Water::RecoverBottom() {
+    if (buttomSplash) buttomSplash->SetActive(true);
+}

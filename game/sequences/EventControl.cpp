@@ -1,0 +1,15 @@
+#include "game/sequences/EventControl.h"
+
+#include "engine/serial/ComponentRegistry.h"
+
+using EventSystem::EventControl;
+HOMEWARD_COMPONENT(EventControl);
+
+namespace EventSystem {
+
+EventContainer* EventControl::StartNewQueue() {
+    eventContainer = std::make_shared<EventContainer>();
+    return eventContainer.get();
+}
+
+}  // namespace EventSystem

@@ -1,0 +1,26 @@
+#include "game/sequences/MoveAction.h"
+
+#include "engine/log/Log.h"
+#include "engine/tween/Tweens.h"
+#include "game/player/PlayerController.h"
+
+MoveAction::MoveAction(engine::GameObject* target_, engine::Vec2 postion_, engine::Animator* animator_,
+                       std::string param_)
+    : target(target_), postion(postion_), animator(animator_), param(std::move(param_)) {
+    engine::Log::Write("public class MoveAction : EventActionAbstract");
+    if (time < 0) {
+        float distance = (target->transform()->position() - postion).Length();
+        time = distance / (PlayerController::Instance()->Speed() * 1.1f);
+    }
+}
+
+void MoveAction::Handle() {
+    animator->SetBool(param, true);
+    auto self = std::static_pointer_cast<MoveAction>(shared_from_this());
+    engine::Tweens::Move(target->transform(), postion, time)
+        ->SetEase(engine::Ease::Linear)
+        ->OnComplete([self] {
+            if (self->animator) self->animator->SetBool(self->param, false);
+            self->EventEnd();
+        });
+}

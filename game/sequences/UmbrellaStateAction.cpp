@@ -1,0 +1,10 @@
+#include "game/sequences/UmbrellaStateAction.h"
+
+#include "game/player/PlayerController.h"
+
+UmbrellaStateAction::UmbrellaStateAction(UmbrellaState state_) : state(state_) {}
+
+void UmbrellaStateAction::Handle() {
+    PlayerController::Instance()->ChangeUmbrellaState(state);
+    EventEnd();
+}

@@ -1,0 +1,65 @@
+#include "game/story/EndingManager.h"
+
+#include <any>
+
+#include "engine/scene/World.h"
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/CollectWaterManager.h"
+#include "game/hazards/Car.h"
+#include "game/hazards/VehicleManager.h"
+#include "game/input/InputManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerState.h"
+#include "game/sequences/AnimBoolAction.h"
+#include "game/sequences/EventControl.h"
+#include "game/sequences/HaveProtectAction.h"
+#include "game/sequences/SendEventAction.h"
+
+HOMEWARD_COMPONENT(EndingManager);
+
+void EndingManager::Reflect(engine::FieldVisitor& v) { engine::ReflectRef(v, "truck", truck, "GameObject"); }
+
+void EndingManager::StartEnding() {
+    if (triggered_) return;
+    triggered_ = true;
+    if (truck) {
+        engine::GameObject* copy = engine::World::Get().Instantiate(truck.get(), gameObject());
+        copy->SetActive(true);
+        if (Car* car = copy->GetComponent<Car>()) car->Init(VehicleDirection::Left, -0.1f);
+    }
+    CancelSystems();
+}
+
+void EndingManager::CancelSystems() {
+    if (VehicleManager* vehicles = VehicleManager::Instance()) vehicles->CancelCreate();
+    if (CollectWaterManager* water = CollectWaterManager::Instance()) {
+        water->cancel = true;
+        water->SetEnabled(false);
+    }
+    if (InputManager* input = InputManager::Instance()) input->SetControl(false, false);
+    if (PlayerController* player = PlayerController::Instance()) player->ChangeUmbrellaState(UmbrellaState::Up);
+}
+
+// The first step of the finale's animation: shelter, state Event, then "StartEnding" on the figure.
+void EndingManager::StartAnim() {
+    if (animTriggered) return;
+    animTriggered = true;
+    engine::Animator* animator = PlayerController::Instance()->PlayerAnimator();
+    EventSystem::EventContainer* c = EventSystem::EventControl::StartNewQueue();
+    c->Append(std::make_shared<HaveProtectAction>(true))
+        ->Append(std::make_shared<SendEventAction>(DEF::Event_PlayerState, std::any(PlayerState::Event)))
+        ->Append(std::make_shared<AnimBoolAction>(animator, "StartEnding", true, -1));
+    c->StartEvent();
+}
+
+void EndingManager::FinishEnding() {
+    if (finalTriggered_) return;
+    finalTriggered_ = true;
+    EventCenter::Instance().EventTrigger<std::any>(DEF::Event_PlayerState, std::any(PlayerState::Event));
+    PlayerController* player = PlayerController::Instance();
+    player->ChangeCamera(true);
+    if (engine::Animator* animator = player->PlayerAnimator()) animator->SetBool("EndingFinish", true);
+}

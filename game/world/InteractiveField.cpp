@@ -1,0 +1,27 @@
+#include "game/world/InteractiveField.h"
+
+#include "engine/physics/Collider2D.h"
+#include "engine/scene/GameObject.h"
+#include "game/core/DEF.h"
+#include "game/flow/CollectWaterManager.h"
+
+bool InteractiveField::IsPlayer(engine::Collider2D* other) {
+    return other && other->gameObject()->CompareTag(DEF::Player);
+}
+
+bool InteractiveField::PlayerFrozen() {
+    CollectWaterManager* water = CollectWaterManager::Instance();
+    return water && water->IsFreezing();
+}
+
+void InteractiveField::OnTriggerEnter2D(engine::Collider2D* other) {
+    if (IsPlayer(other)) inCollider = !PlayerFrozen();
+}
+
+void InteractiveField::OnTriggerStay2D(engine::Collider2D* other) {
+    if (IsPlayer(other)) inCollider = !PlayerFrozen();
+}
+
+void InteractiveField::OnTriggerExit2D(engine::Collider2D* other) {
+    if (IsPlayer(other)) inCollider = false;
+}

@@ -1,0 +1,111 @@
+#include "game/world/InteractiveIcon.h"
+
+#include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldVisitor.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
+#include "game/input/InputManager.h"
+#include "game/input/mobile/PlatformManager.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/Panel.h"
+#include "game/ui/Panel_Main.h"
+#include "game/ui/UIManager.h"
+
+HOMEWARD_COMPONENT(InteractiveIcon);
+
+void InteractiveIcon::Reflect(engine::FieldVisitor& v) {
+    v.Field("tipSprites", tipSprites);
+    engine::ReflectEnum(v, "interactiveType", interactiveType,
+                        {{0, "Null"}, {1, "Check"}, {2, "Door"}, {3, "Sleep"}, {4, "Talk"}, {5, "Sit"},
+                         {6, "Stand"}, {7, "Break"}});
+}
+
+namespace {
+bool OnTouchDevice() {
+    PlatformManager* platform = PlatformManager::Instance();
+    return platform && platform->isMobileDevice;
+}
+}  // namespace
+
+void InteractiveIcon::Awake() {
+    if (engine::Transform* pc = transform()->Find("PC")) _pc = pc->gameObject();
+    // Same size in the world whatever the parent's scale.
+    engine::Vec2 parentScale{1, 1};
+    if (engine::Transform* parent = transform()->parent()) parentScale = parent->lossyScale();
+    transform()->SetLocalScale({scale / parentScale.x, scale / parentScale.y});
+    EventCenter::Instance().AddEventListener(DEF::Event_OnControllerTypeChange, this,
+                                             &InteractiveIcon::OnControllerTypeChange);
+}
+
+void InteractiveIcon::OnEnable() {
+    if (OnTouchDevice()) {
+        CheckMobile();
+        if (_pc) _pc->SetActive(false);
+    } else {
+        CheckType();
+    }
+}
+
+void InteractiveIcon::CheckType() {
+    if (!spriteRenderer)
+        if (engine::Transform* tip = transform()->Find("PC/InteractiveTip"))
+            spriteRenderer = tip->gameObject()->GetComponent<engine::SpriteRenderer>();
+    InputManager* input = InputManager::Instance();
+    if (!spriteRenderer || !input) return;
+    size_t type = static_cast<size_t>(input->ControllerType());
+    if (type < tipSprites.size()) spriteRenderer->sprite = tipSprites[type];
+}
+
+bool InteractiveIcon::BelongsToPlayer() { return gameObject()->GetComponentInParent<PlayerController>(true); }
+
+// By kind name, so the prompt needs nothing from the bench itself.
+bool InteractiveIcon::UnderBench() {
+    for (engine::Transform* t = transform(); t; t = t->parent())
+        for (const auto& c : t->gameObject()->components())
+            if (c->TypeName() == "Bench") return true;
+    return false;
+}
+
+InteractiveType InteractiveIcon::DerivedType() {
+    InteractiveType type = gameObject()->name.find("NPC") != std::string::npos ? InteractiveType::Talk
+                                                                                 : InteractiveType::Door;
+    if (UnderBench()) type = InteractiveType::Sit;
+    return type;
+}
+
+void InteractiveIcon::CheckMobile() {
+    UIManager* ui = UIManager::Instance();
+    _panelMain = ui->GetPanel(PanelType::Panel_Main);
+    auto* main = dynamic_cast<Panel_Main*>(_panelMain);
+    if (BelongsToPlayer()) {
+        _panelInteractiveFreeze = ui->OpenPanel(PanelType::Panel_InteractiveFreeze);
+        if (main) main->ShowBreakFreezeButton(true);
+        return;
+    }
+    if (interactiveType == InteractiveType::Null) interactiveType = DerivedType();
+    _panelInteractive = ui->OpenPanel(PanelType::Panel_Interactive);
+    if (main) main->ShowInteractiveButton(this, interactiveType);
+}
+
+void InteractiveIcon::OnDisable() {
+    if (!OnTouchDevice()) {
+        CheckType();
+        return;
+    }
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    auto* main = dynamic_cast<Panel_Main*>(ui->GetPanel(PanelType::Panel_Main));
+    if (BelongsToPlayer()) {
+        if (Panel* freeze = ui->GetPanel(PanelType::Panel_InteractiveFreeze)) freeze->Close();
+        if (main) main->ShowBreakFreezeButton(false);
+        return;
+    }
+    if (_panelInteractive && ui->GetPanel(PanelType::Panel_Interactive) == _panelInteractive)
+        _panelInteractive->Close();
+    if (main) main->HideInteractiveButton(this);
+}
+
+void InteractiveIcon::OnDestroy() {
+    EventCenter::Instance().RemoveEventListener(DEF::Event_OnControllerTypeChange, this,
+                                                &InteractiveIcon::OnControllerTypeChange);
+}
