@@ -1,0 +1,224 @@
+#include "game/player/PlayerCollision.h"
+
+#include "engine/log/Log.h"
+#include "engine/scene/GameObject.h"
+#include "engine/serial/FieldVisitor.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
+#include "game/hazards/Car.h"
+#include "game/hazards/FireHydrant.h"
+#include "game/hazards/FireHydrantManager.h"
+#include "game/hazards/FireHydrant_Water.h"
+#include "game/player/PlayerController.h"
+#include "game/player/PlayerStateManager.h"
+#include "game/story/EndingManager.h"
+#include "game/world/Ice.h"
+#include "game/world/Umbrella.h"
+
+HOMEWARD_COMPONENT(PlayerCollision);
+
+namespace {
+// Switches the figure to an umbrella pushed forward against a hydrant's jet.
+constexpr const char* kUmbrellaHorFor = "UmbrellaHorFor";
+// The tip counts as at the hydrant within this distance, and as away beyond it.
+constexpr float kHorForOn = 1.0f;
+constexpr float kHorForOff = 1.3f;
+
+bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
+bool IsTruck(const Car* car) { return car && Contains(car->gameObject()->name, "Truck"); }
+PlayerState CurrentPlayerState() { return PlayerStateManager::Instance()->state; }
+}  // namespace
+
+void PlayerCollision::Reflect(engine::FieldVisitor& v) {
+    v.Field("isRiver", isRiver);
+    engine::ReflectRef(v, "umbrella", umbrella, "Umbrella");
+}
+
+void PlayerCollision::Awake() {
+    colliderTag = isRiver ? DEF::Car : DEF::Spray;
+    splashingTag = "HorSpray";
+    fireHydrantTag = "FireHydrant";
+    iceTag = "Ice";
+    if (engine::Transform* right = transform()->Find("Render/Paper_Body/RightCollisionPos"))
+        rightCollisionPos = right->gameObject();
+    if (engine::Transform* left = transform()->Find("Render/Paper_Body/LeftCollisionPos"))
+        leftCollisionPos = left->gameObject();
+}
+
+bool PlayerCollision::GetHaveProtect() const {
+    if (CurrentPlayerState() == PlayerState::OnBench && umbrella->currentDurability <= 0) return false;
+    return inDoor;
+}
+
+bool PlayerCollision::HavingProtect() {
+    if (inDoor) {
+        inSplashing = false;
+        hadProtect = true;
+        return true;
+    }
+    if (PlayerController::Instance()->umbrellaState() == UmbrellaState::Forward && umbrella->currentDurability > 0 &&
+        curVehicle) {
+        umbrella->ReduceDurability(curVehicle->reduceDurability);
+        hadProtect = true;
+        return true;
+    }
+    return false;
+}
+
+bool PlayerCollision::HavingProtectFireHydrant(engine::GameObject* obstacle) {
+    if (umbrella->currentDurability <= 0) return false;
+    const float p = transform()->position().x;
+    const float h = obstacle->transform()->position().x;
+    const float u = umbrella->GetTopPosition().x;
+    const UmbrellaDirection direction = umbrella->GetDirection();
+    engine::Animator* animator = PlayerController::Instance()->PlayerAnimator();
+    if (p < h && direction == UmbrellaDirection::Right) {
+        if (u > h - kHorForOn) animator->SetBool(kUmbrellaHorFor, true);
+        else if (u < h - kHorForOff) animator->SetBool(kUmbrellaHorFor, false);
+        return true;
+    }
+    if (p > h && direction == UmbrellaDirection::Left) {
+        if (u < h + kHorForOn) animator->SetBool(kUmbrellaHorFor, true);
+        else if (u > h + kHorForOff) animator->SetBool(kUmbrellaHorFor, false);
+        return true;
+    }
+    animator->SetBool(kUmbrellaHorFor, false);
+    return false;
+}
+
+bool PlayerCollision::fireHydantProtected() {
+    FireHydrant* hydrant = FireHydrantManager::Instance()->curFireHydrant.get();
+    return hydrant ? HavingProtectFireHydrant(hydrant->gameObject()) : false;
+}
+
+bool PlayerCollision::BehindFireHydrant() const {
+    FireHydrant* hydrant = FireHydrantManager::Instance()->curFireHydrant.get();
+    return hydrant ? hydrant->CheckEdge() : false;
+}
+
+engine::Vec2 PlayerCollision::GetCollisionPos(const FireHydrant_Water* obstacle) const {
+    const float flip = PlayerController::Instance()->Flip();
+    const bool streamFromLeft = obstacle->direction() == FireHydrantDirection::Left;
+    const bool facesLeft = flip < 0;
+    const bool useLeft = streamFromLeft ? facesLeft : flip > 0;
+    const engine::GameObject* point = useLeft ? leftCollisionPos.get() : rightCollisionPos.get();
+    return point->transform()->position();
+}
+
+void PlayerCollision::CheckAudio(bool isPlay, bool haveProtect) {
+    AudioManager::Instance()->Splashing(isPlay, haveProtect);
+}
+
+void PlayerCollision::CheckAudioParticle(bool isPlay, bool haveProtect) {
+    AudioManager::Instance()->SplashingParticle(isPlay, haveProtect);
+}
+
+void PlayerCollision::OnTriggerEnter2D(engine::Collider2D* other) {
+    const std::string& tag = other->gameObject()->tag;
+    if (tag == DEF::Finish) EndingManager::Instance()->StartEnding();
+    else if (tag == DEF::Final) EndingManager::Instance()->FinishEnding();
+}
+
+void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
+    engine::GameObject* area = other->gameObject();
+    const std::string& tag = area->tag;
+    if (tag != colliderTag && tag != splashingTag && tag != DEF::Finish && tag != fireHydrantTag && tag != iceTag)
+        return;
+    bool e = false;
+    if (tag == colliderTag) {
+        if (!StayVehicleSplash(other, e)) return;
+    } else if (tag == splashingTag) {
+        if (!StayHydrantSpray(other)) return;
+    } else if (tag == fireHydrantTag) {
+        FireHydrantManager::Instance()->curFireHydrant = area->GetComponentInParent<FireHydrant>();
+    } else if (area->name != DEF::Finish && tag == iceTag) {
+        if (!StayIce(other)) return;
+    }
+    EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, e);
+}
+
+bool PlayerCollision::StayVehicleSplash(engine::Collider2D* other, bool& e) {
+    engine::GameObject* area = other->gameObject();
+    if (!curVehicle || curVehicle->gameObject() != area) {
+        curVehicle = area->GetComponentInParent<Car>();
+        hadProtect = false;
+    }
+    if (IsTruck(curVehicle.get())) {
+        AudioManager::Instance()->Splashing(true);
+        umbrella->ReduceDurability(curVehicle->reduceDurability);
+        EndingManager::Instance()->StartAnim();
+        return false;
+    }
+    if (BehindFireHydrant()) {
+        inSplashing = false;
+        return false;
+    }
+    if (HavingProtect()) {
+        if (CurrentPlayerState() == PlayerState::Normal) {
+            e = static_cast<bool>(curVehicle);
+            CheckAudio(true, true);
+            inSplashing = false;
+        }
+    } else {
+        CheckAudio(true, false);
+        inSplashing = true;
+    }
+    return true;
+}
+
+bool PlayerCollision::StayHydrantSpray(engine::Collider2D* other) {
+    if (inDoor) return false;
+    engine::GameObject* area = other->gameObject();
+    FireHydrant* hydrant = area->GetComponentInParent<FireHydrant>();
+    FireHydrantManager::Instance()->curFireHydrant = hydrant;
+    if (!hydrant->GetCurWater(area->GetComponentInParent<FireHydrant_Water>())) return false;
+    if (hydrant->CheckEdge()) {
+        inSplashing_particle = false;
+        CheckAudioParticle(false, false);
+        return false;
+    }
+    if (fireHydantProtected()) {
+        // Turning the umbrella to the jet stops the soaking at once, as it does for vehicles.
+        inSplashing_particle = false;
+        CheckAudioParticle(true, true);
+    } else {
+        CheckAudioParticle(true, false);
+        inSplashing_particle = true;
+    }
+    return true;
+}
+
+bool PlayerCollision::StayIce(engine::Collider2D* other) {
+    if (inDoor) return false;
+    PlayerController::Instance()->OnEnterIce(other->gameObject()->GetComponentInParent<Ice>());
+    return true;
+}
+
+void PlayerCollision::OnTriggerExit2D(engine::Collider2D* other) {
+    engine::GameObject* area = other->gameObject();
+    const std::string& tag = area->tag;
+    const bool sectionMarker = Contains(area->name, DEF::AreaPart);
+    if (tag == colliderTag) {
+        if (IsTruck(curVehicle.get())) {
+            AudioManager::Instance()->Splashing(false);
+            return;
+        }
+        ExitVehicleSplash();
+    } else if (tag == splashingTag) {
+        if (inDoor) return;
+        CheckAudioParticle(false, false);
+        inSplashing_particle = false;
+    } else if (tag == iceTag) {
+        engine::Log::Write("OnExitIce");
+        PlayerController::Instance()->OnExitIce();
+    }
+    if (sectionMarker) EventCenter::Instance().EventTrigger(DEF::Event_VehicleGenerate);
+}
+
+void PlayerCollision::ExitVehicleSplash() {
+    inSplashing = false;
+    CheckAudio(false, false);
+    curVehicle.reset();
+    EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, false);
+}

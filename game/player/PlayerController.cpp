@@ -1,0 +1,352 @@
+#include "game/player/PlayerController.h"
+
+#include <cmath>
+#include <string>
+
+#include "engine/input/InputAction.h"
+#include "engine/log/Log.h"
+#include "engine/physics/Physics2D.h"
+#include "engine/scene/Layers.h"
+#include "engine/scene/World.h"
+#include "engine/serial/FieldVisitor.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/CollectWaterManager.h"
+#include "game/flow/GameManager.h"
+#include "game/hazards/VehicleManager.h"
+#include "game/input/InputManager.h"
+#include "game/input/mobile/PlatformManager.h"
+#include "game/player/PlayerCollision.h"
+#include "game/player/PlayerFreezingImage.h"
+#include "game/player/PlayerStateManager.h"
+#include "game/ui/SettingManager.h"
+#include "game/ui/UIManager.h"
+#include "game/ui/Panel_Main.h"
+#include "game/world/Ice.h"
+#include "game/world/Umbrella.h"
+
+HOMEWARD_COMPONENT(PlayerController);
+
+namespace {
+PlayerState CurrentPlayerState() { return PlayerStateManager::Instance()->state; }
+int StoredLevel() { return engine::KeyValueStore::Main().GetInt(DEF::Level, 1); }
+// The guide dialogs' tip kinds (UmbrellaForward = 0, UmbrellaHor = 1, UmbrellaRotate = 2).
+constexpr NPCGuideType kTipUmbrellaForward = static_cast<NPCGuideType>(0);
+constexpr NPCGuideType kTipUmbrellaHor = static_cast<NPCGuideType>(1);
+constexpr NPCGuideType kTipUmbrellaRotate = static_cast<NPCGuideType>(2);
+}  // namespace
+
+void PlayerController::Reflect(engine::FieldVisitor& v) {
+    v.Field("speed", speed);
+    engine::ReflectRef(v, "holdingObjectTrans", holdingObjectTrans, "GameObject");
+    engine::ReflectRef(v, "rightHand", rightHand, "GameObject");
+    engine::ReflectRef(v, "rightHandNormal", rightHandNormal, "GameObject");
+    engine::ReflectRef(v, "playerAnimator", playerAnimator, "Animator");
+    engine::ReflectRef(v, "bodySpriteRenderer", bodySpriteRenderer, "SpriteRenderer");
+    engine::ReflectRef(v, "bodyWetSpriteRenderer", bodyWetSpriteRenderer, "SpriteRenderer");
+    engine::ReflectRef(v, "bodyIceSpriteRenderer", bodyIceSpriteRenderer, "SpriteRenderer");
+    engine::ReflectRef(v, "bodySpriteRenderer_sitDown", bodySpriteRenderer_sitDown, "SpriteRenderer");
+    engine::ReflectRef(v, "bodyWetSpriteRenderer_sitDown", bodyWetSpriteRenderer_sitDown, "SpriteRenderer");
+    engine::ReflectRef(v, "iceRenderer", iceRenderer, "GameObject");
+    engine::ReflectRefList(v, "freezingBreakImages", freezingBreakImages, "GameObject");
+    engine::ReflectRef(v, "freezingTip", freezingTip, "GameObject");
+    engine::ReflectRef(v, "superArmor", superArmor, "GameObject");
+}
+
+void PlayerController::Awake() {
+    engine::Time::SetTimeScale(1);
+    normalSpeed = speed;
+    if (!playerAnimator) playerAnimator = gameObject()->GetComponent<engine::Animator>();
+    // The figure keeps moving while a panel pauses the game.
+    if (playerAnimator) playerAnimator->SetUpdateUnscaled(true);
+    EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &PlayerController::OnGameOver);
+    EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &PlayerController::OnFinish);
+    if (engine::Transform* r = transform()->Find("Render")) render = r->gameObject();
+    umbrella_ = gameObject()->GetComponentInChildren<Umbrella>(true);
+    virtualCamera = gameObject()->GetComponentInChildren<engine::VirtualCamera>();
+    freezingImages.clear();
+    for (PlayerFreezingImage* image : gameObject()->GetComponentsInChildren<PlayerFreezingImage>(true))
+        freezingImages.emplace_back(image);
+    ReadAreaParts();
+    for (auto& image : freezingImages) image->Init();
+    if (bodyWetSpriteRenderer) wetColor = bodyWetSpriteRenderer->color;
+}
+
+void PlayerController::ReadAreaParts() {
+    engine::GameObject* parts = engine::World::Get().Find("AreaParts");
+    if (!parts) return;
+    for (int n = 1; n <= areaPartsTotal; ++n) {
+        engine::Transform* marker = parts->transform()->Find(std::string(DEF::AreaPart) + std::to_string(n));
+        if (marker) areaPartsX[static_cast<size_t>(n)] = marker->position().x;
+    }
+}
+
+void PlayerController::Start() { SetUmbrellaState(UmbrellaState::Up); }
+
+void PlayerController::OnDestroy() {
+    EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, this, &PlayerController::OnGameOver);
+    EventCenter::Instance().RemoveEventListener(DEF::Event_Finish, this, &PlayerController::OnFinish);
+}
+
+engine::Rigidbody2D* PlayerController::rigidbody() {
+    if (!m_rigidbody) m_rigidbody = gameObject()->GetComponent<engine::Rigidbody2D>();
+    return m_rigidbody.get();
+}
+
+Umbrella* PlayerController::umbrella() const { return umbrella_.get(); }
+
+void PlayerController::Update() {
+    const PlayerState state = CurrentPlayerState();
+    if (state == PlayerState::Ending) {
+        move = {1, 0};
+        playerAnimator->SetBool(DEF::Walk, true);
+        return;
+    }
+    if (!GameManager::Instance()->gameControlStart || waitAction || state == PlayerState::Event) return;
+    WalkingInput();
+    if (state != PlayerState::InShop) {
+        RoofTest();
+        PoseInput();
+    }
+    // On ice the figure keeps sliding the way it faces.
+    if (fixedSpeed && std::fabs(move.x) < 0.01f) move = {flip > 0 ? 1.0f : -1.0f, 0};
+}
+
+void PlayerController::FixedUpdate() {
+    const PlayerState state = CurrentPlayerState();
+    if (!GameManager::Instance()->gameControlStart && state != PlayerState::Ending) return;
+    if (state == PlayerState::Event) {
+        move = {};
+        rigidbody()->velocity = {};
+        return;
+    }
+    rigidbody()->velocity = {move.x * speed, move.y};
+}
+
+void PlayerController::WalkingInput() {
+    if (fixedSpeed) return;
+    const int d = InputManager::Instance()->Move();
+    if (d != 0) {
+        const engine::Vec2 scale = transform()->localScale();
+        flip = std::fabs(scale.x) * (d > 0 ? 1.0f : -1.0f);
+        transform()->SetLocalScale({flip, scale.y});
+    }
+    move = {static_cast<float>(d), 0};
+    playerAnimator->SetBool(DEF::Walk, d != 0);
+}
+
+void PlayerController::RoofTest() {
+    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(transform()->position(), {0, 1}, 100,
+                                                                engine::Layers::Mask({DEF::Default}));
+    inRoof = hit && hit.collider->gameObject()->CompareTag(DEF::Shelter);
+    umbrella()->RainOnUmbrella(!inRoof && mUmbrellaState == UmbrellaState::Up);
+}
+
+void PlayerController::PoseInput() {
+    const UmbrellaStruct wanted = InputManager::Instance()->GetKeyDown_UmbrellaState();
+    SetUmbrellaState(wanted.state);
+    if (mUmbrellaState != UmbrellaState::Up) lastKey = wanted.inputAction;
+    // A lowered pose lasts only while its key or stick is held.
+    if (lastKey && !lastKey->IsPressed()) SetUmbrellaState(UmbrellaState::Up);
+}
+
+void PlayerController::SetUmbrellaState(UmbrellaState state) {
+    if (state == mUmbrellaState || CurrentPlayerState() == PlayerState::InShop) return;
+    const std::string oldName = UmbrellaStateName(mUmbrellaState);
+    engine::Log::Write("mUmbrellaState " + oldName);
+    engine::Log::Write("oldState-" + oldName + "   state-" + UmbrellaStateName(state));
+    if (CollectWaterManager::Instance()->IsFreezing()) return;
+    playerAnimator->SetInteger(DEF::UmbrellaState, static_cast<int>(state));
+    if (state == UmbrellaState::Up)
+        AudioManager::Instance()->PlaySoundEffect(SoundEffectType::Umbrella, "UmbrellaUp");
+    else if (state != UmbrellaState::Rotate)
+        AudioManager::Instance()->PlaySoundEffect(SoundEffectType::Umbrella, "UmbrellaDown");
+    mUmbrellaState = state;
+}
+
+bool PlayerController::InPonding() {
+    inPonding = ExposureTest();
+    return inPonding;
+}
+
+bool PlayerController::ExposureTest() {
+    PlayerCollision* collision = PlayerCollision::Instance();
+    switch (mUmbrellaState) {
+        case UmbrellaState::Up:
+            // An intact umbrella held up always shields from rain.
+            return !inRoof && !collision->GetHaveProtect() && umbrella()->currentDurability <= 0;
+        case UmbrellaState::Forward:
+        case UmbrellaState::Left:
+        case UmbrellaState::Right:
+        case UmbrellaState::Rotate: {
+            const bool exposed = !inRoof && (!collision->GetHaveProtect() || CurrentPlayerState() == PlayerState::OnBench);
+            SetTip(CheckNPCGuideType(mUmbrellaState), false);
+            return exposed;
+        }
+    }
+    return false;
+}
+
+::AreaPart PlayerController::AreaPart() {
+    const float x = transform()->position().x;
+    areaPart = ::AreaPart::Part0;
+    for (int i = 1; i < areaPartsTotal; ++i) {
+        if (areaPartsX[static_cast<size_t>(i)] < x && x < areaPartsX[static_cast<size_t>(i + 1)]) {
+            areaPart = static_cast<::AreaPart>(i);
+            break;
+        }
+    }
+    return areaPart;
+}
+
+void PlayerController::StopControl(bool /*isInteractive*/) {
+    rigidbody()->isKinematic = true;
+    playerAnimator->SetBool(DEF::Walk, false);
+    move = {};
+}
+
+void PlayerController::RecoverControl() { rigidbody()->isKinematic = false; }
+
+void PlayerController::TimeScaleChange(float timeScale) { engine::Time::SetTimeScale(timeScale); }
+
+void PlayerController::ChangeCamera(bool isTrue) {
+    if (virtualCamera) virtualCamera->gameObject()->SetActive(isTrue);
+}
+
+void PlayerController::FaceTarget(const engine::Transform* target) {
+    const engine::Vec2 scale = transform()->localScale();
+    const float side = target->position().x - transform()->position().x < 0 ? -1.0f : 1.0f;
+    transform()->SetLocalScale({std::fabs(scale.x) * side, scale.y});
+}
+
+void PlayerController::SetUmbrellaActive(bool isTrue) {
+    if (rightHand) rightHand->SetActive(isTrue);
+    if (rightHandNormal) rightHandNormal->SetActive(!isTrue);
+}
+
+void PlayerController::CreateHoldingObject(const GoodData& goodData) {
+    DestroyHoldingObject();
+    holdingObject = engine::World::Get().InstantiatePrefab(goodData.shapeTemplate, holdingObjectTrans.get());
+}
+
+void PlayerController::DestroyHoldingObject() {
+    if (holdingObject) engine::World::Get().Destroy(holdingObject.get());
+    holdingObject.reset();
+}
+
+bool PlayerController::IsHoldingObject() const { return static_cast<bool>(holdingObject); }
+
+int PlayerController::ThrowObject() {
+    const int id = std::stoi(holdingObject->name);
+    DestroyHoldingObject();
+    return id;
+}
+
+void PlayerController::SetTip(NPCGuideType type, bool isTrue) {
+    // Only the forward hint on touch devices so far; the desktop bubble comes with the guide panel.
+    if (!PlatformManager::Instance()->isMobileDevice || type != kTipUmbrellaForward) return;
+    auto* hud = dynamic_cast<Panel_Main*>(UIManager::Instance()->GetPanel(PanelType::Panel_Main));
+    if (hud) hud->UmbrellaForwardGuide(isTrue);
+}
+
+NPCGuideType PlayerController::CheckNPCGuideType(UmbrellaState state) const {
+    switch (state) {
+        case UmbrellaState::Left:
+        case UmbrellaState::Right: return kTipUmbrellaHor;
+        case UmbrellaState::Rotate: return kTipUmbrellaRotate;
+        default: return kTipUmbrellaForward;
+    }
+}
+
+void PlayerController::OnEnterIce(Ice* ice) {
+    if (CollectWaterManager::Instance()->GettingFreezing()) {
+        _curIce = ice;
+        fixedSpeed = true;
+    }
+    playerAnimator->SetBool(DEF::Skate, true);
+}
+
+void PlayerController::OnExitIce() {
+    fixedSpeed = false;
+    playerAnimator->SetBool(DEF::Skate, false);
+}
+
+void PlayerController::SetSpeedByParam(float param) {
+    // A figure sliding on ice keeps the speed it stepped on with.
+    if (fixedSpeed) return;
+    speed = normalSpeed * param;
+    if (param <= 1) playerAnimator->SetSpeed(param);
+}
+
+void PlayerController::UmbrellaFold(bool isTrue) { playerAnimator->SetBool(DEF::UmbrellaFold, isTrue); }
+
+void PlayerController::ChangePlayerWet(float colorFade) {
+    const engine::Color wet{wetColor.r, wetColor.g, wetColor.b, colorFade};
+    if (bodyWetSpriteRenderer) bodyWetSpriteRenderer->color = wet;
+    if (bodyWetSpriteRenderer_sitDown) bodyWetSpriteRenderer_sitDown->color = wet;
+}
+
+void PlayerController::ChangePlayerFreezing(float colorFade) {
+    if (bodyIceSpriteRenderer) bodyIceSpriteRenderer->color.a = colorFade;
+}
+
+void PlayerController::ChangePlayerSprite(const std::string& sprite) {
+    if (bodySpriteRenderer) bodySpriteRenderer->sprite = sprite;
+    if (bodyWetSpriteRenderer) bodyWetSpriteRenderer->sprite = sprite;
+}
+
+void PlayerController::ChangePlayerFreezingSprite(const std::string& sprite) {
+    if (bodyIceSpriteRenderer) bodyIceSpriteRenderer->sprite = sprite;
+}
+
+void PlayerController::ChangeEyesSprite(bool isAnxious) { playerAnimator->SetBool("Anxious", isAnxious); }
+
+void PlayerController::IceShowing(float freezingValue) {
+    for (auto& image : freezingImages)
+        if (image) image->SetFreezing(freezingValue);
+}
+
+void PlayerController::Freezing() {
+    iceRenderer->SetActive(true);
+    InputManager::Instance()->Freezing(true);
+    freezingTip->SetActive(true);
+}
+
+void PlayerController::BreakFreezing(int breakLevel) {
+    AudioManager::Instance()->PlaySoundEffect(SoundEffectType::IceBreak, "IceBreak" + std::to_string(breakLevel + 1));
+    if (breakLevel < 2) {
+        freezingBreakImages.at(static_cast<size_t>(breakLevel))->SetActive(true);
+        return;
+    }
+    for (auto& crack : freezingBreakImages) crack->SetActive(false);
+    iceRenderer->SetActive(false);
+    InputManager::Instance()->Freezing(false);
+    freezingTip->SetActive(false);
+}
+
+void PlayerController::SetSuperArmor(bool isTrue) {
+    if (superArmor) superArmor->SetActive(isTrue);
+}
+
+void PlayerController::OnGameOver() {
+    const int level = StoredLevel();
+    if (level != 3) {
+        bodySpriteRenderer->gameObject()->SetActive(false);
+        if (engine::Transform* picture = transform()->Find(GameOverPath + std::to_string(level)))
+            picture->gameObject()->SetActive(true);
+    }
+    VehicleManager::Instance()->VehicleSetActive(false);
+    UIManager* ui = UIManager::Instance();
+    if (auto* hud = ui->GetPanel(PanelType::Panel_Main)) hud->gameObject()->SetActive(false);
+    if (auto* text = ui->GetPanel(PanelType::Panel_Text)) text->gameObject()->SetActive(false);
+    StopControl(false);
+    ChangeCamera(true);
+}
+
+void PlayerController::OnFinish() {
+    SettingManager::Instance()->StopControl(false);
+    engine::Time::SetTimeScale(0);
+}
