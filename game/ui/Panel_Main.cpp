@@ -103,6 +103,8 @@ void Panel_Main::Start() {
     events.AddEventListener(DEF::Event_LanguageChange, this, &Panel_Main::RefreshTexts);
     listening_ = true;
     RefreshTexts();
+    ShowPlatformElements();
+    ShowColdGauge(true);
     if (!IsMobile()) return;
     if (engine::ui::Image* water = GetImage("TotalWater")) {
         engine::ui::RectTransform* rect = water->rectTransform();
@@ -118,6 +120,21 @@ void Panel_Main::Start() {
         {"Main", &Panel_Main::OnBackgroundClick}};
     for (const auto& [key, handler] : clicks)
         if (engine::ui::Button* button = GetButton(key)) button->AddClickListener([this, h = handler] { (this->*h)(); });
+}
+
+// The prefab holds both platforms' elements; the touch ones start switched off.
+void Panel_Main::ShowPlatformElements() {
+    if (!IsMobile()) return;
+    SetImageActive("Umbrella", false);
+    SetImageActive("UmbrellaJoystick", true);
+    SetImageActive("MoveJoystick", true);
+    SetButtonActive("Setting", true);
+}
+
+// The cold gauge is only shown where the cold rules run.
+void Panel_Main::ShowColdGauge(bool show) {
+    CollectWaterManager* water = CollectWaterManager::Instance();
+    SetImageActive("ColdGauge", show && water && water->haveFreezing);
 }
 
 void Panel_Main::OnDestroy() {
@@ -215,7 +232,9 @@ void Panel_Main::OnArriveHome() {
     SetImageActive("SuperArmor", false);
     SetImageActive(Umbrella(), false);
     SetButtonActive("Interactive", false);
-    if (!IsMobile()) SetImageActive("TotalWater", false);
+    if (IsMobile()) return;
+    SetImageActive("TotalWater", false);
+    ShowColdGauge(false);
 }
 
 // ---- visibility ----
@@ -230,6 +249,7 @@ void Panel_Main::Fade(bool isFade) {
     engine::ui::Image* water = GetImage("TotalWater");
     SetImageActive(Umbrella(), show);
     SetImageActive("TotalWater", show);
+    ShowColdGauge(show);
     SetImageEnabled("TotalWaterJoystickArrowRight", show);
     SetImageEnabled("TotalWaterJoystickArrowLeft", show);
     if (mobile) {

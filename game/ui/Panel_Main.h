@@ -86,6 +86,8 @@ class Panel_Main : public Panel {
 
   private:
     void PlaceInteractiveButton();
+    void ShowPlatformElements();
+    void ShowColdGauge(bool show);
     void SetImageEnabled(const std::string& key, bool enabled) const;
     static const char* InteractiveTypeName(InteractiveType type);
 
