@@ -1,0 +1,192 @@
+#include <gtest/gtest.h>
+
+#include "engine/platform/Screen.h"
+#include "engine/scene/World.h"
+#include "engine/ui/CanvasRenderer.h"
+#include "engine/ui/RectTransform.h"
+#include "game/core/ArchivesManager.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
+#include "game/flow/CollectWaterManager.h"
+#include "game/input/mobile/PlatformManager.h"
+#include "game/player/PlayerStateManager.h"
+#include "game/ui/Panel_Main.h"
+#include "game/world/InteractiveIcon.h"
+#include "tests/game/FlowTestScene.h"
+
+namespace {
+
+class HudPanelMainTest : public FlowTestScene {
+  protected:
+    void Build(int level, bool touch = false) {
+        Load("Level" + std::to_string(level));
+        PlatformManager::SetTouchDevice(touch);
+        managers = AddManagers();
+        ArchivesManager::Instance()->SetData(DEF::Level, level);
+        engine::GameObject* object = engine::World::Get().InstantiatePrefab("Prefab/UI/Panel/Panel_Main");
+        hud = object->GetComponent<Panel_Main>();
+        Step();
+    }
+    float Fill(const std::string& key) { return hud->GetImage(key)->fillAmount; }
+    float Scale(const std::string& key) { return hud->GetImage(key)->transform()->localScale().x; }
+    bool Shown(const std::string& key) {
+        if (auto* image = hud->GetImage(key)) return image->gameObject()->activeSelf();
+        return hud->GetButton(key)->gameObject()->activeSelf();
+    }
+    bool Enabled(const std::string& key) { return hud->GetImage(key)->enabled(); }
+    engine::Vec2 Anchored(const std::string& key) {
+        engine::GameObject* o = hud->GetImage(key) ? hud->GetImage(key)->gameObject() : hud->GetButton(key)->gameObject();
+        return o->GetComponent<engine::ui::RectTransform>()->anchoredPosition;
+    }
+
+    engine::GameObject* managers = nullptr;
+    Panel_Main* hud = nullptr;
+};
+
+TEST_F(HudPanelMainTest, WetnessFillsAndFreezingOnlyWhereTheColdRulesRun) {
+    Build(1);
+    auto* water = managers->AddComponent<CollectWaterManager>();
+    hud->GetImage("Freezing")->fillAmount = 0.25f;
+    hud->OnGettingWet(0.3f, 1.2f, 1.5f, 3);
+    EXPECT_FLOAT_EQ(Fill("Ponding"), 0.25f);
+    EXPECT_FLOAT_EQ(Fill("Freezing"), 0.25f) << "no freezing in level 1";
+    EXPECT_FLOAT_EQ(Scale("ScreenFreezing"), 2.5f - 1.3f * 0.5f) << "the frost overlay scales anyway";
+    water->haveFreezing = true;
+    hud->OnGettingWet(0.3f, 1.2f, 1.5f, 3);
+    EXPECT_FLOAT_EQ(Fill("Freezing"), 0.5f);
+}
+
+TEST_F(HudPanelMainTest, FrostOverlayScaleByFreezingRatio) {
+    Build(3);
+    struct Row {
+        float ratio;
+        float scale;
+    };
+    for (Row row : {Row{-0.5f, 2.5f}, Row{0, 2.5f}, Row{0.5f, 1.85f}, Row{1, 1.2f}, Row{4, 1.2f}}) {
+        hud->ScreenFreezing(row.ratio);
+        EXPECT_FLOAT_EQ(Scale("ScreenFreezing"), row.scale) << row.ratio;
+    }
+}
+
+TEST_F(HudPanelMainTest, SlowedDownMarkByFreezeLevel) {
+    Build(3);
+    hud->OnSpeedDown(2);
+    EXPECT_TRUE(Shown("Speed"));
+    EXPECT_FLOAT_EQ(Scale("SpeedDown"), 0.62f);
+    hud->OnSpeedDown(0);
+    EXPECT_FALSE(Shown("Speed"));
+    EXPECT_FLOAT_EQ(Scale("SpeedDown"), 0.62f) << "hiding keeps the inner mark's scale";
+    hud->OnSpeedDown(1);
+    EXPECT_FLOAT_EQ(Scale("SpeedDown"), 0.4f);
+}
+
+TEST_F(HudPanelMainTest, IceCracksShowInTurnAndGoWhenBroken) {
+    Build(3);
+    hud->BreakFreezing(0);
+    hud->BreakFreezing(1);
+    EXPECT_TRUE(Shown("FreezingBreak0"));
+    EXPECT_TRUE(Shown("FreezingBreak1"));
+    hud->BreakFreezing(2);
+    EXPECT_FALSE(Shown("FreezingBreak0"));
+    EXPECT_FALSE(Shown("FreezingBreak1"));
+}
+
+TEST_F(HudPanelMainTest, DurabilityGaugeFollowsTheUmbrellaEvents) {
+    Build(1);
+    EventCenter::Instance().EventTrigger<float>(DEF::Event_RefreshUmbrellaDurability, 0.4f);
+    EXPECT_FLOAT_EQ(Fill("UmbrellaDurability"), 0.4f);
+    EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, true);
+    EXPECT_TRUE(Shown("UmbrellaDurabilityLight"));
+    EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, false);
+    EXPECT_FALSE(Shown("UmbrellaDurabilityLight"));
+    engine::World::Get().Destroy(hud->gameObject());
+    Step();
+    EventCenter::Instance().EventTrigger<float>(DEF::Event_RefreshUmbrellaDurability, 0.1f);  // no listener left
+}
+
+TEST_F(HudPanelMainTest, LevelUpReadOutWritesFloatsWithoutTrailingZeros) {
+    Build(1);
+    hud->CollectLevelUp(2, 1.5f, 3);
+    EXPECT_EQ(hud->GetText("VolumeNumber")->text, "Lv.2 1.5L");
+    EXPECT_EQ(hud->GetText("NeedVolumeNumber")->text, "Next Lv Need3L");
+}
+
+TEST_F(HudPanelMainTest, HidingAndShowingFollowsControl) {
+    Build(1);
+    hud->Fade(true);
+    EXPECT_FALSE(Shown("TotalWater"));
+    EXPECT_FALSE(Shown("Umbrella"));
+    hud->Fade(false);
+    EXPECT_TRUE(Shown("TotalWater"));
+    EXPECT_TRUE(Shown("Umbrella"));
+}
+
+TEST_F(HudPanelMainTest, OnABenchInLevelThreeTheWetnessStaysWithoutItsBackground) {
+    Build(3, true);
+    managers->AddComponent<CollectWaterManager>();
+    managers->AddComponent<PlayerStateManager>()->SetState(PlayerState::OnBench);
+    hud->Fade(true);
+    EXPECT_TRUE(Shown("TotalWater"));
+    EXPECT_FALSE(Enabled("TotalWater"));
+    EXPECT_EQ(Anchored("TotalWater"), hud->_totalWaterMobileWithoutBgPos);
+    EXPECT_TRUE(Shown("Rotate"));
+    EXPECT_EQ(Anchored("Interactive"), hud->_interactiveButtonUpPos);
+}
+
+TEST_F(HudPanelMainTest, TouchDevicesShowTheirOwnControls) {
+    Build(1, true);
+    EXPECT_EQ(hud->Umbrella(), "UmbrellaJoystick");
+    EXPECT_EQ(hud->Speed(), "SpeedMobile");
+    EXPECT_TRUE(Shown("UmbrellaJoystick"));
+    EXPECT_FALSE(Shown("Umbrella"));
+    EXPECT_TRUE(Shown("Setting"));
+    EXPECT_EQ(Anchored("TotalWater"), hud->_totalWaterMobilePos);
+}
+
+TEST_F(HudPanelMainTest, InteractButtonIgnoresHideRequestsFromOtherIcons) {
+    Build(1, true);
+    engine::GameObject* a = engine::World::Get().CreateObject("IconA");
+    engine::GameObject* b = engine::World::Get().CreateObject("IconB");
+    auto* iconA = a->AddComponent<InteractiveIcon>();
+    auto* iconB = b->AddComponent<InteractiveIcon>();
+    hud->ShowInteractiveButton(iconA, InteractiveType::Door);
+    EXPECT_TRUE(Shown("Door"));
+    hud->HideInteractiveButton(iconB);
+    EXPECT_TRUE(Shown("Interactive"));
+    hud->ShowInteractiveButton(iconB, InteractiveType::Talk);
+    EXPECT_FALSE(Shown("Door"));
+    EXPECT_TRUE(Shown("Talk"));
+    hud->HideInteractiveButton(nullptr);
+    EXPECT_FALSE(Shown("Interactive"));
+}
+
+TEST_F(HudPanelMainTest, ForwardHintStopBeforeAnyStartDoesNotCompleteIt) {
+    Build(1, true);
+    hud->UmbrellaForwardGuide(false);
+    EXPECT_FALSE(hud->_guided);
+    hud->UmbrellaForwardGuide(true);
+    hud->UmbrellaForwardGuide(false);
+    EXPECT_TRUE(hud->_guided);
+}
+
+// The desktop HUD at the reference size: gauges in the top corners, inside the screen, apart.
+TEST_F(HudPanelMainTest, LayoutAt1920x1080KeepsTheGaugesInTheTopCorners) {
+    Build(3);
+    managers->AddComponent<CollectWaterManager>();
+    hud->Fade(false);
+    engine::Screen::SetCurrent(1920, 1080, false);
+    engine::ui::CanvasRenderer::UpdateLayouts();
+    auto rectOf = [&](const char* key) { return hud->GetImage(key)->rectTransform()->ScreenRect(); };
+    engine::Rect water = rectOf("TotalWater");
+    engine::Rect cold = rectOf("ColdGauge");
+    engine::Rect umbrella = rectOf("Umbrella");
+    EXPECT_FLOAT_EQ(water.min.x, 40);
+    EXPECT_FLOAT_EQ(water.min.y, 40);
+    EXPECT_FLOAT_EQ(umbrella.min.x + umbrella.size.x, 1880);
+    EXPECT_FLOAT_EQ(umbrella.min.y, 40);
+    EXPECT_GE(cold.min.y, water.min.y + water.size.y) << "the cold gauge sits below the wetness gauge";
+    EXPECT_LT(water.min.x + water.size.x, umbrella.min.x);
+    EXPECT_TRUE(Shown("ColdGauge"));
+}
+
+}  // namespace
