@@ -48,7 +48,7 @@ void JsonFieldReader::Fail(const std::string& name, const std::string& problem) 
 void JsonFieldReader::CheckUnknown(const std::set<std::string>& allowed) const {
     if (!data_.is_object()) return;
     for (auto& [key, value] : data_.items()) {
-        if (allowed.count(key)) continue;
+        if (allowed.count(key) || key.rfind('_', 0) == 0) continue;
         if (std::find(declared_.begin(), declared_.end(), key) != declared_.end()) continue;
         std::string known = declared_.empty() ? "it has none" : "known: " + Join(declared_);
         Fail(key, "unknown field (" + known + ")");

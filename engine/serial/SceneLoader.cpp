@@ -33,7 +33,8 @@ std::string Join(const std::vector<std::string>& items) {
 
 void CheckKeys(const json& j, const std::set<std::string>& allowed, const std::string& file, const std::string& place) {
     for (auto& [key, value] : j.items()) {
-        if (allowed.count(key)) continue;
+        // Keys starting with "_" are authors' notes, as in the animation files.
+        if (allowed.count(key) || key.rfind('_', 0) == 0) continue;
         throw SceneError(file, Sub(place, key), "unknown key (allowed: " + Join({allowed.begin(), allowed.end()}) + ")");
     }
 }

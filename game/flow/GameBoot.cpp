@@ -5,6 +5,7 @@
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/GameTraceState.h"
+#include "game/input/mobile/PlatformManager.h"
 #include "game/language/LanguageType.h"
 
 namespace {
@@ -23,5 +24,6 @@ std::string GameBoot::Setup(const engine::RunOptions& options) {
         [](const std::string& name, const std::string& payload) { engine::Trace::Event(name, payload); });
     engine::Trace::SetStateProvider(GameTraceState::Collect);
     ApplyLanguageChoice(options.language);
+    PlatformManager::SetTouchDevice(options.touch);
     return "Demo";
 }
