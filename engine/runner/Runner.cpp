@@ -61,8 +61,9 @@ public:
     explicit Session(const RunOptions& o) : options_(o) {}
 
     int Run(const Runner::GameSetup& setup) {
-        OpenServices();
+        OpenStoreAndTrace();
         std::string first = setup ? setup(options_) : std::string();
+        OpenVideoAndInput();
         if (!options_.sceneFile.empty()) World::Get().LoadSceneNow(options_.sceneFile, true);
         else World::Get().LoadSceneNow(options_.scene.empty() ? first : options_.scene, false);
         Loop();
@@ -81,7 +82,7 @@ public:
     }
 
 private:
-    void OpenServices() {
+    void OpenStoreAndTrace() {
         std::string prefDir = options_.store.empty() ? backend::PrefPath::Folder() : options_.store;
         Log::OpenFile(prefDir);
         Trace::Open(options_.trace);
@@ -92,7 +93,9 @@ private:
         Time::SetFixedDeltaTime(options_.fixedDt);
         FrameLoop::ResetClock();
         World::Get().SetSceneLoadedListener([](const std::string& name) { Trace::Scene(name); });
+    }
 
+    void OpenVideoAndInput() {
         VideoOptions video;
         video.headless = options_.headless;
         video.width = options_.windowWidth;

@@ -9,9 +9,10 @@ namespace engine {
 // until the window closes or the frame/second budget is spent. Returns the process exit code.
 class Runner {
 public:
-    // Called once after the engine is set up and before the first scene loads (the game installs
-    // its trace hooks and chooses its first scene here). Returns the scene to load when none was asked for.
-    using GameSetup = std::function<std::string(const RunOptions&)>;
+    // Called once when the store, log and trace are open and before the window opens and the first
+    // scene loads: the game installs its trace hooks, fills in display settings it keeps, and returns
+    // the scene to load when none was asked for.
+    using GameSetup = std::function<std::string(RunOptions&)>;
     static int Run(const RunOptions& options, const GameSetup& setup);
 };
 

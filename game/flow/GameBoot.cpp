@@ -17,13 +17,25 @@ void ApplyLanguageChoice(const std::string& code) {
     engine::KeyValueStore::Main().SetInt(DEF::Language, static_cast<int>(language));
 }
 
+// The stored display settings, unless the command line chose for this run. A resolution counts
+// only once the player picked one; until then the window takes its own default size.
+void ApplyDisplaySettings(engine::RunOptions& options) {
+    auto& store = engine::KeyValueStore::Main();
+    if (!options.fullscreen) options.fullscreen = store.GetInt(DEF::FullScreen, 1) == 1;
+    if (options.windowWidth == 0 && store.HasKey(DEF::ResolutionWidth) && store.HasKey(DEF::ResolutionHeight)) {
+        options.windowWidth = store.GetInt(DEF::ResolutionWidth, 1920);
+        options.windowHeight = store.GetInt(DEF::ResolutionHeight, 1080);
+    }
+}
+
 }  // namespace
 
-std::string GameBoot::Setup(const engine::RunOptions& options) {
+std::string GameBoot::Setup(engine::RunOptions& options) {
     EventCenter::SetTriggerObserver(
         [](const std::string& name, const std::string& payload) { engine::Trace::Event(name, payload); });
     engine::Trace::SetStateProvider(GameTraceState::Collect);
     ApplyLanguageChoice(options.language);
     PlatformManager::SetTouchDevice(options.touch);
+    if (!options.headless) ApplyDisplaySettings(options);
     return "Demo";
 }
