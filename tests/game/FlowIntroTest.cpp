@@ -59,11 +59,16 @@ class FlowIntroTest : public FlowTestScene {
 
 TEST_F(FlowIntroTest, BusSlowsToAStopNearItsTarget) {
     GameStart* intro = AddIntro();
+    // A far walk point keeps the figure walking through the bus, so the bus stays stopped.
+    engine::GameObject* far = engine::World::Get().CreateObject("Seat", bus);
+    far->transform()->SetLocalPosition({0, 100});
+    intro->playerInBus_positions = {far};
     Step();
     EXPECT_EQ(intro->gameStartState, GameStartState::Near);
     EXPECT_GT(bus->transform()->position().x, 0);
     Run(3);
-    EXPECT_NE(intro->gameStartState, GameStartState::Near);
+    EXPECT_EQ(intro->gameStartState, GameStartState::Stop);
+    EXPECT_EQ(intro->curTarget, 0);
     EXPECT_LT(bus->transform()->position().x, 10);
     EXPECT_GT(bus->transform()->position().x, 9);
 }

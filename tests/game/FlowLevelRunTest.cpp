@@ -39,7 +39,6 @@ TEST_F(FlowLevelRunTest, LevelIsStoredBeforeTheOtherManagersAreCreated) {
     // The probe comes first in the file; the game manager's earlier order still stores the level first.
     Load("Level3", R"([{"name": "Probe", "components": [{"type": "FlowLevelProbe"}]},
                        {"name": "GameManager", "components": [{"type": "GameManager"}]}])");
-    engine::KeyValueStore::Main().SetInt(DEF::Level, 1);
     EXPECT_EQ(FlowLevelProbe::seen, 3);
     EXPECT_EQ(GameManager::Instance()->curLevel, 3);
     EXPECT_EQ(engine::KeyValueStore::Main().GetInt(DEF::Level), 3);

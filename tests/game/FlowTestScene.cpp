@@ -4,7 +4,9 @@
 
 #include <fstream>
 
+#include "engine/animation/Animator.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Rigidbody2D.h"
 #include "engine/resources/Resources.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/scene/World.h"
@@ -56,9 +58,16 @@ engine::GameObject* FlowTestScene::AddManagers() {
 }
 
 engine::GameObject* FlowTestScene::AddFigure() {
-    engine::GameObject* figure = engine::World::Get().InstantiatePrefab("Prefab/Player/Player");
-    player = figure->GetComponent<PlayerController>();
-    states = figure->GetComponent<PlayerStateManager>();
+    // Only what the flow reads of the figure: its root, its drawing and its state.
+    engine::GameObject* figure = engine::World::Get().CreateObject("Player");
+    figure->tag = "Player";
+    engine::GameObject* render = engine::World::Get().CreateObject("Render", figure);
+    render->transform()->SetLocalPosition({0, 0.5f});
+    render->SetActive(false);
+    figure->AddComponent<engine::Rigidbody2D>();
+    figure->AddComponent<engine::Animator>();
+    states = figure->AddComponent<PlayerStateManager>();
+    player = figure->AddComponent<PlayerController>();
     return figure;
 }
 

@@ -22,7 +22,7 @@ class FlowTestScene : public ::testing::Test {
     void Load(const std::string& sceneName, const std::string& objects = "[]");
     // The managers the level's start-up talks to (not the game manager).
     engine::GameObject* AddManagers();
-    // The figure from its prefab.
+    // A bare figure: root "Player" with its "Render" child switched off, as the intro leaves it.
     engine::GameObject* AddFigure();
     void Step(float dt = 1.f / 60.f);
     void Run(float seconds, float dt = 1.f / 60.f);
