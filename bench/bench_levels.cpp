@@ -1,0 +1,60 @@
+// How fast the levels run: game seconds simulated per wall second headless (target 200 or more),
+// and the wall time from start to the first drawn frame of a level in a window (target under 0.5 s;
+// run under `xvfb-run -a` where there is no display).
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+#include "engine/runner/Runner.h"
+#include "game/flow/GameBoot.h"
+
+namespace {
+
+double RunSeconds(engine::RunOptions options) {
+    auto start = std::chrono::steady_clock::now();
+    int code = engine::Runner::Run(options, GameBoot::Setup);
+    double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    if (code != 0) std::fprintf(stderr, "run of %s failed with %d\n", options.scene.c_str(), code);
+    return wall;
+}
+
+engine::RunOptions Options(const std::string& scene, const std::filesystem::path& store) {
+    engine::RunOptions o;
+    o.scene = scene;
+    o.store = store.string();
+    o.sampleEvery = 0;
+    return o;
+}
+
+}  // namespace
+
+int main() {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    auto store = std::filesystem::temp_directory_path() / "homeward-bench-store";
+    std::filesystem::create_directories(store);
+    const double gameSeconds = 60;
+    for (int level = 1; level <= 3; ++level) {
+        auto o = Options("Level" + std::to_string(level), store);
+        o.headless = true;
+        o.seconds = gameSeconds;
+        double wall = RunSeconds(o);
+        std::printf("Level%d headless: %.0f game seconds per wall second (%.2f s for %.0f s)\n", level,
+                    gameSeconds / wall, wall, gameSeconds);
+    }
+    if (std::getenv("DISPLAY")) {
+        for (int level = 1; level <= 3; ++level) {
+            auto o = Options("Level" + std::to_string(level), store);
+            o.frames = 1;
+            o.fullscreen = false;
+            o.windowWidth = 1920;
+            o.windowHeight = 1080;
+            RunSeconds(o);  // warms the picture cache
+            std::printf("Level%d in a window: %.3f s from start to the first drawn frame\n", level, RunSeconds(o));
+        }
+    } else {
+        std::printf("No display: run under xvfb-run -a for the window figures.\n");
+    }
+    return 0;
+}
