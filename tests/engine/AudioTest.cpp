@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <filesystem>
 #include <fstream>
+#include <string>
+#include <unistd.h>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
@@ -17,7 +19,10 @@ namespace {
 
 // A mono 16-bit WAV of `seconds` of a quiet tone.
 std::filesystem::path WriteWav(const std::string& name, double seconds) {
-    auto file = std::filesystem::temp_directory_path() / (name + ".wav");
+    // Tests run as parallel processes, so each writes into a folder of its own.
+    auto dir = std::filesystem::temp_directory_path() / ("homeward-audio-" + std::to_string(::getpid()));
+    std::filesystem::create_directories(dir);
+    auto file = dir / (name + ".wav");
     const uint32_t rate = 22050;
     const uint32_t samples = uint32_t(seconds * rate);
     std::ofstream out(file, std::ios::binary);
