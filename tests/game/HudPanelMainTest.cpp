@@ -180,10 +180,11 @@ TEST_F(HudPanelMainTest, LayoutAt1920x1080KeepsTheGaugesInTheTopCorners) {
     engine::Rect water = rectOf("TotalWater");
     engine::Rect cold = rectOf("ColdGauge");
     engine::Rect umbrella = rectOf("Umbrella");
-    EXPECT_FLOAT_EQ(water.min.x, 40);
-    EXPECT_FLOAT_EQ(water.min.y, 40);
-    EXPECT_FLOAT_EQ(umbrella.min.x + umbrella.size.x, 1880);
-    EXPECT_FLOAT_EQ(umbrella.min.y, 40);
+    EXPECT_FLOAT_EQ(water.min.x, 30);
+    EXPECT_FLOAT_EQ(water.min.y, 24);
+    EXPECT_FLOAT_EQ(water.size.x, 560) << "the card at its picture's size";
+    EXPECT_FLOAT_EQ(umbrella.min.x + umbrella.size.x, 1890);
+    EXPECT_FLOAT_EQ(umbrella.min.y, 24);
     EXPECT_GE(cold.min.y, water.min.y + water.size.y) << "the cold gauge sits below the wetness gauge";
     EXPECT_LT(water.min.x + water.size.x, umbrella.min.x);
     EXPECT_TRUE(Shown("ColdGauge"));
