@@ -1,7 +1,7 @@
 #include "game/data/DialogData.h"
 
 #include "game/data/DataError.h"
-#include "game/data/LanguageText.h"
+#include "game/data/LanguageColumn.h"
 #include "game/data/TableCells.h"
 
 void DialogData::Load(const engine::CsvTable& t) {
@@ -42,5 +42,5 @@ const DialogItem& DialogData::Line(int index, int dialogIndex) const {
 
 std::string DialogData::GetText(int index, int dialogIndex) const {
     const DialogItem& item = Line(index, dialogIndex);
-    return LanguageText::Pick(item.content_cn, item.content_en, item.content_jp);
+    return LanguageColumn::Pick(item.content_cn, item.content_en, item.content_jp);
 }

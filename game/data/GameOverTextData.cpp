@@ -4,7 +4,7 @@
 #include "engine/time/Random.h"
 #include "game/core/DEF.h"
 #include "game/data/DataError.h"
-#include "game/data/LanguageText.h"
+#include "game/data/LanguageColumn.h"
 #include "game/data/TableCells.h"
 
 void GameOverTextData::Load(const engine::CsvTable& t) {
@@ -39,5 +39,5 @@ std::string GameOverTextData::GetText() const {
     // The position is drawn before the language is known, so every language shows the same line.
     int pick = engine::Random::Range(0, static_cast<int>(lines->second.size()));
     size_t at = static_cast<size_t>(pick);
-    return LanguageText::Pick(lines->second[at], datasDic_en.at(level)[at], datasDic_jp.at(level)[at]);
+    return LanguageColumn::Pick(lines->second[at], datasDic_en.at(level)[at], datasDic_jp.at(level)[at]);
 }

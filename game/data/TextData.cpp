@@ -1,7 +1,7 @@
 #include "game/data/TextData.h"
 
 #include "game/data/DataError.h"
-#include "game/data/LanguageText.h"
+#include "game/data/LanguageColumn.h"
 #include "game/data/TableCells.h"
 
 void TextData::Load(const engine::CsvTable& t) {
@@ -27,5 +27,5 @@ void TextData::Init() {
 std::string TextData::GetText(const std::string& name) const {
     auto it = datasDic.find(name);
     if (it == datasDic.end()) throw DataError("TextData: no text named '" + name + "'");
-    return LanguageText::Pick(it->second->content_cn, it->second->content_en, it->second->content_jp);
+    return LanguageColumn::Pick(it->second->content_cn, it->second->content_en, it->second->content_jp);
 }

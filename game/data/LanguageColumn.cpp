@@ -1,11 +1,11 @@
-#include "game/data/LanguageText.h"
+#include "game/data/LanguageColumn.h"
 
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
 #include "game/language/LanguageType.h"
 
-std::string LanguageText::WithLineBreaks(const std::string& text) {
+std::string LanguageColumn::WithLineBreaks(const std::string& text) {
     std::string out;
     out.reserve(text.size());
     for (size_t i = 0; i < text.size(); ++i) {
@@ -19,7 +19,7 @@ std::string LanguageText::WithLineBreaks(const std::string& text) {
     return out;
 }
 
-std::string LanguageText::Pick(const std::string& cn, const std::string& en, const std::string& jp) {
+std::string LanguageColumn::Pick(const std::string& cn, const std::string& en, const std::string& jp) {
     // A first start has no stored language yet; it reads as the system's, as everywhere else.
     int language = engine::KeyValueStore::Main().GetInt(DEF::Language, static_cast<int>(ArchivesManager::SystemLanguage()));
     switch (static_cast<LanguageType>(language)) {
