@@ -1,0 +1,496 @@
+#!/usr/bin/env python3
+"""Writes the three level scenes and the street prefabs they are built from.
+
+    python3 tools/levels/make_levels.py        (from the repository root)
+
+Each street is described once below (houses, shelters, checkpoints, lamps, ice) and laid out the
+same way: the walking line is y = 0, houses stand behind it, the road runs in front of it.
+The scenes are generated so the three streets stay consistent; edit the tables, not the JSON.
+"""
+import json
+import os
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+RES = os.path.join(ROOT, "assets", "Resources")
+SCENES = os.path.join(ROOT, "assets", "Scenes")
+
+# Street bands (world y): pavement top, kerb, road, far kerb, front pavement.
+PAVE_TOP = 0.35
+KERB_TOP = -0.45
+ROAD_TOP = -0.69
+ROAD_BOTTOM = -3.29
+FRONT_KERB_BOTTOM = -3.53
+VIEW_BOTTOM = -5.4
+TILE = 8.0
+HOUSE_SIZES = [(6.56, 4.76), (7.36, 5.36), (8.16, 4.96), (8.96, 5.76)]
+
+
+# ---- small builders ------------------------------------------------------------------------------
+
+def sprite(img, layer="Default", order=0, pivot=(0.5, 0.0), size=None, color=None, flip_x=False):
+    c = {"type": "SpriteRenderer", "sprite": img, "pivot": list(pivot), "sortingLayer": layer,
+         "sortingOrder": order}
+    if size:
+        c["size"] = list(size)
+    if color:
+        c["color"] = color
+    if flip_x:
+        c["flipX"] = True
+    return c
+
+
+def obj(name, pos=None, components=None, children=None, **extra):
+    o = {"name": name}
+    for key in ("tag", "layer", "active"):
+        if key in extra:
+            o[key] = extra[key]
+    if pos is not None:
+        o["position"] = [round(p, 3) for p in pos]
+    if "scale" in extra:
+        o["scale"] = extra["scale"]
+    if "rotation" in extra:
+        o["rotation"] = extra["rotation"]
+    if components:
+        o["components"] = components
+    if children:
+        o["children"] = children
+    return o
+
+
+def box(size, offset=(0, 0), trigger=True):
+    return {"type": "BoxCollider2D", "isTrigger": trigger, "size": list(size), "offset": list(offset)}
+
+
+def instance(prefab, name=None, pos=None, overrides=None, add=None, **extra):
+    o = {"prefab": prefab}
+    if name:
+        o["name"] = name
+    for key in ("active", "scale"):
+        if key in extra:
+            o[key] = extra[key]
+    if pos is not None:
+        o["position"] = [round(p, 3) for p in pos]
+    if overrides:
+        o["overrides"] = overrides
+    if add:
+        o["add"] = add
+    return o
+
+
+def write(path, data):
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w", encoding="utf-8") as f:
+        json.dump(data, f, indent=1, ensure_ascii=False)
+        f.write("\n")
+
+
+# ---- prefabs -------------------------------------------------------------------------------------
+
+def shelter_prefab(level, kind):
+    """A roof the figure can stand under: the picture and, on layer Default, the trigger tagged
+    "Shelter" that the upward roof ray meets. Nothing else in a level sits on Default with a collider."""
+    img = f"Images/Level{level}/Shelter_{kind}"
+    if kind == "Awning":
+        pic = sprite(img, "Back", 20, size=(3.4, 1.2))
+        roof = obj("Roof", (0, 0.75), [box((3.3, 0.5))], tag="Shelter", layer="Default")
+        children = [obj("Picture", (0, 0), [pic])]
+        if level == 3:
+            children.append(obj("Snow", (0, 1.02), [sprite("Images/Level3/SnowCap_Awning", "Back", 21,
+                                                          size=(3.38, 0.4))]))
+        width = 3.3
+    elif kind == "Roof":
+        pic = sprite(img, "Back", 20, size=(4.4, 1.3))
+        roof = obj("Roof", (0, 0.85), [box((4.2, 0.5))], tag="Shelter", layer="Default")
+        children = [obj("Picture", (0, 0), [pic])]
+        width = 4.2
+    else:  # BusStop: stands on the pavement, roof at about 2.6
+        pic = sprite(img, "Back", 22, size=(4.8, 3.0))
+        roof = obj("Roof", (-0.1, 2.6), [box((4.2, 0.4))], tag="Shelter", layer="Default")
+        children = [obj("Picture", (0, 0), [pic])]
+        width = 4.2
+    children.append(roof)
+    return obj(f"Shelter_{kind}", None, None, children), width
+
+
+def checkpoint_prefab():
+    """An umbrella recovery point: the stand, its bubble icon, the walk-in points and its area."""
+    render = obj("Render", (0, 0), [sprite("Images/Props/Checkpoint", "Back", 30, pivot=(0.41, 0.0),
+                                           size=(1.7, 2.0)),
+                                    {"type": "Animator", "controller": "Animations/Level/Checkpoint"}])
+    icon = obj("OpenIcon", (0, 2.55), [sprite("Images/Props/Checkpoint_Bubble", "Front", 40, pivot=(0.5, 0.0),
+                                              size=(1.05, 1.125))], active=False)
+    return obj("UmbrellaRecoveryPoint", None,
+               [box((3.0, 2.4), (0, 1.2)),
+                {"type": "UmbrellaRecoveryPoint", "index": 1, "openIcon": "OpenIcon", "recoveryTime": 1}],
+               [render, icon,
+                obj("Position_WalkIn", (-1.1, 0)),
+                obj("Position_Stand", (-0.45, 0))],
+               tag="Interactive", layer="Interactive")
+
+
+def ice_prefab():
+    """An ice patch on the pavement: the figure slides while on it (while getting cold)."""
+    return obj("Ice", None,
+               [box((3.2, 1.2), (0, 0.4)), {"type": "Ice", "leftEdge": "LeftEdge", "rightEdge": "RightEdge",
+                                             "leftPoint": "LeftPoint", "rightPoint": "RightPoint"}],
+               [obj("Picture", (0, -0.25), [sprite("Images/Level3/IcePatch", "Middle", 6, size=(3.4, 0.44))]),
+                obj("LeftEdge", (-1.6, 0)), obj("RightEdge", (1.6, 0)),
+                obj("LeftPoint", (-2.2, 0)), obj("RightPoint", (2.2, 0))],
+               tag="Ice", layer="Ground")
+
+
+def lamp_prefab(level):
+    glow = obj("Glow", (0, 0), [sprite(f"Images/Level{level}/StreetLamp_Glow", "Front", 9, size=(4.0, 4.6))])
+    pole = obj("Pole", (0, 0), [sprite(f"Images/Level{level}/StreetLamp", "Front", 10, size=(1.2, 4.6))])
+    children = [glow, pole]
+    if level == 2:
+        children.append(obj("Light", (0, 3.8), [{"type": "Light2D", "lightType": "Point", "color": "#FFE6A8",
+                                                 "intensity": 1.3, "outerRadius": 3.6}]))
+    return obj("StreetLamp", None, None, children)
+
+
+def bus_prefab():
+    """The intro bus. Wheel centres sit 0.44 above the road, the door 3.56 right of the centre."""
+    wheels, sprays = [], []
+    for side, x in (("Left", -3.3), ("Right", 2.4)):
+        wheels.append(obj(f"Tire{side}", (x, 0.44), [sprite("Images/Bus/Bus_Wheel", "Foreground", 6,
+                                                          pivot=(0.5, 0.5), size=(1.0, 1.0))]))
+        sprays.append(obj(f"Spray{side}", (x - 0.3, 0.05), [sprite("Images/Bus/Bus_Spray", "Foreground", 1,
+                                                                 pivot=(0.5, 0.5), size=(3.2, 3.2))],
+                          scale=[0, 0]))
+    positions = obj("InBusPositions", (0, 0), None,
+                    [obj("Seat", (-1.6, 0.42)), obj("Aisle", (2.9, 0.42)), obj("Door", (3.56, 0.3))])
+    children = [
+        obj("Interior", (0, 0), [sprite("Images/Bus/Bus_Interior", "Foreground", 2, size=(11.2, 3.2))]),
+        obj("PlayerInBus", (-1.6, 0.42), [sprite("Images/Player/Player_InBus", "Foreground", 3,
+                                                 pivot=(0.5, 0.016667), size=(3.2, 2.4))]),
+        obj("Body", (0, 0), [sprite("Images/Bus/Bus_Body", "Foreground", 4, size=(11.2, 3.2))]),
+        obj("Glass", (0, 0), [sprite("Images/Bus/Bus_Glass", "Foreground", 5, size=(11.2, 3.2))]),
+        positions,
+    ] + wheels + sprays
+    game_start = {
+        "type": "GameStart", "tireLeft": "TireLeft", "tireRight": "TireRight", "sprayLeft": "SprayLeft",
+        "sprayRight": "SprayRight", "playerInBus": "PlayerInBus",
+        "playerInBus_positions": ["InBusPositions/Seat", "InBusPositions/Aisle", "InBusPositions/Door"],
+        # Brakes softly into the stop; below 0.1 it counts as stopped.
+        "distanceVersusSpeed_near": [[0, 1], [0.55, 0.85], [0.8, 0.45], [0.95, 0.16], [1, 0.04]],
+        # Pulls away gently, then picks up speed.
+        "distanceVersusSpeed_leave": [[0, 0.12], [0.3, 0.45], [1, 1]],
+        "rotateSpeed": 270,
+    }
+    return obj("Bus", None, [game_start], children)
+
+
+CHECKPOINT_CONTROLLER = {
+    "parameters": [{"name": "Open", "type": "bool"}, {"name": "Repairing", "type": "trigger"}],
+    "layers": [{
+        "name": "Base", "defaultState": "Closed",
+        "states": [
+            {"name": "Closed", "clip": "Animations/Level/Checkpoint_Closed",
+             "transitions": [{"to": "Open", "conditions": [{"parameter": "Open", "mode": "If"}]},
+                             {"to": "Repairing", "conditions": [{"parameter": "Repairing", "mode": "If"}]}]},
+            {"name": "Open", "clip": "Animations/Level/Checkpoint_Open",
+             "transitions": [{"to": "Closed", "conditions": [{"parameter": "Open", "mode": "IfNot"}]},
+                             {"to": "Repairing", "conditions": [{"parameter": "Repairing", "mode": "If"}]}]},
+            {"name": "Repairing", "clip": "Animations/Level/Checkpoint_Repairing",
+             "transitions": [{"to": "Open", "hasExitTime": True, "exitTime": 1,
+                              "conditions": [{"parameter": "Open", "mode": "If"}]},
+                             {"to": "Closed", "hasExitTime": True, "exitTime": 1}]},
+        ]}],
+}
+
+
+def clip(length, loop, curves):
+    return {"length": length, "loop": loop, "curves": curves}
+
+
+def scale_curve(keys):
+    return {"path": ".", "property": "scale", "keyframes": [{"t": t, "v": v} for t, v in keys]}
+
+
+def rot_curve(keys):
+    return {"path": ".", "property": "rotation", "keyframes": [{"t": t, "v": v} for t, v in keys]}
+
+
+CHECKPOINT_CLIPS = {
+    "Checkpoint_Closed": clip(1.0, True, [scale_curve([(0, [1, 1])]), rot_curve([(0, 0)])]),
+    # The stand leans towards the figure as it opens up.
+    "Checkpoint_Open": clip(0.3, False, [scale_curve([(0, [1, 1]), (0.3, [1.06, 1.04])]),
+                                        rot_curve([(0, 0), (0.3, 3)])]),
+    # A little shake while the umbrella is mended.
+    "Checkpoint_Repairing": clip(0.8, False, [rot_curve([(0, 0), (0.1, -4), (0.2, 4), (0.3, -3), (0.4, 3),
+                                                         (0.5, -2), (0.6, 2), (0.8, 0)]),
+                                              scale_curve([(0, [1, 1]), (0.4, [1.05, 1.05]), (0.8, [1, 1])])]),
+}
+
+
+# ---- the three streets ---------------------------------------------------------------------------
+
+# house: (x of its left edge, picture 1-4); shops: x of a shop window with an awning above;
+# shelters: (x, kind); lamps, puddles: x; checkpoints: x; parts: the four section markers.
+STREETS = {
+    1: dict(
+        length=140, stop=0, home=134,
+        houses=[(-12, 2), (-4.5, 1), (2.5, 3), (11.2, 4), (20.8, 2), (28.7, 1), (35.8, 3), (44.5, 2),
+                (52.5, 4), (62, 1), (69, 3), (77.7, 2), (85.6, 4), (95.1, 1), (102.2, 3), (110.9, 2),
+                (118.8, 1), (125.9, 4), (135.4, 3), (144, 2)],
+        shops=[(15, 1), (48, 2), (73, 1), (106, 2)],
+        shelters=[(15.6, "Awning"), (48.6, "Awning"), (61, "Roof"), (73.6, "Awning"), (92, "Roof"),
+                  (106.6, "Awning"), (120, "Roof")],
+        lamps=[6, 24, 42, 58, 80, 98, 116, 131],
+        puddles=[10, 33, 55, 84, 111],
+        checkpoints=[38, 88],
+        parts=[8, 44, 84, 126],
+        ice=[], piles=[],
+        rain=dict(rate=320, velocity=[-2.5, -17]), snow=None, night=False),
+    2: dict(
+        length=155, stop=0, home=149,
+        houses=[(-12, 4), (-2.5, 2), (5.3, 1), (12.4, 3), (21.1, 2), (29, 4), (38.5, 1), (45.6, 3),
+                (54.3, 2), (62.2, 1), (69.3, 4), (78.8, 3), (87.5, 2), (95.4, 1), (102.5, 3), (111.2, 4),
+                (120.7, 2), (128.6, 1), (135.7, 3), (144.4, 4), (153.9, 2)],
+        shops=[(9, 1), (33, 2), (58, 1), (83, 2), (107, 1), (125, 2)],
+        shelters=[(9.6, "Awning"), (33.6, "Awning"), (58.6, "Awning"), (70, "Roof"), (83.6, "Awning"),
+                  (107.6, "Awning"), (125.6, "Awning"), (139, "Roof")],
+        lamps=[5, 17, 29, 41, 53, 65, 77, 89, 101, 113, 125, 137, 146],
+        puddles=[13, 26, 44, 63, 75, 96, 118, 132],
+        checkpoints=[45, 100],
+        parts=[8, 50, 96, 140],
+        ice=[], piles=[],
+        rain=dict(rate=520, velocity=[-4, -19]), snow=None, night=True),
+    3: dict(
+        length=130, stop=0, home=124,
+        houses=[(-12, 3), (-3.3, 1), (3.8, 2), (11.7, 4), (21.2, 3), (29.9, 1), (37, 2), (44.9, 4),
+                (54.4, 3), (63.1, 1), (70.2, 2), (78.1, 3), (86.8, 4), (96.3, 1), (103.4, 2), (111.3, 3),
+                (120, 4), (129.5, 1), (136.6, 2)],
+        shops=[(17, 1), (59, 2), (92, 1)],
+        shelters=[(17.6, "Awning"), (42, "Roof"), (59.6, "Awning"), (76, "Roof"), (92.6, "Awning"),
+                  (110, "Roof")],
+        lamps=[7, 27, 49, 69, 87, 105, 120],
+        puddles=[],
+        checkpoints=[34, 82],
+        parts=[8, 40, 80, 116],
+        ice=[24, 52, 66, 98, 114], piles=[3, 20, 46, 72, 90, 102, 127],
+        rain=dict(rate=140, velocity=[-1.5, -15]), snow=dict(rate=160, velocity=[-0.8, -2.2]), night=False),
+}
+
+SHELTER_WIDTH = {}
+
+
+def street_tiles(level, length):
+    d = f"Images/Level{level}"
+    tiles = []
+    x = -16.0
+    i = 0
+    while x < length + 16:
+        cx = x + TILE / 2
+        tiles.append(obj(f"Pavement_{i}", (cx, PAVE_TOP - 0.4), [sprite(f"{d}/Street_Pavement", "Middle", 0,
+                                                                        pivot=(0.5, 0.5), size=(TILE + 0.02, 0.8))]))
+        tiles.append(obj(f"Kerb_{i}", (cx, KERB_TOP - 0.12), [sprite(f"{d}/Street_Kerb", "Middle", 1, pivot=(0.5, 0.5),
+                                                                      size=(TILE + 0.02, 0.24))]))
+        tiles.append(obj(f"Road_{i}", (cx, ROAD_TOP - 1.3), [sprite(f"{d}/Street_Road", "Middle", 0, pivot=(0.5, 0.5),
+                                                                     size=(TILE + 0.02, 2.6))]))
+        tiles.append(obj(f"FarKerb_{i}", (cx, ROAD_BOTTOM - 0.12),
+                         [sprite(f"{d}/Street_Kerb", "Foreground", 20, pivot=(0.5, 0.5), size=(TILE + 0.02, 0.24))]))
+        tiles.append(obj(f"FrontPavement_{i}", (cx, (FRONT_KERB_BOTTOM + VIEW_BOTTOM) / 2),
+                         [sprite(f"{d}/Street_Pavement", "Foreground", 19, pivot=(0.5, 0.5),
+                                 size=(TILE + 0.02, FRONT_KERB_BOTTOM - VIEW_BOTTOM))]))
+        x += TILE
+        i += 1
+    return obj("Street", (0, 0), None, tiles)
+
+
+def houses(level, spec):
+    d = f"Images/Level{level}"
+    out = []
+    for i, (x, pic) in enumerate(spec["houses"]):
+        w, h = HOUSE_SIZES[pic - 1]
+        name = f"House_{i}"
+        children = [obj("Facade", (0, 0), [sprite(f"{d}/House_{pic}", "Back", i % 2, size=(w, h))])]
+        if level == 3 and pic in (2, 4):  # flat roofs hold a snow cap
+            children.append(obj("Snow", (0, h - 0.25), [sprite("Images/Level3/SnowCap_Wide", "Back", 5,
+                                                               size=(w + 0.1, 0.4))]))
+        out.append(obj(name, (x + w / 2, PAVE_TOP - 0.02), None, children))
+    home_x = spec["home"]
+    out.append(obj("House_Home", (home_x, PAVE_TOP - 0.02), None,
+                   [obj("Door", (0, 0), [sprite(f"{d}/HomeDoor", "Back", 12, size=(1.7, 2.62))])]))
+    for i, (x, _) in enumerate(spec["shops"]):
+        out.append(obj(f"ShopFront_{i}", (x, PAVE_TOP + 0.25), [sprite(f"{d}/ShopWindow", "Back", 10,
+                                                                     size=(3.2, 2.5))]))
+    return obj("Houses", (0, 0), None, out)
+
+
+def shelters(level, spec):
+    out = []
+    for i, (x, kind) in enumerate(spec["shelters"]):
+        y = PAVE_TOP - 0.15 if kind == "BusStop" else 2.35
+        out.append(instance(f"Prefab/Level/Level{level}/Shelter_{kind}", f"Shelter_{i}", (x, y)))
+    out.append(instance(f"Prefab/Level/Level{level}/Shelter_BusStop", "Shelter_BusStop", (spec["stop"] - 1.5, 0.2)))
+    return obj("Shelters", (0, 0), None, out)
+
+
+def props(level, spec):
+    d = f"Images/Level{level}"
+    out = []
+    for i, x in enumerate(spec["lamps"]):
+        out.append(instance(f"Prefab/Level/Level{level}/StreetLamp", f"StreetLamp_{i}", (x, KERB_TOP + 0.05)))
+    for i, x in enumerate(spec["puddles"]):
+        out.append(obj(f"Puddle_{i}", (x, -0.12), [sprite(f"{d}/Puddle", "Middle", 5, pivot=(0.5, 0.5),
+                                                         size=(2.4, 0.48))]))
+    for i, x in enumerate(spec["piles"]):
+        out.append(obj(f"SnowPile_{i}", (x, KERB_TOP - 0.02), [sprite("Images/Level3/SnowPile", "Front", 2,
+                                                                      size=(2.6, 0.8))]))
+    for i, x in enumerate(spec["ice"]):
+        out.append(instance("Prefab/Level/Ice", f"Ice_{i}", (x, 0)))
+    return obj("Props", (0, 0), None, out)
+
+
+def checkpoints(spec):
+    out = []
+    for i, x in enumerate(spec["checkpoints"]):
+        out.append(instance("Prefab/Level/UmbrellaRecoveryPoint", f"UmbrellaRecoveryPoint_{i + 1}", (x, PAVE_TOP - 0.1),
+                            overrides=[{"path": "", "type": "UmbrellaRecoveryPoint", "fields": {"index": i + 1}}]))
+    return obj("Checkpoints", (0, 0), None, out)
+
+
+def area_parts(spec):
+    parts = [obj(f"AreaPart{n + 1}", (x, 2), [box((0.4, 8))], layer="Ignore Raycast")
+             for n, x in enumerate(spec["parts"])]
+    return obj("AreaParts", (0, 0), None, parts)
+
+
+def background(level, spec):
+    d = f"Images/Level{level}"
+    out = []
+    x = -20.0
+    i = 0
+    while x < spec["length"] + 20:
+        out.append(obj(f"Skyline_{i}", (x + 19.2, PAVE_TOP + 0.6), [sprite(f"{d}/Skyline", "Background", 2,
+                                                                         size=(38.4, 5.6))]))
+        x += 38.4
+        i += 1
+    return obj("Background", (0, 0), None, out)
+
+
+def managers(level):
+    water = {"type": "CollectWaterManager", "mainPanel": "Panel_Main",
+             "wetSprite": [f"Images/Player/Player_Body_Wet{i}" for i in range(3)],
+             "iceSprite": [f"Images/Player/Player_Body_Ice{i}" for i in range(3)]}
+    kinds = ["GameManager", "DatasManager", "PlatformManager", "InputManager", "SettingManager", "UIManager",
+             "UmbrellaRecoveryPointManager", "RestartManager", water, "AudioManager", "VehicleManager",
+             "FireHydrantManager", "EndingManager"]
+    comps = [k if isinstance(k, dict) else {"type": k} for k in kinds]
+    return obj("GameManager", None, comps)
+
+
+def camera(level, spec):
+    sky = obj("Sky", (0, 0), [sprite(f"Images/Level{level}/Sky", "Background", 0, pivot=(0.5, 0.5), size=(28, 15.75))])
+    children = [sky, obj("LeftCreatePosition", (-14, 0)), obj("RightCreatePosition", (14, 0))]
+    bg = {1: "#6E8196", 2: "#222C3B", 3: "#8FA3B8"}[level]
+    return obj("Main Camera", (spec["stop"], 1.5),
+               [{"type": "Camera", "orthographicSize": 6.5, "backgroundColor": bg},
+                {"type": "CameraBrain", "defaultBlend": 0.6, "ignoreTimeScale": True},
+                {"type": "CameraManager", "leftCreatePosition": "Main Camera/LeftCreatePosition",
+                 "rightCreatePosition": "Main Camera/RightCreatePosition"}],
+               children, tag="MainCamera")
+
+
+def player(spec):
+    length = spec["length"]
+    cam = obj("CM vcam1", (0, 0),
+              [{"type": "VirtualCamera", "follow": "Player", "screenX": 0.5, "screenY": 0.62, "xDamping": 0.35,
+                "yDamping": 0.5, "orthographicSize": 6.5, "priority": 10},
+               {"type": "CameraConfiner", "bounds": {"min": [-14, VIEW_BOTTOM], "size": [length + 28, 14.2]}},
+               {"type": "Camera_Platform", "_pcOffset": [1.6, 0.3], "_mobileOffset": [1.6, 0.5], "_offset": [1.6, 0]}])
+    return instance("Prefab/Player/Player", "Player", (spec["stop"] + 3.56, 0),
+                    overrides=[{"path": "Render", "active": False}],
+                    add=[{"path": "", "children": [cam]}])
+
+
+def bus(spec):
+    stop = spec["stop"]
+    # The bus stops a little short of its mark (it counts as stopped below a speed of 0.1).
+    return [instance("Prefab/Bus/Bus", "Bus", (stop - 26, ROAD_TOP - 0.2),
+                     overrides=[{"path": "", "type": "GameStart",
+                                 "fields": {"playerInScene": "Player/Render", "busTarget_near": "IntroMarks/BusTarget_Near",
+                                            "busTarget_leave": "IntroMarks/BusTarget_Leave"}}]),
+            obj("IntroMarks", (0, 0), None, [obj("BusTarget_Near", (stop + 0.35, 0)),
+                                             obj("BusTarget_Leave", (stop + 15, 0))])]
+
+
+def weather(level, spec):
+    out = []
+    rain = spec["rain"]
+    out.append(obj("Rain", (0, 0), [{"type": "ParticleSystem", "kind": "Rain", "rate": rain["rate"], "maxParticles": 1400,
+                                     "area": [30, 17], "followView": True, "velocity": rain["velocity"],
+                                     "lifetime": 1.6, "groundY": ROAD_BOTTOM + 0.3, "splashes": True,
+                                     "color": "#C9D6E28C" if level != 2 else "#AFC3D8A0", "length": 0.26,
+                                     "thickness": 0.022, "sortingLayer": "Effect", "sortingOrder": 0, "seed": 11 + level}]))
+    out.append(obj("RainPavement", (0, 0), [{"type": "ParticleSystem", "kind": "Rain", "rate": rain["rate"] * 0.35,
+                                             "maxParticles": 500, "area": [30, 17], "followView": True,
+                                             "velocity": rain["velocity"], "lifetime": 1.4, "groundY": -0.2,
+                                             "splashes": True, "color": "#C9D6E266", "length": 0.22,
+                                             "thickness": 0.018, "splashSize": 0.16, "sortingLayer": "Default",
+                                             "sortingOrder": -1, "seed": 21 + level}]))
+    if spec["snow"]:
+        snow = spec["snow"]
+        out.append(obj("Snow", (0, 0), [{"type": "ParticleSystem", "kind": "Snow", "rate": snow["rate"],
+                                         "maxParticles": 900, "area": [30, 17], "followView": True,
+                                         "velocity": snow["velocity"], "speedJitter": 0.4, "lifetime": 7,
+                                         "groundY": ROAD_BOTTOM, "splashes": False, "color": "#F7FAFCD0",
+                                         "length": 0.05, "thickness": 0.02, "sortingLayer": "Effect",
+                                         "sortingOrder": 1, "seed": 31}]))
+    if spec["night"]:
+        out.append(obj("GlobalLight", (0, 0), [{"type": "Light2D", "lightType": "Global", "color": "#8FA0C8",
+                                                "intensity": 0.55}]))
+    out.append(obj("Global Volume", (0, 0), [{"type": "PostProcessVolume", "weight": 0, "isGlobal": True}]))
+    return out
+
+
+def window_lights(level, spec):
+    if not spec["night"]:
+        return []
+    lights = [obj(f"ShopLight_{i}", (x, 1.6), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
+                                                  "intensity": 1.1, "outerRadius": 3.2}])
+              for i, (x, _) in enumerate(spec["shops"])]
+    lights.append(obj("HomeLight", (spec["home"], 1.8), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
+                                                          "intensity": 1.2, "outerRadius": 2.6}]))
+    return [obj("WindowLights", (0, 0), None, lights)]
+
+
+def level_scene(level):
+    spec = STREETS[level]
+    map_children = [background(level, spec), houses(level, spec), street_tiles(level, spec["length"]),
+                    shelters(level, spec), props(level, spec), checkpoints(spec)] + window_lights(level, spec)
+    objects = [
+        obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
+        managers(level),
+        camera(level, spec),
+        obj("Map", (0, 0), None, map_children),
+        area_parts(spec),
+        player(spec),
+    ] + bus(spec) + weather(level, spec) + [
+        instance("Prefab/UI/Panel/Panel_Main", "Panel_Main"),
+    ]
+    return {"objects": objects}
+
+
+def main():
+    lvl = os.path.join(RES, "Prefab", "Level")
+    for level in (1, 2, 3):
+        for kind in ("Awning", "Roof", "BusStop"):
+            p, _ = shelter_prefab(level, kind)
+            write(os.path.join(lvl, f"Level{level}", f"Shelter_{kind}.prefab.json"), p)
+        write(os.path.join(lvl, f"Level{level}", "StreetLamp.prefab.json"), lamp_prefab(level))
+    write(os.path.join(lvl, "UmbrellaRecoveryPoint.prefab.json"), checkpoint_prefab())
+    write(os.path.join(lvl, "Ice.prefab.json"), ice_prefab())
+    write(os.path.join(RES, "Prefab", "Bus", "Bus.prefab.json"), bus_prefab())
+    anim = os.path.join(RES, "Animations", "Level")
+    write(os.path.join(anim, "Checkpoint.controller.json"), CHECKPOINT_CONTROLLER)
+    for name, c in CHECKPOINT_CLIPS.items():
+        write(os.path.join(anim, f"{name}.anim.json"), c)
+    for level in (1, 2, 3):
+        write(os.path.join(SCENES, f"Level{level}.json"), level_scene(level))
+
+
+if __name__ == "__main__":
+    main()
