@@ -35,6 +35,13 @@ void FrameLoop::AddHook(FramePhase phase, int order, const std::string& name, st
     std::stable_sort(list.begin(), list.end(), [](const Hook& a, const Hook& b) { return a.order < b.order; });
 }
 
+void FrameLoop::RemoveHook(const std::string& name) {
+    for (auto& list : hooks) {
+        auto same = [&](const Hook& h) { return h.name == name; };
+        list.erase(std::remove_if(list.begin(), list.end(), same), list.end());
+    }
+}
+
 void FrameLoop::Step(float unscaledDt) {
     World& world = World::Get();
     Time::BeginFrame(unscaledDt);

@@ -16,6 +16,7 @@ class FrameLoop {
 public:
     // `order` sorts hooks within a phase (animators 100, tweens 200, timers 300).
     static void AddHook(FramePhase phase, int order, const std::string& name, std::function<void()> hook);
+    static void RemoveHook(const std::string& name);
     // Advances one frame of `unscaledDt` seconds. Fixed steps run as the accumulated scaled time allows.
     static void Step(float unscaledDt);
     // Forgets the fixed-step accumulator (after a reset or a long stall).

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <exception>
 #include <fstream>
 #include <iostream>
@@ -101,10 +102,12 @@ private:
         video.width = options_.windowWidth;
         video.height = options_.windowHeight;
         video.fullscreen = options_.fullscreen;
-        drawing_ = !options_.headless || !options_.screenshot.empty();
         Video::Open(video);
         InstallEngineHooks();
-        if (drawing_) Video::InstallFrameHook();
+        // Headless runs draw only the frame a screenshot asks for: a 1080p software frame costs
+        // more than a hundred simulated ones.
+        if (!options_.headless) Video::InstallFrameHook();
+        else if (!options_.screenshot.empty()) shotFrame_ = ScreenshotFrame();
         if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
     }
 
@@ -121,7 +124,10 @@ private:
             }
             Video::PumpEvents();
             script_.Advance(Time::unscaledTime());
+            bool drawHeadless = shotFrame_ > 0 && frames + 1 == shotFrame_;
+            if (drawHeadless) Video::InstallFrameHook();
             FrameLoop::Step(dt);
+            if (drawHeadless) FrameLoop::RemoveHook("draw");
             ++frames;
             if (options_.sampleEvery > 0 && frames % options_.sampleEvery == 0) Trace::Sample();
             if (!options_.screenshot.empty() && frames == options_.screenshotFrame)
@@ -131,9 +137,17 @@ private:
         if (!options_.screenshot.empty() && options_.screenshotFrame < 0) Video::SaveScreenshot(options_.screenshot);
     }
 
+    // The frame a headless screenshot is taken of: the one asked for, or the last one of the budget.
+    long long ScreenshotFrame() const {
+        if (options_.screenshotFrame > 0) return options_.screenshotFrame;
+        if (options_.frames) return *options_.frames;
+        if (options_.seconds) return static_cast<long long>(std::ceil(*options_.seconds / options_.fixedDt - 1e-6));
+        return 1;
+    }
+
     RunOptions options_;
     InputScriptPlayer script_;
-    bool drawing_ = false;
+    long long shotFrame_ = 0;
     bool closed_ = false;
 };
 
