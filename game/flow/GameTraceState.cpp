@@ -12,6 +12,7 @@ nlohmann::json GameTraceState::Collect() {
     nlohmann::json state = {{"timeScale", engine::Time::timeScale()}};
     if (auto* player = PlayerController::Instance()) {
         state["x"] = player->transform()->position().x;
+        state["flip"] = player->flip;
         state["umbrellaState"] = UmbrellaStateName(player->umbrellaState());
         state["inRoof"] = player->inRoof;
         state["inPonding"] = player->inPonding;
