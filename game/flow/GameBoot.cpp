@@ -7,6 +7,7 @@
 #include "game/flow/GameTraceState.h"
 #include "game/input/mobile/PlatformManager.h"
 #include "game/language/LanguageType.h"
+#include "game/player/PlayerState.h"
 
 namespace {
 
@@ -33,6 +34,11 @@ void ApplyDisplaySettings(engine::RunOptions& options) {
 std::string GameBoot::Setup(engine::RunOptions& options) {
     EventCenter::SetTriggerObserver(
         [](const std::string& name, const std::string& payload) { engine::Trace::Event(name, payload); });
+    // "Event_PlayerState" carries a boxed state; the trace shows its name.
+    EventCenter::AddObjectDescriber([](const std::any& value) -> std::string {
+        if (auto* state = std::any_cast<PlayerState>(&value)) return PlayerStateName(*state);
+        return "";
+    });
     engine::Trace::SetStateProvider(GameTraceState::Collect);
     ApplyLanguageChoice(options.language);
     PlatformManager::SetTouchDevice(options.touch);

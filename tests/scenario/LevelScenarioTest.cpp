@@ -156,6 +156,15 @@ TEST(LevelRestartScenario, AFailurePastACheckpointRestartsThereWithoutTheIntro) 
         << run.stderrText();
 
     EXPECT_EQ(StateAt(run, lower - 0.5)["checkpoint"], 1) << "using the checkpoint makes it the current one";
+    int sections = 0;
+    for (const auto& e : run.Records("event")) {
+        if (e["name"] == "Event_PlayerState") break;
+        sections += e["name"] == "Event_VehicleGenerate";
+    }
+    EXPECT_EQ(sections, 1) << "walking past the first section marker starts its traffic once";
+    bool sequenceReported = false;
+    for (const auto& e : run.Records("event")) sequenceReported |= e["name"] == "Event_PlayerState" && e["payload"] != "";
+    EXPECT_TRUE(sequenceReported);
     ASSERT_EQ(run.Records("scene").size(), 2u) << "the second press on the game-over screen reloads the level";
     long long reload = run.Records("scene")[1]["frame"];
     long long vehicles = -1, control = -1;
