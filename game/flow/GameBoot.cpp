@@ -43,5 +43,7 @@ std::string GameBoot::Setup(engine::RunOptions& options) {
     ApplyLanguageChoice(options.language);
     PlatformManager::SetTouchDevice(options.touch);
     if (!options.headless) ApplyDisplaySettings(options);
-    return "Demo";
+    // Until the title screen exists, a plain start plays the stored level.
+    int level = engine::KeyValueStore::Main().GetInt(DEF::Level, 1);
+    return "Level" + std::to_string(level >= 1 && level <= 3 ? level : 1);
 }
