@@ -1,6 +1,8 @@
 // One 1920x1080 frame of a busy street: 300 sprites, a few hundred rain drops with splashes and a
 // HUD (gauges with fills, buttons, three lines of text). Drawn by the software renderer offscreen
-// and, when a display is there (Xvfb), by SDL's default renderer in a window.
+// and, when a display is there (Xvfb), by SDL's default renderer in a window, without vsync so the
+// figure is the frame's cost and not the display's refresh. With HOMEWARD_BENCH_SHOT=PREFIX the first
+// frame is saved as PREFIX-software.png / PREFIX-window.png, to check that a speed-up changed no pixel.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -52,9 +54,14 @@ void Frame(benchmark::State& state, bool window) {
     o.height = 1080;
     o.fullscreen = false;
     o.pace = false;
+    o.vsync = false;
     Video::Open(o);
     Video::InstallFrameHook();
     BuildStreet();
+    if (const char* shot = std::getenv("HOMEWARD_BENCH_SHOT")) {
+        FrameLoop::Step(1.f / 60.f);
+        Video::SaveScreenshot(std::string(shot) + (window ? "-window.png" : "-software.png"));
+    }
     for (auto _ : state) {
         FrameLoop::Step(1.f / 60.f);
         Video::Present();

@@ -71,7 +71,7 @@ void OpenWindowed(const VideoOptions& options) {
     int h = options.height > 0 ? options.height : fullscreen ? desktop.h : std::min(720, desktop.h);
     SDL_Window* window = platform.OpenWindow("Homeward in the Rain", w, h, fullscreen);
     if (!window) return;
-    V().renderer = backend::SdlRenderer::ForWindow(window, true, CacheFolder());
+    V().renderer = backend::SdlRenderer::ForWindow(window, options.vsync, CacheFolder());
     if (desktop.refresh_rate > 0) V().framePeriod = 1.0 / desktop.refresh_rate;
     platform.onResized = PublishScreen;
     Screen::SetDriver({[](int rw, int rh, bool fs) {

@@ -12,6 +12,7 @@ struct VideoOptions {
     int height = 0;
     std::optional<bool> fullscreen;   // overrides the stored display setting for this run
     bool pace = true;                 // wait out the frame in Present when vsync does not (benchmarks turn it off)
+    bool vsync = true;                // present on the display's refresh (benchmarks turn it off to see a frame's cost)
 };
 
 // The picture side of the program, as the runner sees it. Implemented by the SDL backend
