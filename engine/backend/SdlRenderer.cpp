@@ -70,6 +70,7 @@ void SdlRenderer::UpdateLetterbox() {
     if (static_cast<long long>(w) * 9 > static_cast<long long>(h) * 16) gw = h * 16 / 9;
     else gh = w * 9 / 16;
     viewport_ = {(w - gw) / 2, (h - gh) / 2, std::max(1, gw), std::max(1, gh)};
+    barless_ = viewport_.w == w && viewport_.h == h;
     SDL_RenderSetViewport(renderer_, &viewport_);
 }
 
@@ -178,7 +179,9 @@ void SdlRenderer::SetTarget(Texture* target) {
 void SdlRenderer::Clear(Color color) {
     SDL_Color c = ToSdl(color);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
-    if (target_) {
+    // A clear is nearly free where a filled rectangle costs a pass over every pixel; it ignores the
+    // viewport, so the screen gets one only when no bars are around the game area.
+    if (target_ || barless_) {
         SDL_RenderClear(renderer_);
         return;
     }

@@ -57,6 +57,7 @@ private:
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // offscreen only
     SDL_Rect viewport_{0, 0, 0, 0};
+    bool barless_ = false;  // the game area fills the whole output
     Texture* target_ = nullptr;
     bool software_ = false;
     std::unique_ptr<TextureCache> textures_;
