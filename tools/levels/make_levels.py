@@ -21,6 +21,7 @@ ROAD_TOP = -0.69
 ROAD_BOTTOM = -3.29
 FRONT_KERB_BOTTOM = -3.53
 VIEW_BOTTOM = -5.4
+CONFINE_BOTTOM = -4.4  # keeps the view from sinking into the road: more street, less tarmac
 TILE = 8.0
 HOUSE_SIZES = [(6.56, 4.76), (7.36, 5.36), (8.16, 4.96), (8.96, 5.76)]
 
@@ -143,9 +144,10 @@ def lamp_prefab(level):
     glow = obj("Glow", (0, 0), [sprite(f"Images/Level{level}/StreetLamp_Glow", "Front", 9, size=(4.0, 4.6))])
     pole = obj("Pole", (0, 0), [sprite(f"Images/Level{level}/StreetLamp", "Front", 10, size=(1.2, 4.6))])
     children = [glow, pole]
-    if level == 2:
+    if level in (1, 2):  # lit at dusk and at night; the snowy afternoon is bright enough
         children.append(obj("Light", (0, 3.8), [{"type": "Light2D", "lightType": "Point", "color": "#FFE6A8",
-                                                 "intensity": 1.3, "outerRadius": 3.6}]))
+                                                 "intensity": 1.3 if level == 2 else 0.6,
+                                                 "outerRadius": 3.6 if level == 2 else 3.0}]))
     return obj("StreetLamp", None, None, children)
 
 
@@ -242,7 +244,7 @@ STREETS = {
         checkpoints=[38, 88],
         parts=[8, 44, 84, 126],
         ice=[], piles=[],
-        rain=dict(rate=320, velocity=[-2.5, -17]), snow=None, night=False),
+        rain=dict(rate=320, velocity=[-2.5, -17]), snow=None, night=False, light=("#F4EFE8", 1.0)),
     2: dict(
         length=155, stop=0, home=149,
         houses=[(-12, 4), (-2.5, 2), (5.3, 1), (12.4, 3), (21.1, 2), (29, 4), (38.5, 1), (45.6, 3),
@@ -256,7 +258,7 @@ STREETS = {
         checkpoints=[45, 100],
         parts=[8, 50, 96, 140],
         ice=[], piles=[],
-        rain=dict(rate=520, velocity=[-4, -19]), snow=None, night=True),
+        rain=dict(rate=520, velocity=[-4, -19]), snow=None, night=True, light=("#8FA0C8", 0.55)),
     3: dict(
         length=130, stop=0, home=124,
         houses=[(-12, 3), (-3.3, 1), (3.8, 2), (11.7, 4), (21.2, 3), (29.9, 1), (37, 2), (44.9, 4),
@@ -270,7 +272,7 @@ STREETS = {
         checkpoints=[34, 82],
         parts=[8, 40, 80, 116],
         ice=[24, 52, 66, 98, 114], piles=[3, 20, 46, 72, 90, 102, 127],
-        rain=dict(rate=140, velocity=[-1.5, -15]), snow=dict(rate=160, velocity=[-0.8, -2.2]), night=False),
+        rain=dict(rate=140, velocity=[-1.5, -15]), snow=dict(rate=160, velocity=[-0.8, -2.2]), night=False, light=None),
 }
 
 SHELTER_WIDTH = {}
@@ -336,6 +338,9 @@ def props(level, spec):
     for i, x in enumerate(spec["puddles"]):
         out.append(obj(f"Puddle_{i}", (x, -0.12), [sprite(f"{d}/Puddle", "Middle", 5, pivot=(0.5, 0.5),
                                                          size=(2.4, 0.48))]))
+    for i, x in enumerate(spec["puddles"][1::2]):
+        out.append(obj(f"RoadPuddle_{i}", (x + 3.5, -2.3), [sprite(f"{d}/Puddle", "Middle", 3, pivot=(0.5, 0.5),
+                                                                   size=(3.6, 0.6))]))
     for i, x in enumerate(spec["piles"]):
         out.append(obj(f"SnowPile_{i}", (x, KERB_TOP - 0.02), [sprite("Images/Level3/SnowPile", "Front", 2,
                                                                       size=(2.6, 0.8))]))
@@ -399,7 +404,7 @@ def player(spec):
     cam = obj("CM vcam1", (0, 0),
               [{"type": "VirtualCamera", "follow": "Player", "screenX": 0.5, "screenY": 0.62, "xDamping": 0.35,
                 "yDamping": 0.5, "orthographicSize": 6.5, "priority": 10},
-               {"type": "CameraConfiner", "bounds": {"min": [-14, VIEW_BOTTOM], "size": [length + 28, 14.2]}},
+               {"type": "CameraConfiner", "bounds": {"min": [-14, CONFINE_BOTTOM], "size": [length + 28, 13.8]}},
                {"type": "Camera_Platform", "_pcOffset": [1.6, 0.3], "_mobileOffset": [1.6, 0.5], "_offset": [1.6, 0]}])
     return instance("Prefab/Player/Player", "Player", (spec["stop"] + 3.56, 0),
                     overrides=[{"path": "Render", "active": False}],
@@ -439,9 +444,10 @@ def weather(level, spec):
                                          "groundY": ROAD_BOTTOM, "splashes": False, "color": "#F7FAFCD0",
                                          "length": 0.05, "thickness": 0.02, "sortingLayer": "Effect",
                                          "sortingOrder": 1, "seed": 31}]))
-    if spec["night"]:
-        out.append(obj("GlobalLight", (0, 0), [{"type": "Light2D", "lightType": "Global", "color": "#8FA0C8",
-                                                "intensity": 0.55}]))
+    if spec["light"]:
+        colour, intensity = spec["light"]
+        out.append(obj("GlobalLight", (0, 0), [{"type": "Light2D", "lightType": "Global", "color": colour,
+                                                "intensity": intensity}]))
     out.append(obj("Global Volume", (0, 0), [{"type": "PostProcessVolume", "weight": 0, "isGlobal": True}]))
     return out
 
