@@ -1,0 +1,125 @@
+#!/usr/bin/env python3
+"""Checks the level scenes for the mistakes that break play without failing to load.
+
+    python3 tools/levels/check_levels.py        (exit code 1 and one line per fault)
+
+- The roof test casts up from the figure's feet on layer Default and takes the first hit, so every
+  collider on Default must be a "Shelter" trigger, and it must sit above the figure's head.
+- "AreaParts" holds AreaPart1..4 in rising x; "Map" holds two checkpoints or more with unique
+  indexes from 1, each with two walk-in points; level 3 has ice tagged "Ice".
+"""
+import json
+import os
+import sys
+
+ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
+RES = os.path.join(ROOT, "assets", "Resources")
+COLLIDERS = ("BoxCollider2D", "PolygonCollider2D")
+FIGURE_TOP = 1.7  # the figure with its umbrella up
+
+
+def load_prefab(path):
+    for ext in (".prefab.json", ".json"):
+        f = os.path.join(RES, path + ext)
+        if os.path.exists(f):
+            with open(f, encoding="utf-8") as fh:
+                return json.load(fh)
+    raise FileNotFoundError(path)
+
+
+def expand(node):
+    """The node as a plain object tree: prefab instances replaced by their (overridden) prefab."""
+    if "prefab" not in node:
+        out = dict(node)
+        out["children"] = [expand(c) for c in node.get("children", [])]
+        return out
+    base = expand(load_prefab(node["prefab"]))
+    for key in ("name", "tag", "layer", "active", "position", "scale"):
+        if key in node:
+            base[key] = node[key]
+    for o in node.get("overrides", []):
+        target = find_path(base, o.get("path", ""))
+        for key in ("tag", "layer", "active", "position", "name"):
+            if key in o:
+                target[key] = o[key]
+        if "type" in o:
+            for c in target.get("components", []):
+                if c["type"] == o["type"]:
+                    c.update(o.get("fields", {}))
+    for a in node.get("add", []):
+        target = find_path(base, a.get("path", ""))
+        target.setdefault("children", []).extend(expand(c) for c in a.get("children", []))
+        target.setdefault("components", []).extend(a.get("components", []))
+    return base
+
+
+def find_path(root, path):
+    node = root
+    for part in [p for p in path.split("/") if p]:
+        node = next(c for c in node.get("children", []) if c.get("name") == part)
+    return node
+
+
+def walk(node, parent_pos=(0.0, 0.0), trail=""):
+    """Every object below `node` with its world position (scales are 1 in the streets), its own
+    layer (layers do not pass down to children) and its path."""
+    pos = node.get("position", [0, 0])
+    world = (parent_pos[0] + pos[0], parent_pos[1] + pos[1])
+    name = f"{trail}/{node.get('name', '?')}"
+    yield node, world, node.get("layer", "Default"), name
+    for c in node.get("children", []):
+        yield from walk(c, world, name)
+
+
+def check_level(level):
+    faults = []
+    with open(os.path.join(ROOT, "assets", "Scenes", f"Level{level}.json"), encoding="utf-8") as fh:
+        scene = json.load(fh)
+    roots = [expand(o) for o in scene["objects"]]
+    everything = [item for r in roots for item in walk(r)]
+    shelters = 0
+    for node, world, layer, name in everything:
+        for c in node.get("components", []):
+            if c["type"] not in COLLIDERS or layer != "Default":
+                continue
+            if node.get("tag") != "Shelter":
+                faults.append(f"Level{level}: {name} has a collider on layer Default but is not a Shelter")
+                continue
+            shelters += 1
+            bottom = world[1] + c.get("offset", [0, 0])[1] - c.get("size", [1, 1])[1] / 2
+            if bottom < FIGURE_TOP:
+                faults.append(f"Level{level}: roof {name} comes down to y={bottom:.2f}, into the figure")
+    if shelters == 0:
+        faults.append(f"Level{level}: no roofs")
+    by_name = {n.get("name"): (n, w) for n, w, _, _ in everything}
+    xs = [by_name.get(f"AreaPart{i}", (None, None))[1] for i in range(1, 5)]
+    if None in xs:
+        faults.append(f"Level{level}: AreaPart1..4 are not all there")
+    elif xs != sorted(xs):
+        faults.append(f"Level{level}: the section markers are not in rising x")
+    map_root = next(r for r in roots if r["name"] == "Map")
+    indexes = []
+    for node, _, _, name in walk(map_root):
+        for c in node.get("components", []):
+            if c["type"] == "UmbrellaRecoveryPoint":
+                indexes.append(c.get("index", 0))
+                points = [n for n, _, _, _ in walk(node) if "Position" in n.get("name", "")]
+                if len(points) < 2:
+                    faults.append(f"Level{level}: {name} needs two walk-in points")
+    if len(indexes) < 2 or len(set(indexes)) != len(indexes) or 0 in indexes:
+        faults.append(f"Level{level}: checkpoint indexes {indexes} must be two or more, unique, from 1")
+    ice = [n for n, _, _, _ in everything if n.get("tag") == "Ice"]
+    if (len(ice) > 0) != (level == 3):
+        faults.append(f"Level{level}: ice patches belong to level 3 only (found {len(ice)})")
+    return faults
+
+
+def main():
+    faults = [f for level in (1, 2, 3) for f in check_level(level)]
+    for f in faults:
+        print(f)
+    return 1 if faults else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main())
