@@ -272,7 +272,7 @@ STREETS = {
         checkpoints=[34, 82],
         parts=[8, 40, 80, 116],
         ice=[24, 52, 66, 98, 114], piles=[3, 20, 46, 72, 90, 102, 127],
-        rain=dict(rate=140, velocity=[-1.5, -15]), snow=dict(rate=160, velocity=[-0.8, -2.2]), night=False, light=None),
+        rain=dict(rate=140, velocity=[-1.5, -15]), snow=dict(rate=110, velocity=[-0.8, -2.2]), night=False, light=None),
 }
 
 SHELTER_WIDTH = {}
@@ -389,7 +389,7 @@ def managers(level):
 
 def camera(level, spec):
     sky = obj("Sky", (0, 0), [sprite(f"Images/Level{level}/Sky", "Background", 0, pivot=(0.5, 0.5), size=(28, 15.75))])
-    children = [sky, obj("LeftCreatePosition", (-14, 0)), obj("RightCreatePosition", (14, 0))]
+    children = [sky, obj("LeftCreatePosition", (-14, 0)), obj("RightCreatePosition", (14, 0))] + weather(level, spec)
     bg = {1: "#6E8196", 2: "#222C3B", 3: "#8FA3B8"}[level]
     return obj("Main Camera", (spec["stop"], 1.5),
                [{"type": "Camera", "orthographicSize": 6.5, "backgroundColor": bg},
@@ -423,15 +423,17 @@ def bus(spec):
 
 
 def weather(level, spec):
+    """Rain (and snow) emitters. They ride on the camera, so the drops are born over the view
+    whether or not a frame is drawn."""
     out = []
     rain = spec["rain"]
     out.append(obj("Rain", (0, 0), [{"type": "ParticleSystem", "kind": "Rain", "rate": rain["rate"], "maxParticles": 1400,
-                                     "area": [30, 17], "followView": True, "velocity": rain["velocity"],
+                                     "area": [30, 17], "followView": False, "velocity": rain["velocity"],
                                      "lifetime": 1.6, "groundY": ROAD_BOTTOM + 0.3, "splashes": True,
                                      "color": "#C9D6E28C" if level != 2 else "#AFC3D8A0", "length": 0.26,
                                      "thickness": 0.022, "sortingLayer": "Effect", "sortingOrder": 0, "seed": 11 + level}]))
     out.append(obj("RainPavement", (0, 0), [{"type": "ParticleSystem", "kind": "Rain", "rate": rain["rate"] * 0.35,
-                                             "maxParticles": 500, "area": [30, 17], "followView": True,
+                                             "maxParticles": 500, "area": [30, 17], "followView": False,
                                              "velocity": rain["velocity"], "lifetime": 1.4, "groundY": -0.2,
                                              "splashes": True, "color": "#C9D6E266", "length": 0.22,
                                              "thickness": 0.018, "splashSize": 0.16, "sortingLayer": "Default",
@@ -439,11 +441,16 @@ def weather(level, spec):
     if spec["snow"]:
         snow = spec["snow"]
         out.append(obj("Snow", (0, 0), [{"type": "ParticleSystem", "kind": "Snow", "rate": snow["rate"],
-                                         "maxParticles": 900, "area": [30, 17], "followView": True,
+                                         "maxParticles": 900, "area": [30, 17], "followView": False,
                                          "velocity": snow["velocity"], "speedJitter": 0.4, "lifetime": 7,
                                          "groundY": ROAD_BOTTOM, "splashes": False, "color": "#F7FAFCD0",
                                          "length": 0.05, "thickness": 0.02, "sortingLayer": "Effect",
                                          "sortingOrder": 1, "seed": 31}]))
+    return out
+
+
+def lighting(spec):
+    out = []
     if spec["light"]:
         colour, intensity = spec["light"]
         out.append(obj("GlobalLight", (0, 0), [{"type": "Light2D", "lightType": "Global", "color": colour,
@@ -474,7 +481,7 @@ def level_scene(level):
         obj("Map", (0, 0), None, map_children),
         area_parts(spec),
         player(spec),
-    ] + bus(spec) + weather(level, spec) + [
+    ] + bus(spec) + lighting(spec) + [
         instance("Prefab/UI/Panel/Panel_Main", "Panel_Main"),
     ]
     return {"objects": objects}
