@@ -23,6 +23,8 @@ public:
 
     int width() const override { return viewport_.w; }
     int height() const override { return viewport_.h; }
+    // The software renderer draws triangles with its own sampling, so only the GPU path cuts pictures up.
+    bool DrawsSpritesInPieces() const override { return !software_; }
     TexturePtr LoadPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) override;
     Vec2 PictureSize(const std::string& resourcePath) override;
     TexturePtr RenderText(const TextStyle& style) override;

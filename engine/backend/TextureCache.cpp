@@ -40,6 +40,14 @@ Vec2 SvgSize(const std::filesystem::path& file) {
 
 SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
+// Every cached picture is ARGB8888, the layout the coverage of its alpha is read from.
+SDL_Surface* ToArgb(SDL_Surface* s) {
+    if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_FreeSurface(s);
+    return argb;
+}
+
 std::filesystem::path FileOf(const std::string& path) { return Resources::Find(path, {".svg", ".png"}); }
 
 }  // namespace
@@ -106,7 +114,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
             WriteDisk(diskKey, surface);
         }
     } else {
-        surface = IMG_Load(file.string().c_str());
+        surface = ToArgb(IMG_Load(file.string().c_str()));
     }
     if (!surface) {
         ++stats_.failures;
@@ -120,6 +128,8 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
         SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
         out = std::make_shared<SdlTexture>(tex, surface->w, surface->h);
+        out->SetCoverage(std::make_unique<AlphaCoverage>(surface->w, surface->h, static_cast<const uint32_t*>(surface->pixels),
+                                                         surface->pitch / 4));
     }
     SDL_FreeSurface(surface);
     textures_[key] = out;
@@ -131,10 +141,7 @@ SDL_Surface* TextureCache::Rasterise(const std::filesystem::path& file, int widt
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    if (!s) return nullptr;
-    SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
-    SDL_FreeSurface(s);
-    return argb;
+    return ToArgb(s);
 }
 
 SDL_Surface* TextureCache::Builtin(const std::string& name) {

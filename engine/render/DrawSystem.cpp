@@ -20,6 +20,7 @@ struct Targets {
     TexturePtr scene;
     TexturePtr small;
     TexturePtr lights;
+    OcclusionGrid occlusion;
 } targets;
 DrawSystem::Stats stats;
 
@@ -62,6 +63,10 @@ void DrawWorld(DrawContext& c) {
         if (a.z != b.z) return a.z > b.z;  // farther first
         return a.index < b.index;
     });
+    if (c.backend->DrawsSpritesInPieces()) {
+        targets.occlusion.Reset(c.backend->width(), c.backend->height());
+        for (auto i = items.rbegin(); i != items.rend(); ++i) i->r->PrepareDraw(c, targets.occlusion);
+    }
     for (const Item& i : items) i.r->Draw(c);
     stats.renderers = static_cast<int>(items.size());
 }

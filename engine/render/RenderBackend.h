@@ -31,6 +31,9 @@ public:
 
     virtual int width() const = 0;
     virtual int height() const = 0;
+    // True where filling pixels is what a frame costs (a rasteriser on the CPU) and textured
+    // triangles draw exactly like whole pictures: sprites then skip their empty and hidden parts.
+    virtual bool DrawsSpritesInPieces() const { return false; }
 
     // A picture by resource path (SVG or PNG) rasterised at `pixelWidth` x `pixelHeight`
     // (0 x 0 = its own size). Null when the file is missing or unreadable.

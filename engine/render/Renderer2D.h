@@ -2,6 +2,7 @@
 #include <string>
 
 #include "engine/render/DrawContext.h"
+#include "engine/render/OcclusionGrid.h"
 #include "engine/scene/Component.h"
 
 namespace engine {
@@ -14,6 +15,9 @@ public:
     int sortingOrder = 0;
 
     virtual void Draw(DrawContext& context) = 0;
+    // Called front to back before the frame's draws when the backend draws sprites in pieces: a
+    // renderer may note which cells it can still show and mark those it covers opaquely.
+    virtual void PrepareDraw(DrawContext&, OcclusionGrid&) {}
     // Drops cached pictures (the video backend is closing or the screen size changed).
     virtual void ReleaseTextures() {}
 

@@ -51,14 +51,14 @@ void SpriteRenderer::ReleaseTextures() {
     textureWidth_ = textureHeight_ = -1;
 }
 
-void SpriteRenderer::Draw(DrawContext& context) {
-    if (sprite.empty() || color.a <= 0) return;
+bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
+    if (sprite.empty() || color.a <= 0) return false;
     RenderBackend& b = *context.backend;
     Vec2 native = b.PictureSize(sprite);
     Vec2 s = WorldSize();
     Vec2 scale = transform()->lossyScale();
     Vec2 shown{s.x * std::abs(scale.x) * context.pixelsPerUnit, s.y * std::abs(scale.y) * context.pixelsPerUnit};
-    if (shown.x < 0.5f || shown.y < 0.5f) return;
+    if (shown.x < 0.5f || shown.y < 0.5f) return false;
     auto raster = PictureSizing::RasterSize(native, shown);
     if (!texture_ || texturePath_ != sprite || raster.width != textureWidth_ || raster.height != textureHeight_) {
         texture_ = b.LoadPicture(sprite, raster.width, raster.height);
@@ -66,8 +66,105 @@ void SpriteRenderer::Draw(DrawContext& context) {
         textureWidth_ = raster.width;
         textureHeight_ = raster.height;
     }
-    if (!texture_) return;
+    if (!texture_) return false;
+    Vec2 at = context.WorldToPixel(transform()->position());
+    out.centre = {pivot.x * shown.x, (1 - pivot.y) * shown.y};
+    out.dest = {at - out.centre, shown};
+    out.flipX = flipX != (scale.x < 0);
+    out.flipY = flipY != (scale.y < 0);
+    return true;
+}
 
+namespace {
+
+// Texels [first, last) that pixels from `from` to `to` sample (bilinear taps and rounding included).
+void Footprint(float from, float to, float origin, float texelsPerPixel, int texels, bool flip, int& first, int& last) {
+    float a = (from - origin) * texelsPerPixel, b = (to - origin) * texelsPerPixel;
+    if (flip) {
+        float t = static_cast<float>(texels) - b;
+        b = static_cast<float>(texels) - a;
+        a = t;
+    }
+    first = static_cast<int>(std::floor(a)) - 1;
+    last = static_cast<int>(std::ceil(b)) + 1;
+}
+
+}  // namespace
+
+void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion) {
+    piecewise_ = false;
+    if (maskInteraction != MaskInteraction::None || transform()->rotation() != 0) return;
+    if (!Place(context, placed_) || !texture_->coverage()) return;
+    piecewise_ = true;
+    pieces_.clear();
+    const AlphaCoverage& coverage = *texture_->coverage();
+    const Rect& d = placed_.dest;
+    const float cell = static_cast<float>(OcclusionGrid::kCell);
+    const float x0 = d.min.x, y0 = d.min.y, x1 = d.min.x + d.size.x, y1 = d.min.y + d.size.y;
+    const float perX = static_cast<float>(texture_->width()) / d.size.x;
+    const float perY = static_cast<float>(texture_->height()) / d.size.y;
+    // Only what is drawn fully opaque hides what lies beneath (alpha blending leaves none of it).
+    const bool opaque = color.a * 255.f + 0.5f >= 255.f;
+    int c0 = std::max(0, static_cast<int>(std::floor(x0 / cell))), c1 = std::min(occlusion.columns(), static_cast<int>(std::ceil(x1 / cell)));
+    int r0 = std::max(0, static_cast<int>(std::floor(y0 / cell))), r1 = std::min(occlusion.rows(), static_cast<int>(std::ceil(y1 / cell)));
+    for (int r = r0; r < r1; ++r) {
+        float top = std::max(y0, static_cast<float>(r) * cell), bottom = std::min(y1, static_cast<float>(r + 1) * cell);
+        int ty0, ty1;
+        Footprint(top, bottom, y0, perY, texture_->height(), placed_.flipY, ty0, ty1);
+        bool fullRow = y0 <= static_cast<float>(r) * cell && static_cast<float>(r + 1) * cell <= y1;
+        int run = -1;
+        for (int c = c0; c <= c1; ++c) {
+            bool show = false;
+            if (c < c1 && !occlusion.Covered(c, r)) {
+                float left = std::max(x0, static_cast<float>(c) * cell), right = std::min(x1, static_cast<float>(c + 1) * cell);
+                int tx0, tx1;
+                Footprint(left, right, x0, perX, texture_->width(), placed_.flipX, tx0, tx1);
+                show = coverage.AnyVisible(tx0, ty0, tx1, ty1);
+                bool fullCell = fullRow && x0 <= static_cast<float>(c) * cell && static_cast<float>(c + 1) * cell <= x1;
+                if (show && opaque && fullCell && coverage.AllOpaque(tx0, ty0, tx1, ty1)) occlusion.Cover(c, r);
+            }
+            if (show && run < 0) run = c;
+            if (!show && run >= 0) {
+                float left = std::max(x0, static_cast<float>(run) * cell), right = std::min(x1, static_cast<float>(c) * cell);
+                pieces_.push_back({{left, top}, {right - left, bottom - top}});
+                run = -1;
+            }
+        }
+    }
+}
+
+void SpriteRenderer::DrawPieces(DrawContext& context) {
+    if (pieces_.empty()) return;
+    const Rect& d = placed_.dest;
+    std::vector<Vertex2D> v;
+    std::vector<int> idx;
+    v.reserve(pieces_.size() * 4);
+    idx.reserve(pieces_.size() * 6);
+    auto uv = [&](float x, float y) {
+        float u = (x - d.min.x) / d.size.x, w = (y - d.min.y) / d.size.y;
+        return Vec2{placed_.flipX ? 1 - u : u, placed_.flipY ? 1 - w : w};
+    };
+    for (const Rect& p : pieces_) {
+        int base = static_cast<int>(v.size());
+        float l = p.min.x, t = p.min.y, r = p.min.x + p.size.x, b = p.min.y + p.size.y;
+        v.push_back({{l, t}, color, uv(l, t)});
+        v.push_back({{r, t}, color, uv(r, t)});
+        v.push_back({{r, b}, color, uv(r, b)});
+        v.push_back({{l, b}, color, uv(l, b)});
+        for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
+    }
+    context.backend->DrawTriangles(texture_.get(), v, idx, BlendMode::Alpha);
+}
+
+void SpriteRenderer::Draw(DrawContext& context) {
+    if (piecewise_) {
+        piecewise_ = false;
+        DrawPieces(context);
+        return;
+    }
+    Placement p;
+    if (!Place(context, p)) return;
+    RenderBackend& b = *context.backend;
     bool clipped = false;
     if (maskInteraction == MaskInteraction::VisibleInsideMask) {
         SpriteMask* mask = gameObject()->GetComponentInParent<SpriteMask>();
@@ -81,13 +178,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
             clipped = true;
         }
     }
-    Vec2 at = context.WorldToPixel(transform()->position());
-    Vec2 centre{pivot.x * shown.x, (1 - pivot.y) * shown.y};
-    Rect dest{at - centre, shown};
     Rect source{{0, 0}, {static_cast<float>(texture_->width()), static_cast<float>(texture_->height())}};
-    bool fx = flipX != (scale.x < 0);
-    bool fy = flipY != (scale.y < 0);
-    b.DrawTexture(*texture_, source, dest, -transform()->rotation(), centre, fx, fy, color, BlendMode::Alpha);
+    b.DrawTexture(*texture_, source, p.dest, -transform()->rotation(), p.centre, p.flipX, p.flipY, color, BlendMode::Alpha);
     if (clipped) b.SetClip(nullptr);
 }
 

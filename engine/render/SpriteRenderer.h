@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
@@ -24,6 +25,8 @@ public:
 
     void Reflect(FieldVisitor& v) override;
     void Draw(DrawContext& context) override;
+    // Upright sprites note the screen cells they can still show and cover those they fill opaquely.
+    void PrepareDraw(DrawContext& context, OcclusionGrid& occlusion) override;
     void ReleaseTextures() override;
 
     // Size in world units before the object's scale.
@@ -32,7 +35,21 @@ public:
     void Bounds(Vec2& min, Vec2& max);
 
 private:
+    // Where the picture lands this frame, in output pixels.
+    struct Placement {
+        Rect dest;
+        Vec2 centre;  // of rotation, from dest's top-left
+        bool flipX = false;
+        bool flipY = false;
+    };
+    // Loads the picture at the size shown; false when there is nothing to draw.
+    bool Place(DrawContext& context, Placement& out);
+    void DrawPieces(DrawContext& context);
+
     TexturePtr texture_;
+    Placement placed_;
+    std::vector<Rect> pieces_;  // the parts that show, when drawn in pieces this frame
+    bool piecewise_ = false;
     std::string texturePath_;
     int textureWidth_ = -1;
     int textureHeight_ = -1;

@@ -1,6 +1,8 @@
 #pragma once
 #include <memory>
 
+#include "engine/render/AlphaCoverage.h"
+
 namespace engine {
 
 // A picture the drawing backend can put on screen. Only the backend knows what is inside;
@@ -14,10 +16,14 @@ public:
 
     int width() const { return width_; }
     int height() const { return height_; }
+    // Where the picture is see-through; null when unknown (render targets, text).
+    const AlphaCoverage* coverage() const { return coverage_.get(); }
+    void SetCoverage(std::unique_ptr<AlphaCoverage> coverage) { coverage_ = std::move(coverage); }
 
 private:
     int width_;
     int height_;
+    std::unique_ptr<AlphaCoverage> coverage_;
 };
 
 using TexturePtr = std::shared_ptr<Texture>;

@@ -1,0 +1,44 @@
+#include <gtest/gtest.h>
+
+#include <vector>
+
+#include "engine/render/AlphaCoverage.h"
+
+using namespace engine;
+
+namespace {
+
+// 8x8: the left half opaque, the right half clear except one half-transparent texel at (5, 5).
+AlphaCoverage HalfOpaque() {
+    std::vector<uint32_t> px(64, 0x00FFFFFFu);
+    for (int y = 0; y < 8; ++y)
+        for (int x = 0; x < 4; ++x) px[static_cast<size_t>(y * 8 + x)] = 0xFFFFFFFFu;
+    px[5 * 8 + 5] = 0x80FFFFFFu;
+    return AlphaCoverage(8, 8, px.data(), 8);
+}
+
+struct Query {
+    int x0, y0, x1, y1;
+    bool visible, opaque;
+};
+
+TEST(RenderAlphaCoverage, AnswersAreConservativeAndClampedToThePicture) {
+    AlphaCoverage c = HalfOpaque();
+    const Query cases[] = {
+        {4, 0, 8, 4, false, false},    // clear corner
+        {4, 4, 8, 8, true, false},     // holds the half-transparent texel
+        {0, 0, 4, 8, true, true},      // the opaque half
+        {0, 0, 5, 8, true, false},     // one column into the clear half
+        {2, 2, 3, 3, true, true},      // a single opaque texel
+        {6, 6, 7, 7, true, false},     // clear itself, but its block holds the half-transparent texel
+        {-5, -5, 2, 2, true, true},    // outside the picture repeats the edge
+        {20, 20, 30, 30, false, false},
+    };
+    for (const Query& q : cases) {
+        SCOPED_TRACE(testing::Message() << q.x0 << "," << q.y0 << " - " << q.x1 << "," << q.y1);
+        EXPECT_EQ(c.AnyVisible(q.x0, q.y0, q.x1, q.y1), q.visible);
+        EXPECT_EQ(c.AllOpaque(q.x0, q.y0, q.x1, q.y1), q.opaque);
+    }
+}
+
+}  // namespace
