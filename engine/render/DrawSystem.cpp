@@ -1,6 +1,7 @@
 #include "engine/render/DrawSystem.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
@@ -71,6 +72,57 @@ void DrawWorld(DrawContext& c) {
     stats.renderers = static_cast<int>(items.size());
 }
 
+// Whole light-map texels around each light, with a margin for filtering, clamped to the map.
+std::vector<std::array<int, 4>> LitTexels(const std::vector<Rect>& lit, int w, int h) {
+    std::vector<std::array<int, 4>> out;
+    for (const Rect& r : lit) {
+        int x0 = std::max(0, static_cast<int>(std::floor(r.min.x)) - 2), y0 = std::max(0, static_cast<int>(std::floor(r.min.y)) - 2);
+        int x1 = std::min(w, static_cast<int>(std::ceil(r.min.x + r.size.x)) + 2);
+        int y1 = std::min(h, static_cast<int>(std::ceil(r.min.y + r.size.y)) + 2);
+        if (x0 < x1 && y0 < y1) out.push_back({x0, y0, x1, y1});
+    }
+    return out;
+}
+
+// Multiplies the frame by the light map. Away from every light the map holds just the ambient
+// colour, so those parts take a flat multiply and only the lit parts read the map: the same
+// pixels for a fraction of the fill.
+void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient) {
+    RenderBackend& b = *c.backend;
+    const int w = map.width(), h = map.height();
+    const float sx = c.width / static_cast<float>(w), sy = c.height / static_cast<float>(h);
+    std::vector<std::array<int, 4>> boxes = LitTexels(lit, w, h);
+    std::vector<int> ys{0, h};
+    for (const auto& r : boxes) ys.insert(ys.end(), {r[1], r[3]});
+    std::sort(ys.begin(), ys.end());
+    ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
+    auto put = [&](int x0, int y0, int x1, int y1, bool textured) {
+        Rect dest{{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
+                  {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}};
+        if (!textured) {
+            b.FillRect(dest, ambient, BlendMode::Multiply);
+            return;
+        }
+        Rect source{{static_cast<float>(x0), static_cast<float>(y0)}, {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
+        b.DrawTexture(map, source, dest, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
+    };
+    for (size_t i = 0; i + 1 < ys.size(); ++i) {
+        int y0 = ys[i], y1 = ys[i + 1];
+        std::vector<std::pair<int, int>> spans;
+        for (const auto& r : boxes)
+            if (r[1] <= y0 && y1 <= r[3]) spans.push_back({r[0], r[2]});
+        std::sort(spans.begin(), spans.end());
+        int x = 0;
+        for (auto [from, to] : spans) {
+            if (to <= x) continue;
+            if (from > x) put(x, y0, from, y1, false);
+            put(std::max(x, from), y0, to, y1, true);
+            x = to;
+        }
+        if (x < w) put(x, y0, w, y1, false);
+    }
+}
+
 void DrawLights(DrawContext& c, Texture* returnTarget) {
     std::vector<Light2D*> lights;
     for (Light2D* l : World::Get().FindObjectsOfType<Light2D>())
@@ -90,6 +142,7 @@ void DrawLights(DrawContext& c, Texture* returnTarget) {
     b.SetTarget(map.get());
     b.Clear({std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1});
     TexturePtr glow = b.LoadPicture("builtin:glow", 0, 0);
+    std::vector<Rect> lit;  // light map texels where some light falls
     for (Light2D* l : lights) {
         if (l->lightType == Light2D::Type::Global || l->intensity <= 0) continue;
         Vec2 p = c.WorldToPixel(l->transform()->position()) * 0.5f;
@@ -103,10 +156,10 @@ void DrawLights(DrawContext& c, Texture* returnTarget) {
         if (!shape) continue;
         b.DrawTexture(*shape, {{0, 0}, {static_cast<float>(shape->width()), static_cast<float>(shape->height())}},
                       {p - size * 0.5f, size}, 0, size * 0.5f, false, false, col, BlendMode::Add);
+        lit.push_back({p - size * 0.5f, size});
     }
     b.SetTarget(returnTarget);
-    b.DrawTexture(*map, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0, {}, false,
-                  false, {1, 1, 1, 1}, BlendMode::Multiply);
+    ApplyLightMap(c, *map, lit, {std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1});
 }
 
 float BlurWeight() {
