@@ -39,6 +39,7 @@ void SettingManager::RecoverControl() {
     if (InputManager* input = InputManager::Instance()) input->SetControl(true, true);
     if (PlayerController* player = PlayerController::Instance()) player->RecoverControl();
 }
+
 void SettingManager::SetVolumeState() {
     ArchivesManager* archives = ArchivesManager::Instance();
     if (!archives) return;

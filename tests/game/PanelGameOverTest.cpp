@@ -3,6 +3,8 @@
 #include <filesystem>
 #include <fstream>
 
+#include <unistd.h>
+
 #include "engine/input/Input.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -26,7 +28,8 @@ class PanelGameOverTest : public FlowTestScene {
   protected:
     void SetUp() override {
         Load("Level2");
-        root_ = fs::temp_directory_path() / "homeward-gameover-assets";
+        // One folder per process: ctest runs the tests of this suite side by side.
+        root_ = fs::temp_directory_path() / ("homeward-gameover-assets-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Scenes");
         for (const char* part : {"Resources", "Settings", "Tables"})
             if (!fs::exists(root_ / part)) fs::create_directory_symlink(fs::path(HOMEWARD_SOURCE_ASSETS) / part, root_ / part);
