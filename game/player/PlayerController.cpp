@@ -19,6 +19,7 @@
 #include "game/hazards/VehicleManager.h"
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
+#include "game/npc/NPCGuideType.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerFreezingImage.h"
 #include "game/player/PlayerStateManager.h"
@@ -33,10 +34,6 @@ HOMEWARD_COMPONENT(PlayerController);
 namespace {
 PlayerState CurrentPlayerState() { return PlayerStateManager::Instance()->state; }
 int StoredLevel() { return engine::KeyValueStore::Main().GetInt(DEF::Level, 1); }
-// The guide dialogs' tip kinds (UmbrellaForward = 0, UmbrellaHor = 1, UmbrellaRotate = 2).
-constexpr NPCGuideType kTipUmbrellaForward = static_cast<NPCGuideType>(0);
-constexpr NPCGuideType kTipUmbrellaHor = static_cast<NPCGuideType>(1);
-constexpr NPCGuideType kTipUmbrellaRotate = static_cast<NPCGuideType>(2);
 }  // namespace
 
 void PlayerController::Reflect(engine::FieldVisitor& v) {
@@ -246,8 +243,9 @@ int PlayerController::ThrowObject() {
 }
 
 void PlayerController::SetTip(NPCGuideType type, bool isTrue) {
-    // Only the forward hint on touch devices so far; the desktop bubble comes with the guide panel.
-    if (!PlatformManager::Instance()->isMobileDevice || type != kTipUmbrellaForward) return;
+    // On touch devices only the forward hint exists, on the HUD. On desktop the tip is the player-guide
+    // panel's bubble, which is not built yet, so nothing is shown there for now.
+    if (!PlatformManager::Instance()->isMobileDevice || type != NPCGuideType::UmbrellaForward) return;
     auto* hud = dynamic_cast<Panel_Main*>(UIManager::Instance()->GetPanel(PanelType::Panel_Main));
     if (hud) hud->UmbrellaForwardGuide(isTrue);
 }
@@ -255,9 +253,9 @@ void PlayerController::SetTip(NPCGuideType type, bool isTrue) {
 NPCGuideType PlayerController::CheckNPCGuideType(UmbrellaState state) const {
     switch (state) {
         case UmbrellaState::Left:
-        case UmbrellaState::Right: return kTipUmbrellaHor;
-        case UmbrellaState::Rotate: return kTipUmbrellaRotate;
-        default: return kTipUmbrellaForward;
+        case UmbrellaState::Right: return NPCGuideType::UmbrellaHor;
+        case UmbrellaState::Rotate: return NPCGuideType::UmbrellaRotate;
+        default: return NPCGuideType::UmbrellaForward;
     }
 }
 

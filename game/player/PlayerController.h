@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "game/core/MonoSingleton.h"
 #include "game/data/GoodData.h"
+#include "game/npc/NPCGuideType.h"
 #include "game/player/AreaPart.h"
 #include "game/player/UmbrellaState.h"
 
@@ -21,7 +22,6 @@ class InputAction;
 class Ice;
 class Umbrella;
 class PlayerFreezingImage;
-enum class NPCGuideType;
 
 // Drives the paper figure: walking and mirroring from the input facade, the umbrella pose, the roof
 // and rain-exposure tests, the street section, sliding on ice while cold, the game-over pose, and
