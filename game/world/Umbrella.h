@@ -10,8 +10,9 @@
 // through "Event_RefreshUmbrellaDurability" on every change. It wears only while it blocks a
 // vehicle splash; a broken one (durability 0 or less) shields from nothing.
 //
-// Expected object: the umbrella, somewhere below the figure, with a SpriteRenderer (its picture),
-// a PolygonCollider2D, and a child point "TopPosition" at the tip.
+// Expected object: the umbrella, somewhere below the figure, with a SpriteRenderer (its picture)
+// and a child point "TopPosition" at the tip. The figure's prefab gives it no collider: a canopy
+// collider would double the figure's trigger contacts, so `collider()` is empty there.
 class Umbrella : public engine::Component {
   public:
     float totalDurability = 5;

@@ -3,6 +3,8 @@
 #include "engine/time/Time.h"
 #include "game/core/DEF.h"
 #include "game/hazards/Car.h"
+#include "game/hazards/FireHydrant.h"
+#include "game/hazards/FireHydrant_Water.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
@@ -96,4 +98,21 @@ TEST_F(PlayerCollisionTest, BenchSheltersOnlyWithAWorkingUmbrella) {
     EXPECT_FALSE(collision->GetHaveProtect());
     states->state = PlayerState::InShop;
     EXPECT_TRUE(collision->GetHaveProtect());
+}
+
+TEST_F(PlayerCollisionTest, TurningTheUmbrellaToTheHydrantStopsTheSoakingAtOnce) {
+    engine::GameObject* hydrant = engine::World::Get().CreateObject("Hydrant");
+    hydrant->transform()->SetPosition({1.5f, 0});
+    hydrant->AddComponent<FireHydrant>();
+    engine::GameObject* jet = engine::World::Get().CreateObject("Splashes_Left", hydrant);
+    jet->AddComponent<FireHydrant_Water>();
+    Area("Spray", "HorSpray", 0, jet);
+    Step();
+    Step();
+    ASSERT_TRUE(collision->inSplashing_particle) << "held up, the spray wets";
+    engine::Input::SetKey("E", true);
+    Step();
+    Step();
+    ASSERT_EQ(player->umbrellaState(), UmbrellaState::Right);
+    EXPECT_FALSE(collision->inSplashing_particle);
 }
