@@ -1,5 +1,6 @@
 #include <any>
 
+#include "engine/animation/AnimatorSystem.h"
 #include "engine/input/Input.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -147,4 +148,29 @@ TEST_F(PlayerControllerTest, NormalStateWhilePausedRestoresTheTimeScale) {
     EXPECT_THROW(EventCenter::Instance().EventTrigger<std::any>(DEF::Event_PlayerState, std::any(3)),
                  std::bad_any_cast);
     EXPECT_EQ(states->state, PlayerState::OnBench);
+}
+
+TEST_F(PlayerControllerTest, SeatedTheFigureKeepsItsEyesAndUmbrellaAndStandsUpWhole) {
+    const auto frames = [this](int n) {
+        for (int i = 0; i < n; ++i) {
+            Step();
+            engine::AnimatorSystem::UpdateAll(1.0f / 60, 1.0f / 60);
+        }
+    };
+    const auto shown = [this](const char* path) { return figure->transform()->Find(path)->gameObject()->activeInHierarchy(); };
+    player->PlayerAnimator()->SetBool(DEF::Sit, true);
+    frames(3);
+    EXPECT_TRUE(shown("Render/Paper_Body_SitDown"));
+    EXPECT_TRUE(shown("Render/Paper_Body/Eyes"));
+    EXPECT_TRUE(umbrella->gameObject()->activeInHierarchy());
+    EXPECT_FALSE(shown("Render/Paper_Body/Legs"));
+    EXPECT_FALSE(shown("Render/Paper_Body/Wet"));
+    EXPECT_EQ(player->bodySpriteRenderer->color.a, 0);
+
+    player->PlayerAnimator()->SetBool(DEF::Sit, false);
+    frames(30);
+    EXPECT_FALSE(shown("Render/Paper_Body_SitDown"));
+    EXPECT_TRUE(shown("Render/Paper_Body/Legs"));
+    EXPECT_TRUE(shown("Render/Paper_Body/Wet"));
+    EXPECT_EQ(player->bodySpriteRenderer->color.a, 1);
 }
