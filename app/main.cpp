@@ -32,7 +32,7 @@ bool ParseWindow(const std::string& value, engine::RunOptions& o) {
     } catch (const std::exception&) {
         return false;
     }
-    return o.windowWidth >= 320 && o.windowHeight >= 200;
+    return o.windowWidth >= 64 && o.windowHeight >= 36;
 }
 
 }  // namespace

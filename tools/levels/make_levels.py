@@ -373,7 +373,9 @@ def background(level, spec):
                                                                          size=(38.4, 5.6))]))
         x += 38.4
         i += 1
-    return obj("Background", (0, 0), None, out)
+    # The skyline drifts with the camera at 60 %, so it reads as far behind the street.
+    skyline = obj("Skyline", (0, 0), [{"type": "ParallaxLayer", "parallaxFactor": 0.6}], out)
+    return obj("Background", (0, 0), [{"type": "ParallaxBackground"}], [skyline])
 
 
 def managers(level):
@@ -394,6 +396,7 @@ def camera(level, spec):
     return obj("Main Camera", (spec["stop"], 1.5),
                [{"type": "Camera", "orthographicSize": 6.5, "backgroundColor": bg},
                 {"type": "CameraBrain", "defaultBlend": 0.6, "ignoreTimeScale": True},
+                {"type": "ParallaxCamera"},
                 {"type": "CameraManager", "leftCreatePosition": "Main Camera/LeftCreatePosition",
                  "rightCreatePosition": "Main Camera/RightCreatePosition"}],
                children, tag="MainCamera")
