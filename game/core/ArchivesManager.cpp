@@ -4,6 +4,7 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DEF.h"
+#include "game/ui/UIManager.h"
 
 HOMEWARD_COMPONENT(ArchivesManager);
 
@@ -41,7 +42,6 @@ bool ArchivesManager::CompleteFirstVersion() const {
 }
 
 LanguageType ArchivesManager::Language() const {
-    if (!Store().HasKey(DEF::Language)) return SystemLanguage();
     return static_cast<LanguageType>(Store().GetInt(DEF::Language, static_cast<int>(SystemLanguage())));
 }
 
@@ -73,6 +73,15 @@ void ArchivesManager::SetLevel(const std::string& name, int value) {
 
 void ArchivesManager::Init() {
     gameObject()->DontDestroyOnLoad();
+}
+
+void ArchivesManager::Awake() {
+    InitData();
+}
+
+void ArchivesManager::InitData() {
+    // The title scene has no panel manager; nothing to bring up to date there.
+    if (UIManager* ui = UIManager::Instance()) ui->SetResolutionRatio();
 }
 
 LanguageType ArchivesManager::SystemLanguage() {

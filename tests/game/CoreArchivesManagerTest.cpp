@@ -1,14 +1,21 @@
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/backend/SystemLanguage.h"
+#include "engine/platform/Screen.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
+#include "game/ui/UIManager.h"
 
 namespace {
 
@@ -131,6 +138,31 @@ TEST_F(ArchivesManagerTest, FirstReadOfInstanceKeepsTheManagerAcrossSceneLoads) 
     EXPECT_FALSE(holder->survivesSceneLoad()) << "its own creation step does not mark it";
     ArchivesManager::Instance();
     EXPECT_TRUE(holder->survivesSceneLoad());
+}
+
+TEST_F(ArchivesManagerTest, CreationBringsTheScenesPanelRatiosUpToDate) {
+    // As in the level files: the store's manager comes before the panel manager.
+    engine::World::Reset();
+    engine::Resources::SetAssetRoot(HOMEWARD_SOURCE_ASSETS);
+    engine::Screen::SetCurrent(1280, 720, false);
+    auto scene = std::filesystem::temp_directory_path() /
+                 ("homeward-archives-" + std::to_string(::getpid()) + ".json");
+    std::ofstream(scene) << R"({"objects": [
+        {"name": "ArchivesManager", "components": [{"type": "ArchivesManager"}]},
+        {"name": "UI", "components": [{"type": "UIManager"}]}]})";
+    engine::World::Get().LoadSceneNow(scene.string(), true);
+    std::filesystem::remove(scene);
+    engine::Screen::SetCurrent(1920, 1080, false);
+
+    ASSERT_NE(UIManager::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(UIManager::Instance()->widthRatio, 1280.0f / 1920.0f);
+    EXPECT_FLOAT_EQ(UIManager::Instance()->heightRatio, 720.0f / 1080.0f);
+}
+
+TEST_F(ArchivesManagerTest, CreationWithoutAPanelManagerIsFine) {
+    engine::World::Reset();
+    engine::World::Get().CreateObject("ArchivesManager")->AddComponent<ArchivesManager>();
+    EXPECT_EQ(UIManager::Instance(), nullptr);
 }
 
 }  // namespace
