@@ -119,6 +119,7 @@ std::string KeyValueStore::FilePath() const {
 void KeyValueStore::Load(const std::string& dir) {
     directory_ = dir;
     values_.clear();
+    stuckDamaged_.clear();
     std::error_code error;
     if (!fs::exists(FilePath(), error)) return;
     LoadFrom(FilePath());
@@ -128,11 +129,8 @@ void KeyValueStore::LoadFrom(const std::string& path) {
     std::ifstream in(path, std::ios::binary);
     std::stringstream text;
     text << in.rdbuf();
-    if (!in) {
-        Log::Write("Save file " + path + " could not be read (" + std::strerror(errno) +
-                   "); started from defaults");
-        return;
-    }
+    // An unreadable file may still hold the player's progress; a later save must not replace it.
+    if (!in) return SetAside(path, std::string("it could not be read: ") + std::strerror(errno));
     nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
     if (root.is_discarded()) return SetAside(path, "not valid JSON");
     if (!root.is_object())
@@ -149,16 +147,25 @@ void KeyValueStore::LoadFrom(const std::string& path) {
 
 void KeyValueStore::SetAside(const std::string& path, const std::string& reason) {
     values_.clear();
-    std::string aside = FreeAsideName(path);
-    std::error_code error;
-    fs::rename(path, aside, error);
-    if (error) {
-        Log::Write("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" +
-                   error.message() + "); started from defaults");
+    std::string aside;
+    std::string error = MoveAside(path, aside);
+    if (!error.empty()) {
+        stuckDamaged_ = path;
+        Log::Write("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" + error +
+                   "); started from defaults and will not save over it");
         return;
     }
     Log::Write("Save file " + path + " is damaged (" + reason + "); kept it as " + aside +
                " and started from defaults");
+}
+
+std::string KeyValueStore::MoveAside(const std::string& path, std::string& aside) {
+    aside = FreeAsideName(path);
+    std::error_code error;
+    fs::rename(path, aside, error);
+    if (error) return error.message();
+    SyncFolder(directory_);
+    return "";
 }
 
 bool KeyValueStore::Save() {
@@ -166,9 +173,20 @@ bool KeyValueStore::Save() {
         Log::Write("The store was never loaded from a folder; nothing was saved");
         return false;
     }
+    std::string path = FilePath();
+    if (!stuckDamaged_.empty()) {
+        std::string aside;
+        std::string error = MoveAside(stuckDamaged_, aside);
+        if (!error.empty()) {
+            Log::Write("Did not save " + path + ": the damaged file there still cannot be moved aside (" + error +
+                       ")");
+            return false;
+        }
+        Log::Write("Kept the damaged save file as " + aside);
+        stuckDamaged_.clear();
+    }
     std::error_code dirError;
     fs::create_directories(directory_, dirError);
-    std::string path = FilePath();
     std::string temp = path + ".tmp";
     std::string error =
         WriteSynced(temp, ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");

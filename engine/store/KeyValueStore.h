@@ -26,8 +26,9 @@ class KeyValueStore {
     void DeleteAll();
 
     // Replaces the contents with <dir>/store.json and remembers dir for Save. A missing file is an
-    // empty store. A damaged one is renamed to store.json.damaged-<UTC time>, never deleted; a log
-    // line says so and the store starts empty.
+    // empty store. A damaged or unreadable one is renamed to store.json.damaged-<UTC time>, never
+    // deleted; a log line says so and the store starts empty. If it cannot be moved, Save tries
+    // again and refuses to write over it until it can.
     void Load(const std::string& dir);
     // Writes everything to the loaded folder (created if missing). Returns false, with a log
     // line, when no folder was loaded or the write failed; the previous file is then untouched.
@@ -43,9 +44,13 @@ class KeyValueStore {
 
     void LoadFrom(const std::string& path);
     void SetAside(const std::string& path, const std::string& reason);
+    // Renames path to a free ".damaged-" name; returns an empty string or why it failed.
+    std::string MoveAside(const std::string& path, std::string& aside);
 
     std::map<std::string, Value, std::less<>> values_;
     std::string directory_;
+    // A damaged file that could not be moved aside yet.
+    std::string stuckDamaged_;
 };
 
 }  // namespace engine

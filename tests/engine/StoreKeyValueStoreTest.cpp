@@ -194,6 +194,27 @@ TEST_F(KeyValueStoreTest, SecondDamagedFileDoesNotOverwriteTheFirstAside) {
     EXPECT_EQ(kept, (std::vector<std::string>{"first {", "second {"}));
 }
 
+TEST_F(KeyValueStoreTest, DamagedFileThatCannotBeMovedIsNeverSavedOver) {
+    WriteFile(file(), "{\"Level\": 2,");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    if (std::ofstream(dir / "probe")) {
+        fs::permissions(dir, fs::perms::owner_all);
+        GTEST_SKIP() << "this user writes into read-only folders";
+    }
+    engine::KeyValueStore store;
+    store.Load(dir.string());
+    store.SetInt("Level", 1);
+    EXPECT_FALSE(store.Save());
+    EXPECT_EQ(ReadFile(file()), "{\"Level\": 2,");
+
+    fs::permissions(dir, fs::perms::owner_all);
+    EXPECT_TRUE(store.Save()) << "once the folder is writable the damaged file goes aside first";
+    std::vector<fs::path> asides = AsideFiles();
+    ASSERT_EQ(asides.size(), 1u);
+    EXPECT_EQ(ReadFile(asides[0]), "{\"Level\": 2,");
+    EXPECT_NE(ReadFile(file()).find("\"Level\": 1"), std::string::npos);
+}
+
 TEST_F(KeyValueStoreTest, FailedWriteLeavesThePreviousSave) {
     std::string before = SaveLevelTwo();
     // Something in the way of the temporary file: it cannot even be created.
