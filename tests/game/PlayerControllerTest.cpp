@@ -7,6 +7,7 @@
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/CollectWaterManager.h"
+#include "game/input/InputManager.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
@@ -66,7 +67,8 @@ TEST_F(PlayerControllerTest, ExposureFollowsPoseRoofShelterAndUmbrella) {
     const ExposureCase cases[] = {
         {"up, intact, open street", UmbrellaState::Up, 5, false, false, PlayerState::Normal, false},
         {"up, broken, open street", UmbrellaState::Up, 0, false, false, PlayerState::Normal, true},
-        {"up, a little left, open street", UmbrellaState::Up, 0.01f, false, false, PlayerState::Normal, false},
+        {"up, a little left, open street", UmbrellaState::Up, 0.01f, false, false, PlayerState::Normal,
+         false},
         {"up, broken, under a roof", UmbrellaState::Up, 0, true, false, PlayerState::Normal, false},
         {"up, broken, indoors", UmbrellaState::Up, 0, false, true, PlayerState::Normal, false},
         {"forward, open street", UmbrellaState::Forward, 5, false, false, PlayerState::Normal, true},
@@ -88,9 +90,9 @@ TEST_F(PlayerControllerTest, ExposureFollowsPoseRoofShelterAndUmbrella) {
 }
 
 TEST_F(PlayerControllerTest, SectionIsPart0BeforeAfterAndExactlyOnAMarker) {
-    const std::pair<float, AreaPart> cases[] = {{5, AreaPart::Part0},  {10, AreaPart::Part0}, {10.01f, AreaPart::Part1},
-                                                {20, AreaPart::Part0}, {25, AreaPart::Part2}, {39.9f, AreaPart::Part3},
-                                                {40, AreaPart::Part0}, {45, AreaPart::Part0}};
+    const std::pair<float, AreaPart> cases[] = {
+        {5, AreaPart::Part0},  {10, AreaPart::Part0},    {10.01f, AreaPart::Part1}, {20, AreaPart::Part0},
+        {25, AreaPart::Part2}, {39.9f, AreaPart::Part3}, {40, AreaPart::Part0},     {45, AreaPart::Part0}};
     for (const auto& [x, part] : cases) {
         figure->transform()->SetPosition({x, 0});
         EXPECT_EQ(player->AreaPart(), part) << "x = " << x;
@@ -157,7 +159,9 @@ TEST_F(PlayerControllerTest, SeatedTheFigureKeepsItsEyesAndUmbrellaAndStandsUpWh
             engine::AnimatorSystem::UpdateAll(1.0f / 60, 1.0f / 60);
         }
     };
-    const auto shown = [this](const char* path) { return figure->transform()->Find(path)->gameObject()->activeInHierarchy(); };
+    const auto shown = [this](const char* path) {
+        return figure->transform()->Find(path)->gameObject()->activeInHierarchy();
+    };
     player->PlayerAnimator()->SetBool(DEF::Sit, true);
     frames(3);
     EXPECT_TRUE(shown("Render/Paper_Body_SitDown"));
@@ -173,4 +177,14 @@ TEST_F(PlayerControllerTest, SeatedTheFigureKeepsItsEyesAndUmbrellaAndStandsUpWh
     EXPECT_TRUE(shown("Render/Paper_Body/Legs"));
     EXPECT_TRUE(shown("Render/Paper_Body/Wet"));
     EXPECT_EQ(player->bodySpriteRenderer->color.a, 1);
+}
+
+TEST_F(PlayerControllerTest, BreakFreeHintShowsTheButtonOfTheControllerInUse) {
+    engine::Input::ConnectGamepad(1, engine::GamepadFamily::Xbox, "xbox");
+    engine::Input::SetGamepadButton(1, "a", true);
+    Step();
+    ASSERT_EQ(InputManager::Instance()->ControllerType(), ControllerType::XBOX);
+    player->Freezing();
+    EXPECT_EQ(player->freezingTip->GetComponent<engine::SpriteRenderer>()->sprite,
+              "Images/Player/Player_BreakHint_Xbox");
 }
