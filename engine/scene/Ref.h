@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <stdexcept>
 
 namespace engine {
 
@@ -13,8 +14,14 @@ public:
     }
 
     T* get() const { return ptr_ && !life_.expired() ? ptr_ : nullptr; }
-    T* operator->() const { return get(); }
-    T& operator*() const { return *get(); }
+    // Using an empty reference is a fault in the level data or the code: it throws, so the frame
+    // loop logs it against the component and goes on, instead of the program crashing.
+    T* operator->() const { return &operator*(); }
+    T& operator*() const {
+        T* target = get();
+        if (!target) throw std::logic_error("used a reference to a missing or destroyed object");
+        return *target;
+    }
     explicit operator bool() const { return get() != nullptr; }
     bool operator==(const Ref& o) const { return get() == o.get(); }
     bool operator==(const T* p) const { return get() == p; }

@@ -136,7 +136,7 @@ TEST_P(LevelScenario, ARoofShieldsALoweredUmbrella) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Levels, LevelScenario, ::testing::Values(1, 2, 3),
-                         [](const auto& info) { return "Level" + std::to_string(info.param); });
+                         [](const auto& param) { return "Level" + std::to_string(param.param); });
 
 TEST(LevelRestartScenario, AFailurePastACheckpointRestartsThereWithoutTheIntro) {
     auto point = ObjectX(1, "UmbrellaRecoveryPoint_1");
