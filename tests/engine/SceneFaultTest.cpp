@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
