@@ -10,6 +10,7 @@
 #include "game/ui/Panel.h"
 #include "game/ui/Panel_Main.h"
 #include "game/ui/UIManager.h"
+#include "game/world/IconScale.h"
 
 HOMEWARD_COMPONENT(InteractiveIcon);
 
@@ -29,10 +30,7 @@ bool OnTouchDevice() {
 
 void InteractiveIcon::Awake() {
     if (engine::Transform* pc = transform()->Find("PC")) _pc = pc->gameObject();
-    // Same size in the world whatever the parent's scale.
-    engine::Vec2 parentScale{1, 1};
-    if (engine::Transform* parent = transform()->parent()) parentScale = parent->lossyScale();
-    transform()->SetLocalScale({scale / parentScale.x, scale / parentScale.y});
+    IconScale::KeepWorldSize(transform(), scale);
     EventCenter::Instance().AddEventListener(DEF::Event_OnControllerTypeChange, this,
                                              &InteractiveIcon::OnControllerTypeChange);
 }
@@ -76,7 +74,7 @@ InteractiveType InteractiveIcon::DerivedType() {
 void InteractiveIcon::CheckMobile() {
     UIManager* ui = UIManager::Instance();
     _panelMain = ui->GetPanel(PanelType::Panel_Main);
-    auto* main = dynamic_cast<Panel_Main*>(_panelMain);
+    auto* main = dynamic_cast<Panel_Main*>(_panelMain.get());
     if (BelongsToPlayer()) {
         _panelInteractiveFreeze = ui->OpenPanel(PanelType::Panel_InteractiveFreeze);
         if (main) main->ShowBreakFreezeButton(true);
@@ -100,7 +98,7 @@ void InteractiveIcon::OnDisable() {
         if (main) main->ShowBreakFreezeButton(false);
         return;
     }
-    if (_panelInteractive && ui->GetPanel(PanelType::Panel_Interactive) == _panelInteractive)
+    if (_panelInteractive && ui->GetPanel(PanelType::Panel_Interactive) == _panelInteractive.get())
         _panelInteractive->Close();
     if (main) main->HideInteractiveButton(this);
 }

@@ -4,9 +4,8 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
+#include "game/ui/Panel.h"
 #include "game/world/InteractiveType.h"
-
-class Panel;
 
 // The prompt above a spot: shows the button picture of the controller in use, and on touch devices
 // hands the prompt to the on-screen interaction button instead.
@@ -18,9 +17,9 @@ class InteractiveIcon : public engine::Component {
     std::vector<std::string> tipSprites;
     InteractiveType interactiveType = InteractiveType::Null;
     engine::Ref<engine::GameObject> _pc;
-    Panel* _panelInteractive = nullptr;
-    Panel* _panelMain = nullptr;
-    Panel* _panelInteractiveFreeze = nullptr;
+    engine::Ref<Panel> _panelInteractive;
+    engine::Ref<Panel> _panelMain;
+    engine::Ref<Panel> _panelInteractiveFreeze;
 
     void CheckType();
     void CheckMobile();

@@ -2,12 +2,16 @@
 #include <string>
 #include <vector>
 
+#include "engine/animation/Animator.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/core/EventCenter.h"
+#include "game/flow/GameManager.h"
+#include "game/player/PlayerController.h"
 #include "game/sequences/EventControl.h"
 #include "game/sequences/FlipAction.h"
 #include "game/sequences/FunctionAction.h"
+#include "game/sequences/MoveAction.h"
 #include "game/sequences/ObjectActiveAction.h"
 #include "game/sequences/SendEventAction.h"
 #include "game/sequences/WaitAction.h"
@@ -92,6 +96,19 @@ TEST_F(SequenceEngineTest, FlipFacesTheDestinationAndRightWhenLevel) {
         EXPECT_FLOAT_EQ(o->transform()->localScale().x, c.scale) << c.targetX;
         EXPECT_FLOAT_EQ(o->transform()->localScale().y, 3);
     }
+}
+
+TEST_F(SequenceEngineTest, MoveToWhereTheTargetStandsEndsOnTheFirstUpdate) {
+    AddManagers()->AddComponent<GameManager>();
+    engine::GameObject* figure = AddFigure();
+    figure->transform()->SetPosition({4, 0});
+    auto move = make_shared<MoveAction>(figure, engine::Vec2{4, 0}, figure->GetComponent<engine::Animator>(), "Walk");
+    EXPECT_FLOAT_EQ(move->time, 0);
+    EventControl::StartNewQueue()->Append(move)->Append(Note("walked"));
+    EventControl::eventContainer->StartEvent();
+    EXPECT_TRUE(log.empty());
+    Step();
+    EXPECT_EQ(log, (std::vector<std::string>{"walked"}));
 }
 
 }  // namespace
