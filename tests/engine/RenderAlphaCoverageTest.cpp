@@ -32,7 +32,7 @@ TEST(RenderAlphaCoverage, AnswersAreConservativeAndClampedToThePicture) {
         {2, 2, 3, 3, true, true},      // a single opaque texel
         {6, 6, 7, 7, true, false},     // clear itself, but its block holds the half-transparent texel
         {-5, -5, 2, 2, true, true},    // outside the picture repeats the edge
-        {20, 20, 30, 30, false, false},
+        {20, -10, 30, 2, false, false},  // beyond the top-right corner: the clear edge repeats
     };
     for (const Query& q : cases) {
         SCOPED_TRACE(testing::Message() << q.x0 << "," << q.y0 << " - " << q.x1 << "," << q.y1);
