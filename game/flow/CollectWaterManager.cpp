@@ -50,8 +50,8 @@ void CollectWaterManager::Reflect(engine::FieldVisitor& v) {
     v.Field("iceSprite", iceSprite);
 }
 
+// Its own creation step: the singleton slot fills on the first read of Instance().
 void CollectWaterManager::Awake() {
-    MonoSingleton::Awake();
     if (engine::GameObject* volume = engine::World::Get().Find(kGlobalVolume))
         globalVolume = volume->GetComponent<engine::PostProcessVolume>();
     int level = ArchivesManager::Instance()->Level();

@@ -90,6 +90,10 @@ void InputManager::Init() {
     else SetControllerType(GamepadType(_controllerType));
 }
 
+void InputManager::Awake() {
+    Init();
+}
+
 void InputManager::OnDestroy() {
     inputAction.reset();
 }

@@ -47,7 +47,8 @@ class InputManager : public MonoSingleton<InputManager> {
     // A pending Interactive press from a touch button, seen by the next query only.
     bool _mobileInteractiveTriggered = false;
 
-    // Builds the action maps; harmless when repeated.
+    // Builds the action maps, so even a read of Instance() before creation gets a working facade;
+    // harmless when repeated.
     void Init() override;
 
     bool GetKeyDown_Interactive(bool checkControlEnabled);
@@ -74,6 +75,8 @@ class InputManager : public MonoSingleton<InputManager> {
     void SetControllerType(::ControllerType type);
 
   protected:
+    // Its own creation step: builds the maps but leaves the singleton slot to the first Instance() read.
+    void Awake() override;
     void Update() override;
     void OnDestroy() override;
 

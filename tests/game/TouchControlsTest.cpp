@@ -114,6 +114,16 @@ TEST_F(TouchControlsTest, TakingControlResetsBothSticksAndFreezesTheWalkingOne) 
     EXPECT_EQ(moveStick->InputVector().x, 0) << "no drag while control is away";
 }
 
+TEST_F(TouchControlsTest, FrozenFigureDoesNotWalkWithTheStickHeld) {
+    BuildTouch(3);
+    moveStick->OnPointerDown(At(1, kMoveCentre + Vec2{90, 0}));
+    ASSERT_EQ(input->Move(), 1);
+    input->Freezing(true);
+    EXPECT_EQ(input->Move(), 0) << "the stick is read directly, so freezing must stop it too";
+    input->Freezing(false);
+    EXPECT_EQ(input->Move(), 1);
+}
+
 TEST_F(TouchControlsTest, UmbrellaStickHasLengthThreeAndPicksThePose) {
     struct Case {
         Vec2 offset;  // screen pixels, y down
