@@ -4,7 +4,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "engine/camera/Camera.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/camera/VirtualCamera.h"
 #include "engine/resources/Resources.h"
+#include "engine/runner/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
@@ -49,6 +53,30 @@ void BM_FrameWith1000UpdatingObjects(benchmark::State& state) {
     engine::World::Reset();
 }
 BENCHMARK(BM_FrameWith1000UpdatingObjects)->Unit(benchmark::kMicrosecond);
+
+// The same frame through the frame loop with a camera rig following one of the objects: the brain
+// and Camera::main() look only at the cameras that are on, so the 1,000 objects cost them nothing.
+void BM_FrameLoopWith1000ObjectsAndACameraRig(benchmark::State& state) {
+    engine::World::Reset();
+    engine::Time::Reset();
+    engine::World& world = engine::World::Get();
+    for (int i = 0; i < kObjects; ++i) world.CreateObject("Drift" + std::to_string(i))->AddComponent<BenchDrift>();
+    engine::GameObject* main = world.CreateObject("Main Camera");
+    main->tag = "MainCamera";
+    main->AddComponent<engine::Camera>();
+    main->AddComponent<engine::CameraBrain>();
+    world.CreateObject("FollowCam")->AddComponent<engine::VirtualCamera>()->follow = world.roots().front();
+    engine::CameraBrain::InstallFrameHook();
+    engine::FrameLoop::ResetClock();
+    for (auto _ : state) {
+        engine::FrameLoop::Step(1.f / 60);
+        benchmark::DoNotOptimize(engine::Camera::main());
+    }
+    engine::FrameLoop::RemoveHook("cameras");
+    state.counters["objects"] = static_cast<double>(world.objectCount());
+    engine::World::Reset();
+}
+BENCHMARK(BM_FrameLoopWith1000ObjectsAndACameraRig)->Unit(benchmark::kMicrosecond);
 
 // 100 groups of a parent and nine children, each child with a component and a reference to its parent.
 std::filesystem::path WriteScene() {

@@ -1,19 +1,15 @@
 #include "engine/animation/AnimatorSystem.h"
 
-#include <algorithm>
-#include <vector>
-
 #include "engine/animation/Animator.h"
 #include "engine/runner/FrameLoop.h"
-#include "engine/scene/Ref.h"
+#include "engine/scene/LiveList.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 
-// Refs, not pointers: a world reset may free animators without switching them off first.
-std::vector<Ref<Animator>>& Live() {
-    static std::vector<Ref<Animator>> live;
+LiveList<Animator>& Live() {
+    static LiveList<Animator> live;
     return live;
 }
 
@@ -25,30 +21,15 @@ void AnimatorSystem::InstallFrameHook() {
 }
 
 void AnimatorSystem::UpdateAll(float scaledDt, float unscaledDt) {
-    auto& live = Live();
-    // Walk by index over the animators live at the start; Remove() only empties slots meanwhile.
-    const size_t count = live.size();
-    for (size_t i = 0; i < count; ++i) {
-        Animator* a = live[i].get();
-        if (!a || !a->isActiveAndEnabled()) continue;
-        a->Update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDt : scaledDt);
-    }
-    live.erase(std::remove_if(live.begin(), live.end(), [](const Ref<Animator>& r) { return !r; }), live.end());
+    Live().ForEach([&](Animator* a) {
+        if (a->isActiveAndEnabled()) a->Update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDt : scaledDt);
+    });
 }
 
-size_t AnimatorSystem::liveCount() {
-    auto& live = Live();
-    return static_cast<size_t>(std::count_if(live.begin(), live.end(), [](const Ref<Animator>& r) { return bool(r); }));
-}
+size_t AnimatorSystem::liveCount() { return Live().size(); }
 
-void AnimatorSystem::Add(Animator* animator) {
-    auto& live = Live();
-    if (std::find(live.begin(), live.end(), animator) == live.end()) live.emplace_back(animator);
-}
+void AnimatorSystem::Add(Animator* animator) { Live().Add(animator); }
 
-void AnimatorSystem::Remove(Animator* animator) {
-    for (Ref<Animator>& r : Live())
-        if (r == animator) r.reset();
-}
+void AnimatorSystem::Remove(Animator* animator) { Live().Remove(animator); }
 
 }  // namespace engine

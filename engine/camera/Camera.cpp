@@ -1,22 +1,37 @@
 #include "engine/camera/Camera.h"
 
 #include "engine/platform/Screen.h"
-#include "engine/scene/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LiveList.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {
 
 HOMEWARD_COMPONENT(Camera);
 
-Camera* Camera::main() {
-    Camera* first = nullptr;
-    for (Camera* c : World::Get().FindObjectsOfType<Camera>()) {
-        if (!c->isActiveAndEnabled()) continue;
-        if (c->gameObject()->CompareTag("MainCamera")) return c;
-        if (!first) first = c;
-    }
-    return first;
+namespace {
+
+LiveList<Camera>& Live() {
+    static LiveList<Camera> live;
+    return live;
 }
+
+}  // namespace
+
+Camera* Camera::main() {
+    Camera* tagged = nullptr;
+    Camera* first = nullptr;
+    Live().ForEach([&](Camera* c) {
+        if (c->gameObject()->destroyed()) return;
+        if (!tagged && c->gameObject()->CompareTag("MainCamera")) tagged = c;
+        if (!first) first = c;
+    });
+    return tagged ? tagged : first;
+}
+
+void Camera::OnEnable() { Live().Add(this); }
+
+void Camera::OnDisable() { Live().Remove(this); }
 
 Rect Camera::PixelRect(int screenW, int screenH) const {
     const Vec2 screen{static_cast<float>(screenW), static_cast<float>(screenH)};

@@ -20,7 +20,8 @@ public:
     // Cameras draw in rising depth order.
     float depth = 0;
 
-    // The enabled camera on an active object tagged "MainCamera", else the first enabled one; may be null.
+    // The enabled camera on an active object tagged "MainCamera", else the first one switched on; may
+    // be null. Cheap: only the cameras that are on are looked at.
     static Camera* main();
 
     // Viewport rect in pixels for a screen of that size.
@@ -37,6 +38,10 @@ public:
     Vec2 ScreenToWorldPoint(Vec2 screen, int screenW, int screenH) const;
 
     void Reflect(FieldVisitor& v) override;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -3,7 +3,8 @@
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
 #include "engine/runner/FrameLoop.h"
-#include "engine/scene/World.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/LiveList.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 
@@ -15,6 +16,11 @@ namespace {
 
 float EaseInOut(float t) { return t * t * (3 - 2 * t); }
 
+LiveList<CameraBrain>& Live() {
+    static LiveList<CameraBrain> live;
+    return live;
+}
+
 }  // namespace
 
 void CameraBrain::InstallFrameHook() {
@@ -23,18 +29,22 @@ void CameraBrain::InstallFrameHook() {
 }
 
 void CameraBrain::UpdateAll(float scaledDt, float unscaledDt) {
-    for (CameraBrain* brain : World::Get().FindObjectsOfType<CameraBrain>())
-        if (brain->isActiveAndEnabled()) brain->UpdateBrain(scaledDt, unscaledDt);
+    Live().ForEach([&](CameraBrain* brain) {
+        if (!brain->gameObject()->destroyed()) brain->UpdateBrain(scaledDt, unscaledDt);
+    });
 }
+
+void CameraBrain::OnEnable() { Live().Add(this); }
+
+void CameraBrain::OnDisable() { Live().Remove(this); }
 
 VirtualCamera* CameraBrain::PickLive() {
     VirtualCamera* best = nullptr;
-    for (VirtualCamera* v : World::Get().FindObjectsOfType<VirtualCamera>()) {
-        if (!v->isActiveAndEnabled()) continue;
+    VirtualCamera::ForEachLive([&](VirtualCamera* v) {
         if (!best || v->priority > best->priority ||
             (v->priority == best->priority && v->activationOrder() > best->activationOrder()))
             best = v;
-    }
+    });
     return best;
 }
 

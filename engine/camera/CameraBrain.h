@@ -31,6 +31,10 @@ public:
 
     void Reflect(FieldVisitor& v) override;
 
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+
 private:
     static VirtualCamera* PickLive();
     void SwitchTo(VirtualCamera* next, const Camera& camera);

@@ -4,6 +4,7 @@
 
 #include "engine/camera/CameraConfiner.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/LiveList.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {
@@ -22,9 +23,25 @@ float DampFactor(float dt, float damping) {
     return 1 - std::pow(0.01f, dt / damping);
 }
 
+LiveList<VirtualCamera>& Live() {
+    static LiveList<VirtualCamera> live;
+    return live;
+}
+
 }  // namespace
 
-void VirtualCamera::OnEnable() { activationOrder_ = ++activations; }
+void VirtualCamera::ForEachLive(const std::function<void(VirtualCamera*)>& visit) {
+    Live().ForEach([&](VirtualCamera* v) {
+        if (!v->gameObject()->destroyed()) visit(v);
+    });
+}
+
+void VirtualCamera::OnEnable() {
+    activationOrder_ = ++activations;
+    Live().Add(this);
+}
+
+void VirtualCamera::OnDisable() { Live().Remove(this); }
 
 Vec2 VirtualCamera::FramedCentre(float aspect) const {
     const Vec2 tracked = follow->transform()->position() + trackedObjectOffset;

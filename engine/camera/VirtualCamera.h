@@ -1,4 +1,6 @@
 #pragma once
+#include <functional>
+
 #include "engine/camera/CameraState.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
@@ -33,11 +35,14 @@ public:
     void SnapToTarget() { tracking_ = false; }
     // Rises every time a virtual camera is switched on; breaks priority ties.
     long long activationOrder() const { return activationOrder_; }
+    // Calls `visit` on every virtual camera that is on, without walking the world.
+    static void ForEachLive(const std::function<void(VirtualCamera*)>& visit);
 
     void Reflect(FieldVisitor& v) override;
 
 protected:
     void OnEnable() override;
+    void OnDisable() override;
 
 private:
     Vec2 FramedCentre(float aspect) const;

@@ -92,5 +92,23 @@ TEST_F(CameraProjection, MainPrefersTheTaggedCameraAndSkipsThoseSwitchedOff) {
     EXPECT_EQ(Camera::main(), first);
 }
 
+TEST_F(CameraProjection, MainFollowsCamerasSwitchedOnLaterAndDropsDestroyedOnes) {
+    GameObject* rig = World::Get().CreateObject("Rig");
+    rig->SetActive(false);
+    GameObject* holder = World::Get().CreateObject("Holder", rig);
+    Camera* late = holder->AddComponent<Camera>();
+    EXPECT_EQ(Camera::main(), nullptr);
+    rig->SetActive(true);
+    EXPECT_EQ(Camera::main(), late);
+
+    Camera* other = MakeCamera("Other");
+    World::Get().Destroy(holder);
+    EXPECT_EQ(Camera::main(), other);  // marked for destruction already counts as gone
+    World::Get().EndFrame();
+    EXPECT_EQ(Camera::main(), other);
+    World::Reset();
+    EXPECT_EQ(Camera::main(), nullptr);
+}
+
 }  // namespace
 }  // namespace engine

@@ -220,6 +220,41 @@ TEST_F(CameraRig, SwitchingTheLiveCameraOffHandsBackToTheNextOne) {
     ExpectNear(View(), {0, 0});
 }
 
+TEST_F(CameraRig, ADestroyedLiveCameraHandsOverInTheSameFrame) {
+    VirtualCamera* shop = MakeVirtualCamera("ShopCam", 20, {10, 2});
+    Run(1);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), shop);
+    World::Get().Destroy(shop->gameObject());
+    Run(kFrame);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), follow);
+    World::Get().EndFrame();
+    Run(0.5f);
+    ExpectNear(View(), {0, 0});
+}
+
+TEST_F(CameraRig, AVirtualCameraUnderAnInactiveParentGoesLiveWhenTheParentIsSwitchedOn) {
+    GameObject* rig = World::Get().CreateObject("ShopRig");
+    rig->SetActive(false);
+    GameObject* holder = World::Get().CreateObject("ShopCam", rig);
+    holder->transform()->SetPosition({10, 2});
+    holder->AddComponent<VirtualCamera>()->priority = 20;
+    Run(kFrame);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), follow);
+    rig->SetActive(true);
+    Run(kFrame);
+    EXPECT_EQ(brain->ActiveVirtualCamera(), holder->GetComponent<VirtualCamera>());
+}
+
+TEST_F(CameraRig, ABrainOnASwitchedOffObjectLeavesTheCameraAlone) {
+    camera->gameObject()->SetActive(false);
+    PlaceFigure({4, 0});
+    CameraBrain::UpdateAll(kFrame, kFrame);
+    ExpectNear(View(), {0, 0});
+    camera->gameObject()->SetActive(true);
+    CameraBrain::UpdateAll(kFrame, kFrame);
+    ExpectNear(View(), {4, 0});
+}
+
 TEST_F(CameraRig, ALowerPriorityCameraSwitchedOnLaterWaitsItsTurn) {
     Run(kFrame);
     MakeVirtualCamera("Low", 5, {30, 0});
