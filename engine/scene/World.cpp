@@ -211,25 +211,25 @@ void World::PerformSceneLoad() {
 
 // ---- frame phases ----
 
+// Execution order first, then creation order (sequences are unique, so sorts need not be stable).
+bool World::RunsBefore(const Component* a, const Component* b) {
+    return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
+}
+
 void World::MergeIncoming() {
     if (incoming_.empty()) return;
-    auto before = [](const Component* a, const Component* b) {
-        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
-    };
-    std::sort(incoming_.begin(), incoming_.end(), before);
+    std::sort(incoming_.begin(), incoming_.end(), RunsBefore);
     size_t mid = components_.size();
     components_.insert(components_.end(), incoming_.begin(), incoming_.end());
     incoming_.clear();
-    std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(), before);
+    std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(), RunsBefore);
 }
 
 void World::RunStarts() {
     if (starting_.empty()) return;
     std::vector<Component*> batch;
     batch.swap(starting_);
-    std::stable_sort(batch.begin(), batch.end(), [](const Component* a, const Component* b) {
-        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
-    });
+    std::sort(batch.begin(), batch.end(), RunsBefore);
     for (Component* c : batch) {
         // One that was switched off again waits for its next OnEnable, which queues it anew.
         if (c->started_ || c->destroyed_ || !c->enabledCalled_ || c->owner_->pendingDestroy_) continue;
@@ -238,30 +238,19 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFixedUpdate() {
-    MergeIncoming();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
-            Guarded(c, "FixedUpdate", [c] { c->FixedUpdate(); });
-    }
-}
+void World::RunFixedUpdate() { RunStep("FixedUpdate", &Component::FixedUpdate); }
 
-void World::RunUpdate() {
-    MergeIncoming();
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
-            Guarded(c, "Update", [c] { c->Update(); });
-    }
-}
+void World::RunUpdate() { RunStep("Update", &Component::Update); }
 
-void World::RunLateUpdate() {
+void World::RunLateUpdate() { RunStep("LateUpdate", &Component::LateUpdate); }
+
+void World::RunStep(const char* hook, void (Component::*step)()) {
     MergeIncoming();
+    // Hooks never change this list: new components wait in incoming_, destroyed ones stay until the sweep.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
-            Guarded(c, "LateUpdate", [c] { c->LateUpdate(); });
+            Guarded(c, hook, [c, step] { (c->*step)(); });
     }
 }
 
@@ -297,9 +286,7 @@ void World::AwakeTree(const std::vector<GameObject*>& newRoots) {
         if (!o->activeInHierarchy_) continue;
         for (auto& c : o->components_) list.push_back(c.get());
     }
-    std::stable_sort(list.begin(), list.end(), [](const Component* a, const Component* b) {
-        return a->order_ != b->order_ ? a->order_ < b->order_ : a->sequence_ < b->sequence_;
-    });
+    std::sort(list.begin(), list.end(), RunsBefore);
     RunCreation(list);
 }
 

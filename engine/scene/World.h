@@ -117,7 +117,9 @@ private:
     void UnloadScene();
     void BuildScene(const std::string& nameOrPath, bool isFile);
     void PerformSceneLoad();
+    static bool RunsBefore(const Component* a, const Component* b);
     void MergeIncoming();
+    void RunStep(const char* hook, void (Component::*step)());
     void RunCreation(std::vector<Component*>& list);
     void EnableNow(Component* c);
     void DisableNow(Component* c);

@@ -44,6 +44,13 @@ const json& Expect(const json& j, bool ok, const char* what, const std::string& 
     return j;
 }
 
+// Two or three numbers; a third one on a scale is accepted and ignored.
+const json& ExpectPoint(const json& j, const char* what, const std::string& file, const std::string& place) {
+    bool ok = j.is_array() && (j.size() == 2 || j.size() == 3);
+    for (size_t i = 0; ok && i < j.size(); ++i) ok = j[i].is_number();
+    return Expect(j, ok, what, file, place);
+}
+
 std::string TextOf(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
 
 GameObject* FindBelow(GameObject* root, const std::string& path) {
@@ -182,21 +189,15 @@ void SceneLoader::ApplyProperties(const json& j, GameObject* o, const Scope& sco
     if (auto it = j.find("active"); it != j.end())
         o->SetActive(Expect(*it, it->is_boolean(), "true or false", file, Sub(place, "active")).get<bool>());
     if (auto it = j.find("position"); it != j.end()) {
-        std::string at = Sub(place, "position");
-        bool ok = it->is_array() && (it->size() == 2 || it->size() == 3);
-        for (size_t i = 0; ok && i < it->size(); ++i) ok = (*it)[i].is_number();
-        Expect(*it, ok, "[x, y] or [x, y, z]", file, at);
-        t->SetLocalPosition({(*it)[0].get<float>(), (*it)[1].get<float>()});
-        if (it->size() == 3) t->SetLocalZ((*it)[2].get<float>());
+        const json& p = ExpectPoint(*it, "[x, y] or [x, y, z]", file, Sub(place, "position"));
+        t->SetLocalPosition({p[0].get<float>(), p[1].get<float>()});
+        if (p.size() == 3) t->SetLocalZ(p[2].get<float>());
     }
     if (auto it = j.find("rotation"); it != j.end())
         t->SetLocalRotation(JsonFieldReader::ReadFloat(*it, file, Sub(place, "rotation")));
     if (auto it = j.find("scale"); it != j.end()) {
-        std::string at = Sub(place, "scale");
-        bool ok = it->is_array() && (it->size() == 2 || it->size() == 3);
-        for (size_t i = 0; ok && i < it->size(); ++i) ok = (*it)[i].is_number();
-        Expect(*it, ok, "[sx, sy]", file, at);
-        t->SetLocalScale({(*it)[0].get<float>(), (*it)[1].get<float>()});
+        const json& sc = ExpectPoint(*it, "[sx, sy]", file, Sub(place, "scale"));
+        t->SetLocalScale({sc[0].get<float>(), sc[1].get<float>()});
     }
     if (auto it = j.find("z"); it != j.end()) t->SetLocalZ(JsonFieldReader::ReadFloat(*it, file, Sub(place, "z")));
 }

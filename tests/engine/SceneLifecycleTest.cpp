@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "engine/runner/FrameLoop.h"
 #include "tests/engine/SceneFixture.h"
 
 using ::testing::ElementsAre;
@@ -9,6 +10,16 @@ namespace scenetest {
 namespace {
 
 class SceneLifecycle : public SceneFixture {};
+
+// Records the frame time each per-frame and fixed step sees.
+class FrameTimeProbe : public engine::Component {
+public:
+    std::vector<float> updates, fixedSteps;
+
+protected:
+    void Update() override { updates.push_back(engine::Time::deltaTime()); }
+    void FixedUpdate() override { fixedSteps.push_back(engine::Time::deltaTime()); }
+};
 
 TEST_F(SceneLifecycle, SceneLoadCreatesActiveObjectsInExecutionOrderAndStartsOnlyAtTheFirstFrame) {
     world().LoadSceneNow("Basic", false);
@@ -218,6 +229,21 @@ TEST_F(SceneLifecycle, ExecutionOrderTiesAreBrokenByCreationOrder) {
     EXPECT_THAT(Only("Awake"), ElementsAre("O.early1.Awake", "O.early2.Awake", "O.late1.Awake", "O.late2.Awake"));
     Frame();
     EXPECT_THAT(Only("Update"), ElementsAre("O.early1.Update", "O.early2.Update", "O.late1.Update", "O.late2.Update"));
+}
+
+TEST_F(SceneLifecycle, AtTimeScaleZeroFramesRunWithZeroTimeAndFixedStepsStop) {
+    auto* probe = world().CreateObject("Clock")->AddComponent<FrameTimeProbe>();
+    engine::Time::SetFixedDeltaTime(0.02f);
+    engine::FrameLoop::ResetClock();
+    engine::FrameLoop::Step(0.05f);
+    EXPECT_THAT(probe->fixedSteps, ElementsAre(0.02f, 0.02f)) << "fixed steps see the fixed step as frame time";
+    EXPECT_THAT(probe->updates, ElementsAre(0.05f));
+    engine::Time::SetTimeScale(0);
+    engine::FrameLoop::Step(0.05f);
+    engine::FrameLoop::Step(0.05f);
+    EXPECT_EQ(probe->fixedSteps.size(), 2u);
+    EXPECT_THAT(probe->updates, ElementsAre(0.05f, 0.0f, 0.0f));
+    engine::FrameLoop::ResetClock();
 }
 
 TEST_F(SceneLifecycle, ResetRunsDestroyHooksAndEmptiesTheWorld) {
