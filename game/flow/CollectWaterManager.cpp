@@ -234,17 +234,23 @@ void CollectWaterManager::KillTween(engine::TweenPtr& tween) {
     if (tween && tween->IsPlaying()) tween->Kill();
 }
 
+engine::TweenPtr CollectWaterManager::TweenWater(float end, float duration, bool withBlur) {
+    engine::TweenPtr tween = engine::Tweens::To([this] { return curWater; },
+                                                [this, withBlur](float value) {
+                                                    curWater = value;
+                                                    UpdateHUD();
+                                                    UpdateLooks();
+                                                    if (withBlur) UpdateWetBlur();
+                                                },
+                                                end, duration);
+    tween->SetTarget(this);
+    return tween;
+}
+
 void CollectWaterManager::RecoverWater(bool isShop) {
     KillTween(waterTween);
     float duration = isShop ? std::abs(curWater) * kShopSecondsPerUnit : std::abs(curWater) / collectWaterAbility;
-    waterTween = engine::Tweens::To([this] { return curWater; },
-                                    [this](float value) {
-                                        curWater = value;
-                                        UpdateHUD();
-                                        UpdateLooks();
-                                    },
-                                    0, duration);
-    waterTween->SetTarget(this);
+    waterTween = TweenWater(0, duration, false);
 }
 
 void CollectWaterManager::RecoverFreezing(bool isShop) {
@@ -273,30 +279,14 @@ void CollectWaterManager::StopRecoverFreezing() {
 void CollectWaterManager::RecoverEnding() {
     KillTween(waterTween);
     StopRecoverFreezing();
-    waterTween = engine::Tweens::To([this] { return curWater; },
-                                    [this](float value) {
-                                        curWater = value;
-                                        UpdateHUD();
-                                        UpdateLooks();
-                                        UpdateWetBlur();
-                                    },
-                                    0, kEndingRecoverTime);
-    waterTween->SetTarget(this);
+    waterTween = TweenWater(0, kEndingRecoverTime, true);
     freezingTween = engine::Tweens::To([this] { return curFreezingValue; },
                                        [this](float value) { curFreezingValue = value; }, 0, kEndingRecoverTime);
     freezingTween->SetTarget(this);
 }
 
 void CollectWaterManager::TotalWet(float time) {
-    engine::TweenPtr tween = engine::Tweens::To([this] { return curWater; },
-                                                [this](float value) {
-                                                    curWater = value;
-                                                    UpdateHUD();
-                                                    UpdateLooks();
-                                                    UpdateWetBlur();
-                                                },
-                                                collectWaterAbility - kTotalWetMargin, time);
-    tween->SetTarget(this);
+    TweenWater(collectWaterAbility - kTotalWetMargin, time, true);
 }
 
 void CollectWaterManager::TotalFrezzing() {

@@ -96,4 +96,6 @@ class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
     // Index of the last wetLevel entry below `ratio`, or -1.
     int LevelBelow(float ratio) const;
     void KillTween(engine::TweenPtr& tween);
+    // Moves curWater to `end` on scaled time, refreshing the HUD and looks (and the blur) each step.
+    engine::TweenPtr TweenWater(float end, float duration, bool withBlur);
 };
