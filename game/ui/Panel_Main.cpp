@@ -110,6 +110,9 @@ void Panel_Main::Start() {
         engine::ui::RectTransform* rect = water->rectTransform();
         rect->anchorMin = {0, 0};
         rect->anchorMax = {0, 0};
+        // The desktop layout hangs the gauge from its top-left corner; at the bottom edge it must
+        // stand on its bottom-left one, or most of it falls off the screen.
+        rect->pivot = {0, 0};
         rect->anchoredPosition = _totalWaterMobilePos;
         water->SetEnabled(true);
     }
