@@ -24,20 +24,10 @@
 #include "game/player/PlayerStateManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/UmbrellaRecoveryPointManager.h"
+#include "tests/game/GameTestState.h"
 
 void FlowTestScene::Load(const std::string& sceneName, const std::string& objects) {
-    engine::World::Reset();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::TweenManager::Reset();
-    engine::Timer::Reset();
-    engine::FrameLoop::ResetClock();
-    EventCenter::Instance().Clear();
-    engine::KeyValueStore::Main().DeleteAll();
-    engine::Resources::SetAssetRoot(HOMEWARD_SOURCE_ASSETS);
-    engine::Input::InstallFrameHook();
-    engine::TweenManager::InstallFrameHook();
-    PlatformManager::SetTouchDevice(false);
+    GameTestState::Begin(false);
     dir_ = std::filesystem::temp_directory_path() / ("homeward-flow-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
     std::filesystem::path scene = dir_ / (sceneName + ".json");
@@ -79,11 +69,7 @@ void FlowTestScene::Record(const std::string& eventName) {
 
 void FlowTestScene::TearDown() {
     for (const std::string& name : recorded_) EventCenter::Instance().RemoveEventListener(name, ListenerId{this, name});
-    engine::World::Reset();
-    engine::TweenManager::Reset();
-    engine::Timer::Reset();
-    engine::Input::Reset();
-    EventCenter::Instance().Clear();
+    GameTestState::End();
     if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 

@@ -27,20 +27,11 @@
 #include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/Umbrella.h"
+#include "tests/game/GameTestState.h"
 
 void PlayerTestScene::Build(int level) {
-    engine::World::Reset();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::TweenManager::Reset();
-    engine::FrameLoop::ResetClock();
-    EventCenter::Instance().Clear();
-    engine::KeyValueStore::Main().DeleteAll();
-    engine::Resources::SetAssetRoot(HOMEWARD_SOURCE_ASSETS);
-    engine::Input::InstallFrameHook();
-    engine::TweenManager::InstallFrameHook();
+    GameTestState::Begin(false);
     engine::PhysicsWorld::InstallFrameHook();
-    PlatformManager::SetTouchDevice(false);
 
     dir_ = std::filesystem::temp_directory_path() / ("homeward-player-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
@@ -73,11 +64,7 @@ void PlayerTestScene::Build(int level) {
 }
 
 void PlayerTestScene::TearDown() {
-    engine::World::Reset();
-    engine::TweenManager::Reset();
-    engine::Input::Reset();
-    EventCenter::Instance().Clear();
-    engine::KeyValueStore::Main().DeleteAll();
+    GameTestState::End();
     if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 

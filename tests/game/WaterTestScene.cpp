@@ -23,19 +23,10 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/world/Umbrella.h"
+#include "tests/game/GameTestState.h"
 
 void WaterTestScene::Build(int level, bool touch) {
-    engine::World::Reset();
-    engine::Time::Reset();
-    engine::Input::Reset();
-    engine::TweenManager::Reset();
-    engine::FrameLoop::ResetClock();
-    EventCenter::Instance().Clear();
-    engine::KeyValueStore::Main().DeleteAll();
-    engine::Resources::SetAssetRoot(HOMEWARD_SOURCE_ASSETS);
-    engine::Input::InstallFrameHook();
-    engine::TweenManager::InstallFrameHook();
-    PlatformManager::SetTouchDevice(touch);
+    GameTestState::Begin(touch);
 
     dir_ = std::filesystem::temp_directory_path() / ("homeward-water-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);
@@ -74,11 +65,7 @@ void WaterTestScene::TearDown() {
         delete count;
     }
     counters_.clear();
-    engine::World::Reset();
-    engine::TweenManager::Reset();
-    engine::Input::Reset();
-    EventCenter::Instance().Clear();
-    PlatformManager::SetTouchDevice(false);
+    GameTestState::End();
     if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 
