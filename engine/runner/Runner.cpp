@@ -54,7 +54,9 @@ void WriteDump(const std::string& path) {
 bool BudgetSpent(const RunOptions& o, long long frames) {
     if (o.frames && frames >= *o.frames) return true;
     if (o.seconds && Time::unscaledTime() + 1e-9 >= *o.seconds) return true;
-    return false;
+    // A headless run that only asks for a screenshot ends once it has it.
+    bool onlyShot = o.headless && !o.frames && !o.seconds && o.screenshotFrame > 0;
+    return onlyShot && frames >= o.screenshotFrame;
 }
 
 class Session {
