@@ -301,10 +301,10 @@ def street_tiles(level, length):
     return obj("Street", (0, 0), None, tiles)
 
 
-def houses(level, spec):
+def houses(level, street):
     d = f"Images/Level{level}"
     out = []
-    for i, (x, pic) in enumerate(spec["houses"]):
+    for i, (x, pic) in enumerate(street["houses"]):
         w, h = HOUSE_SIZES[pic - 1]
         name = f"House_{i}"
         children = [obj("Facade", (0, 0), [sprite(f"{d}/House_{pic}", "Back", i % 2, size=(w, h))])]
@@ -312,63 +312,63 @@ def houses(level, spec):
             children.append(obj("Snow", (0, h - 0.25), [sprite("Images/Level3/SnowCap_Wide", "Back", 5,
                                                                size=(w + 0.1, 0.4))]))
         out.append(obj(name, (x + w / 2, PAVE_TOP - 0.02), None, children))
-    home_x = spec["home"]
+    home_x = street["home"]
     out.append(obj("House_Home", (home_x, PAVE_TOP - 0.02), None,
                    [obj("Door", (0, 0), [sprite(f"{d}/HomeDoor", "Back", 12, size=(1.7, 2.62))])]))
-    for i, (x, _) in enumerate(spec["shops"]):
+    for i, (x, _) in enumerate(street["shops"]):
         out.append(obj(f"ShopFront_{i}", (x, PAVE_TOP + 0.25), [sprite(f"{d}/ShopWindow", "Back", 10,
                                                                      size=(3.2, 2.5))]))
     return obj("Houses", (0, 0), None, out)
 
 
-def shelters(level, spec):
+def shelters(level, street):
     out = []
-    for i, (x, kind) in enumerate(spec["shelters"]):
+    for i, (x, kind) in enumerate(street["shelters"]):
         y = PAVE_TOP - 0.15 if kind == "BusStop" else 2.35
         out.append(instance(f"Prefab/Level/Level{level}/Shelter_{kind}", f"Shelter_{i}", (x, y)))
-    out.append(instance(f"Prefab/Level/Level{level}/Shelter_BusStop", "Shelter_BusStop", (spec["stop"] - 1.5, 0.2)))
+    out.append(instance(f"Prefab/Level/Level{level}/Shelter_BusStop", "Shelter_BusStop", (street["stop"] - 1.5, 0.2)))
     return obj("Shelters", (0, 0), None, out)
 
 
-def props(level, spec):
+def props(level, street):
     d = f"Images/Level{level}"
     out = []
-    for i, x in enumerate(spec["lamps"]):
+    for i, x in enumerate(street["lamps"]):
         out.append(instance(f"Prefab/Level/Level{level}/StreetLamp", f"StreetLamp_{i}", (x, KERB_TOP + 0.05)))
-    for i, x in enumerate(spec["puddles"]):
+    for i, x in enumerate(street["puddles"]):
         out.append(obj(f"Puddle_{i}", (x, -0.12), [sprite(f"{d}/Puddle", "Middle", 5, pivot=(0.5, 0.5),
                                                          size=(2.4, 0.48))]))
-    for i, x in enumerate(spec["puddles"][1::2]):
+    for i, x in enumerate(street["puddles"][1::2]):
         out.append(obj(f"RoadPuddle_{i}", (x + 3.5, -2.3), [sprite(f"{d}/Puddle", "Middle", 3, pivot=(0.5, 0.5),
                                                                    size=(3.6, 0.6))]))
-    for i, x in enumerate(spec["piles"]):
+    for i, x in enumerate(street["piles"]):
         out.append(obj(f"SnowPile_{i}", (x, KERB_TOP - 0.02), [sprite("Images/Level3/SnowPile", "Front", 2,
                                                                       size=(2.6, 0.8))]))
-    for i, x in enumerate(spec["ice"]):
+    for i, x in enumerate(street["ice"]):
         out.append(instance("Prefab/Level/Ice", f"Ice_{i}", (x, 0)))
     return obj("Props", (0, 0), None, out)
 
 
-def checkpoints(spec):
+def checkpoints(street):
     out = []
-    for i, x in enumerate(spec["checkpoints"]):
+    for i, x in enumerate(street["checkpoints"]):
         out.append(instance("Prefab/Level/UmbrellaRecoveryPoint", f"UmbrellaRecoveryPoint_{i + 1}", (x, PAVE_TOP - 0.1),
                             overrides=[{"path": "", "type": "UmbrellaRecoveryPoint", "fields": {"index": i + 1}}]))
     return obj("Checkpoints", (0, 0), None, out)
 
 
-def area_parts(spec):
+def area_parts(street):
     parts = [obj(f"AreaPart{n + 1}", (x, 2), [box((0.4, 8))], layer="Ignore Raycast")
-             for n, x in enumerate(spec["parts"])]
+             for n, x in enumerate(street["parts"])]
     return obj("AreaParts", (0, 0), None, parts)
 
 
-def background(level, spec):
+def background(level, street):
     d = f"Images/Level{level}"
     out = []
     x = -20.0
     i = 0
-    while x < spec["length"] + 20:
+    while x < street["length"] + 20:
         out.append(obj(f"Skyline_{i}", (x + 19.2, PAVE_TOP + 0.6), [sprite(f"{d}/Skyline", "Background", 2,
                                                                          size=(38.4, 5.6))]))
         x += 38.4
@@ -389,11 +389,11 @@ def managers(level):
     return obj("GameManager", None, comps)
 
 
-def camera(level, spec):
+def camera(level, street):
     sky = obj("Sky", (0, 0), [sprite(f"Images/Level{level}/Sky", "Background", 0, pivot=(0.5, 0.5), size=(28, 15.75))])
-    children = [sky, obj("LeftCreatePosition", (-14, 0)), obj("RightCreatePosition", (14, 0))] + weather(level, spec)
+    children = [sky, obj("LeftCreatePosition", (-14, 0)), obj("RightCreatePosition", (14, 0))] + weather(level, street)
     bg = {1: "#6E8196", 2: "#222C3B", 3: "#8FA3B8"}[level]
-    return obj("Main Camera", (spec["stop"], 1.5),
+    return obj("Main Camera", (street["stop"], 1.5),
                [{"type": "Camera", "orthographicSize": 6.5, "backgroundColor": bg},
                 {"type": "CameraBrain", "defaultBlend": 0.6, "ignoreTimeScale": True},
                 {"type": "ParallaxCamera"},
@@ -402,20 +402,20 @@ def camera(level, spec):
                children, tag="MainCamera")
 
 
-def player(spec):
-    length = spec["length"]
+def player(street):
+    length = street["length"]
     cam = obj("CM vcam1", (0, 0),
               [{"type": "VirtualCamera", "follow": "Player", "screenX": 0.5, "screenY": 0.62, "xDamping": 0.35,
                 "yDamping": 0.5, "orthographicSize": 6.5, "priority": 10},
                {"type": "CameraConfiner", "bounds": {"min": [-14, CONFINE_BOTTOM], "size": [length + 28, 13.8]}},
                {"type": "Camera_Platform", "_pcOffset": [1.6, 0.3], "_mobileOffset": [1.6, 0.5], "_offset": [1.6, 0]}])
-    return instance("Prefab/Player/Player", "Player", (spec["stop"] + 3.56, 0),
+    return instance("Prefab/Player/Player", "Player", (street["stop"] + 3.56, 0),
                     overrides=[{"path": "Render", "active": False}],
                     add=[{"path": "", "children": [cam]}])
 
 
-def bus(spec):
-    stop = spec["stop"]
+def bus(street):
+    stop = street["stop"]
     # The bus stops a little short of its mark (it counts as stopped below a speed of 0.1).
     return [instance("Prefab/Bus/Bus", "Bus", (stop - 26, ROAD_TOP - 0.2),
                      overrides=[{"path": "", "type": "GameStart",
@@ -425,11 +425,11 @@ def bus(spec):
                                              obj("BusTarget_Leave", (stop + 15, 0))])]
 
 
-def weather(level, spec):
+def weather(level, street):
     """Rain (and snow) emitters. They ride on the camera, so the drops are born over the view
     whether or not a frame is drawn."""
     out = []
-    rain = spec["rain"]
+    rain = street["rain"]
     out.append(obj("Rain", (0, 0), [{"type": "ParticleSystem", "kind": "Rain", "rate": rain["rate"], "maxParticles": 1400,
                                      "area": [30, 17], "followView": False, "velocity": rain["velocity"],
                                      "lifetime": 1.6, "groundY": ROAD_BOTTOM + 0.3, "splashes": True,
@@ -441,8 +441,8 @@ def weather(level, spec):
                                              "splashes": True, "color": "#C9D6E266", "length": 0.22,
                                              "thickness": 0.018, "splashSize": 0.16, "sortingLayer": "Default",
                                              "sortingOrder": -1, "seed": 21 + level}]))
-    if spec["snow"]:
-        snow = spec["snow"]
+    if street["snow"]:
+        snow = street["snow"]
         out.append(obj("Snow", (0, 0), [{"type": "ParticleSystem", "kind": "Snow", "rate": snow["rate"],
                                          "maxParticles": 900, "area": [30, 17], "followView": False,
                                          "velocity": snow["velocity"], "speedJitter": 0.4, "lifetime": 7,
@@ -452,39 +452,39 @@ def weather(level, spec):
     return out
 
 
-def lighting(spec):
+def lighting(street):
     out = []
-    if spec["light"]:
-        colour, intensity = spec["light"]
+    if street["light"]:
+        colour, intensity = street["light"]
         out.append(obj("GlobalLight", (0, 0), [{"type": "Light2D", "lightType": "Global", "color": colour,
                                                 "intensity": intensity}]))
     out.append(obj("Global Volume", (0, 0), [{"type": "PostProcessVolume", "weight": 0, "isGlobal": True}]))
     return out
 
 
-def window_lights(level, spec):
-    if not spec["night"]:
+def window_lights(level, street):
+    if not street["night"]:
         return []
     lights = [obj(f"ShopLight_{i}", (x, 1.6), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
                                                   "intensity": 1.1, "outerRadius": 3.2}])
-              for i, (x, _) in enumerate(spec["shops"])]
-    lights.append(obj("HomeLight", (spec["home"], 1.8), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
+              for i, (x, _) in enumerate(street["shops"])]
+    lights.append(obj("HomeLight", (street["home"], 1.8), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
                                                           "intensity": 1.2, "outerRadius": 2.6}]))
     return [obj("WindowLights", (0, 0), None, lights)]
 
 
 def level_scene(level):
-    spec = STREETS[level]
-    map_children = [background(level, spec), houses(level, spec), street_tiles(level, spec["length"]),
-                    shelters(level, spec), props(level, spec), checkpoints(spec)] + window_lights(level, spec)
+    street = STREETS[level]
+    map_children = [background(level, street), houses(level, street), street_tiles(level, street["length"]),
+                    shelters(level, street), props(level, street), checkpoints(street)] + window_lights(level, street)
     objects = [
         obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
         managers(level),
-        camera(level, spec),
+        camera(level, street),
         obj("Map", (0, 0), None, map_children),
-        area_parts(spec),
-        player(spec),
-    ] + bus(spec) + lighting(spec) + [
+        area_parts(street),
+        player(street),
+    ] + bus(street) + lighting(street) + [
         instance("Prefab/UI/Panel/Panel_Main", "Panel_Main"),
     ]
     return {"objects": objects}
