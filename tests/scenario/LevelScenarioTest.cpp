@@ -233,4 +233,12 @@ TEST(LevelTouchScenario, TheJoysticksDriveWalkingAndPoses) {
     EXPECT_EQ(StateAt(run, kPlay + 4.6)["umbrellaState"], "Up");
 }
 
+TEST(LevelTouchScenario, OnADesktopTheMouseDragsTheMoveJoystick) {
+    HomewardRun run;
+    run.SetInputScript(Keys({{kPlay, "mouse move 230 745"}, {kPlay + 0.05, "mouse down left 230 745"},
+                             {kPlay + 0.1, "mouse move 380 745"}, {kPlay + 2, "mouse up left 380 745"}}));
+    ASSERT_EQ(run.Run(Args(1, kPlay + 3) + " --touch"), 0) << run.stderrText();
+    EXPECT_GT(StateAt(run, kPlay + 2.5)["x"].get<double>() - StateAt(run, kPlay)["x"].get<double>(), 3.0);
+}
+
 }  // namespace
