@@ -8,12 +8,16 @@
 #include <cstdlib>
 #include <string>
 
+#include "engine/animation/AnimatorSystem.h"
+#include "engine/camera/CameraBrain.h"
+#include "engine/physics/PhysicsWorld.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Video.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -43,7 +47,19 @@ void BuildStreet() {
     for (int i = 0; i < 60; ++i) FrameLoop::Step(1.f / 60.f);  // rain reaches its steady state, pictures load
 }
 
-void Frame(benchmark::State& state, bool window) {
+// A real street as the player sees it: level 1 once the bus has left, with its HUD and rain.
+void BuildLevel() {
+    World::Reset();
+    Time::Reset();
+    PhysicsWorld::InstallFrameHook();
+    AnimatorSystem::InstallFrameHook();
+    TweenManager::InstallFrameHook();
+    CameraBrain::InstallFrameHook();
+    World::Get().LoadSceneNow("Level1", false);
+    for (int i = 0; i < 300; ++i) FrameLoop::Step(1.f / 60.f);
+}
+
+void Frame(benchmark::State& state, bool window, void (*build)()) {
     if (window && !std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY (run under xvfb-run for the default renderer)");
         return;
@@ -57,7 +73,7 @@ void Frame(benchmark::State& state, bool window) {
     o.vsync = false;
     Video::Open(o);
     Video::InstallFrameHook();
-    BuildStreet();
+    build();
     if (const char* shot = std::getenv("HOMEWARD_BENCH_SHOT")) {
         FrameLoop::Step(1.f / 60.f);
         Video::SaveScreenshot(std::string(shot) + (window ? "-window.png" : "-software.png"));
@@ -70,12 +86,14 @@ void Frame(benchmark::State& state, bool window) {
     Video::Close();
 }
 
-void BM_FrameSoftwareOffscreen(benchmark::State& state) { Frame(state, false); }
-void BM_FrameDefaultRendererWindow(benchmark::State& state) { Frame(state, true); }
+void BM_FrameSoftwareOffscreen(benchmark::State& state) { Frame(state, false, BuildStreet); }
+void BM_FrameDefaultRendererWindow(benchmark::State& state) { Frame(state, true, BuildStreet); }
+void BM_Level1FrameDefaultRendererWindow(benchmark::State& state) { Frame(state, true, BuildLevel); }
 
 }  // namespace
 
 BENCHMARK(BM_FrameSoftwareOffscreen)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_FrameDefaultRendererWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_Level1FrameDefaultRendererWindow)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 
 BENCHMARK_MAIN();
