@@ -233,6 +233,18 @@ TEST(LevelTouchScenario, TheJoysticksDriveWalkingAndPoses) {
     EXPECT_EQ(StateAt(run, kPlay + 4.6)["umbrellaState"], "Up");
 }
 
+TEST(LevelPadScenario, APlayStationPadWalksTheFigureAndLowersTheUmbrella) {
+    HomewardRun run;
+    run.SetInputScript(Keys({{1, "pad connect ps"}, {kPlay, "pad axis leftx 1"}, {kPlay + 2, "pad axis leftx 0"},
+                             {kPlay + 2.5, "pad axis righty 1"}, {kPlay + 3.5, "pad axis righty 0"}}));
+    ASSERT_EQ(run.Run(Args(1, kPlay + 4.5)), 0) << run.stderrText();
+    EXPECT_NEAR(StateAt(run, kPlay + 2.1)["x"].get<double>() - StateAt(run, kPlay)["x"].get<double>(), 2 * kWalkSpeed,
+                0.5);
+    EXPECT_EQ(StateAt(run, kPlay + 3)["umbrellaState"], "Forward") << "the right stick pulled down holds it low";
+    EXPECT_EQ(run.dump()["state"]["umbrellaState"], "Up");
+    EXPECT_GE(run.FirstEventFrame("Event_OnControllerTypeChange"), 0);
+}
+
 TEST(LevelTouchScenario, OnADesktopTheMouseDragsTheMoveJoystick) {
     HomewardRun run;
     run.SetInputScript(Keys({{kPlay, "mouse move 230 745"}, {kPlay + 0.05, "mouse down left 230 745"},
