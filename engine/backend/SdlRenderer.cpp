@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 #include "engine/backend/SdlTexture.h"
 
@@ -20,6 +22,30 @@ SDL_BlendMode ToSdl(BlendMode b) {
 }
 
 SDL_Texture* Sdl(const Texture& t) { return static_cast<const SdlTexture&>(t).sdl(); }
+
+// Whether an unrotated blended draw leaves every pixel of the areaWidth x areaHeight output as it was:
+// fully transparent, or showing only see-through texels there (a frame whose opaque rim lies off
+// screen). A texel of margin keeps the filtered edge of the visible part.
+bool ChangesNothing(const Texture& texture, const Rect& source, const Rect& dest, bool flipX, bool flipY, Color tint,
+                    BlendMode blend, float areaWidth, float areaHeight) {
+    if (blend == BlendMode::Multiply) return false;
+    if (tint.a <= 0) return true;
+    const AlphaCoverage* coverage = texture.coverage();
+    if (!coverage || dest.size.x <= 0 || dest.size.y <= 0) return false;
+    float x0 = std::max(0.f, dest.min.x), y0 = std::max(0.f, dest.min.y);
+    float x1 = std::min(areaWidth, dest.min.x + dest.size.x), y1 = std::min(areaHeight, dest.min.y + dest.size.y);
+    if (x0 >= x1 || y0 >= y1) return true;
+    // Output span -> fraction of the destination -> texels, mirrored when flipped.
+    float u0 = (x0 - dest.min.x) / dest.size.x, u1 = (x1 - dest.min.x) / dest.size.x;
+    float v0 = (y0 - dest.min.y) / dest.size.y, v1 = (y1 - dest.min.y) / dest.size.y;
+    if (flipX) std::tie(u0, u1) = std::pair(1 - u1, 1 - u0);
+    if (flipY) std::tie(v0, v1) = std::pair(1 - v1, 1 - v0);
+    int tx0 = static_cast<int>(std::floor(source.min.x + u0 * source.size.x)) - 1;
+    int ty0 = static_cast<int>(std::floor(source.min.y + v0 * source.size.y)) - 1;
+    int tx1 = static_cast<int>(std::ceil(source.min.x + u1 * source.size.x)) + 1;
+    int ty1 = static_cast<int>(std::ceil(source.min.y + v1 * source.size.y)) + 1;
+    return !coverage->AnyVisible(tx0, ty0, tx1, ty1);
+}
 
 }  // namespace
 
@@ -105,6 +131,10 @@ TexturePtr SdlRenderer::RenderText(const TextStyle& style) {
 
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
                               bool flipX, bool flipY, Color tint, BlendMode blend) {
+    // Filling pixels is the cost of a frame, so a draw that would leave them all unchanged is dropped.
+    const float areaWidth = static_cast<float>(target_ ? target_->width() : viewport_.w);
+    const float areaHeight = static_cast<float>(target_ ? target_->height() : viewport_.h);
+    if (degrees == 0 && ChangesNothing(texture, source, dest, flipX, flipY, tint, blend, areaWidth, areaHeight)) return;
     SDL_Texture* t = Sdl(texture);
     SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
