@@ -11,6 +11,8 @@
 #include <string>
 #include <vector>
 
+#include "tests/TestFiles.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -135,13 +137,6 @@ private:
 
 XmlScan ScanXml(const std::string& text) {
     return XmlScanner(text).Run();
-}
-
-std::string ReadFile(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    std::stringstream buffer;
-    buffer << in.rdbuf();
-    return buffer.str();
 }
 
 std::vector<fs::path> AllPictures() {

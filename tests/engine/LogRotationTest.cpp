@@ -8,17 +8,11 @@
 #include <vector>
 
 #include "engine/log/Log.h"
+#include "tests/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
 
 class LogTest : public ::testing::Test {
   protected:

@@ -10,22 +10,11 @@
 
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
+#include "tests/TestFiles.h"
 
 namespace {
 
 namespace fs = std::filesystem;
-
-std::string ReadFile(const fs::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return text.str();
-}
-
-void WriteFile(const fs::path& path, const std::string& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << bytes;
-}
 
 class KeyValueStoreTest : public ::testing::Test {
   protected:

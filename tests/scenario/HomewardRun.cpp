@@ -7,18 +7,10 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include "tests/TestFiles.h"
+
 namespace fs = std::filesystem;
 
-namespace {
-
-std::string ReadAll(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
 
 HomewardRun::HomewardRun() {
     static std::atomic<int> counter{0};
@@ -47,12 +39,12 @@ int HomewardRun::Run(const std::string& args) {
     if (hasScript_) cmd += " --input-script " + (dir_ / "input.txt").string();
     cmd += " 2>" + (dir_ / "stderr.txt").string();
     int status = std::system(cmd.c_str());
-    stderr_ = ReadAll(dir_ / "stderr.txt");
+    stderr_ = ReadFile(dir_ / "stderr.txt");
     trace_.clear();
-    std::istringstream lines(ReadAll(dir_ / "trace.jsonl"));
+    std::istringstream lines(ReadFile(dir_ / "trace.jsonl"));
     for (std::string line; std::getline(lines, line);)
         if (!line.empty()) trace_.push_back(nlohmann::json::parse(line));
-    std::string dumpText = ReadAll(dir_ / "dump.json");
+    std::string dumpText = ReadFile(dir_ / "dump.json");
     dump_ = dumpText.empty() ? nlohmann::json() : nlohmann::json::parse(dumpText);
     return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
 }
