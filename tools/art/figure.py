@@ -516,28 +516,25 @@ def hint_keycap(name):
     return svg
 
 
-def hint_playstation(name):
+def pad_button(name, fill, outline, glyph, glyph_colour, gloss):
+    """A round face button of a gamepad with its glyph and a soft gloss."""
     rng = rng_for(name)
     svg = Svg(112, 112)
     svg.add(cutout(smooth_d(jitter([(52 + 36 * math.cos(a), 56 + 36 * math.sin(a))
                                     for a in [2 * math.pi * i / 18 for i in range(18)]], rng, 0.5)),
-                   "#2B2D36", "#15161B"))
-    svg.add(path("M39 43 L65 69 M65 43 L39 69", "none", "#7CB2E8", 6))
-    svg.add(path("M30 40 Q38 28 52 26", "none", "#FFFFFF", 2.4, opacity=0.35))
+                   fill, outline))
+    svg.add(path(glyph, "none", glyph_colour, 6))
+    svg.add(path("M30 40 Q38 28 52 26", "none", "#FFFFFF", 2.4, opacity=gloss))
     svg.add(press_marks(52, 56, 36))
     return svg
+
+
+def hint_playstation(name):
+    return pad_button(name, "#2B2D36", "#15161B", "M39 43 L65 69 M65 43 L39 69", "#7CB2E8", 0.35)
 
 
 def hint_xbox(name):
-    rng = rng_for(name)
-    svg = Svg(112, 112)
-    svg.add(cutout(smooth_d(jitter([(52 + 36 * math.cos(a), 56 + 36 * math.sin(a))
-                                    for a in [2 * math.pi * i / 18 for i in range(18)]], rng, 0.5)),
-                   "#5DB83E", "#357A22"))
-    svg.add(path("M39 72 L52 38 L65 72 M44 60 L60 60", "none", "#FFFFFF", 6))
-    svg.add(path("M30 40 Q38 28 52 26", "none", "#FFFFFF", 2.4, opacity=0.45))
-    svg.add(press_marks(52, 56, 36))
-    return svg
+    return pad_button(name, "#5DB83E", "#357A22", "M39 72 L52 38 L65 72 M44 60 L60 60", "#FFFFFF", 0.45)
 
 
 # ---- strips with the joint at the centre ---------------------------------------------------------
