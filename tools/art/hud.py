@@ -45,13 +45,18 @@ def arrow(direction, name):
     return svg
 
 
+def add_umbrella_disc(svg, c, card_r, rng):
+    """A paper disc with a grooved ring and the umbrella in the middle, centred on (c, c)."""
+    svg.add(disc_card(c, card_r, rng))
+    svg.add(path(disc_d(c, c, 76, rng, 0.3) + " " + disc_d(c, c, 60, rng, 0.3), GROOVE, CARD_LINE, 2,
+                 extra='fill-rule="evenodd"'))
+    svg.add(umbrella_icon(c, c, 40, rng))
+
+
 def umbrella_gauge(name):
     rng = rng_for(name)
     svg = Svg(200, 200)
-    svg.add(disc_card(100, 90, rng))
-    svg.add(path(disc_d(100, 100, 76, rng, 0.3) + " " + disc_d(100, 100, 60, rng, 0.3), GROOVE, CARD_LINE, 2,
-                 extra='fill-rule="evenodd"'))
-    svg.add(umbrella_icon(100, 100, 40, rng))
+    add_umbrella_disc(svg, 100, 90, rng)
     return svg
 
 
@@ -71,10 +76,7 @@ def ring(name, colour, opacity=None, width=16, r=68, glow=False):
 def umbrella_joystick(name):
     rng = rng_for(name)
     svg = Svg(260, 260)
-    svg.add(disc_card(130, 116, rng))
-    svg.add(path(disc_d(130, 130, 76, rng, 0.3) + " " + disc_d(130, 130, 60, rng, 0.3), GROOVE, CARD_LINE, 2,
-                 extra='fill-rule="evenodd"'))
-    svg.add(umbrella_icon(130, 130, 40, rng))
+    add_umbrella_disc(svg, 130, 116, rng)
     for a in (90, 180, 0):
         ra = math.radians(a)
         cx, cy = 130 + 100 * math.cos(ra), 130 + 100 * math.sin(ra)
