@@ -21,7 +21,7 @@ SDL_BlendMode ToSdl(BlendMode b) {
     }
 }
 
-SDL_Texture* Sdl(const Texture& t) { return static_cast<const SdlTexture&>(t).sdl(); }
+const SdlTexture& Sdl(const Texture& t) { return static_cast<const SdlTexture&>(t); }
 
 // Whether an unrotated blended draw leaves every pixel of the areaWidth x areaHeight output as it was:
 // fully transparent, or showing only see-through texels there (a frame whose opaque rim lies off
@@ -135,13 +135,14 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     const float areaWidth = static_cast<float>(target_ ? target_->width() : viewport_.w);
     const float areaHeight = static_cast<float>(target_ ? target_->height() : viewport_.h);
     if (degrees == 0 && ChangesNothing(texture, source, dest, flipX, flipY, tint, blend, areaWidth, areaHeight)) return;
-    SDL_Texture* t = Sdl(texture);
+    const SdlTexture& picture = Sdl(texture);
+    SDL_Texture* t = picture.sdl();
     SDL_Color c = ToSdl(tint);
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_SetTextureBlendMode(t, ToSdl(blend));
-    SDL_Rect src{static_cast<int>(source.min.x), static_cast<int>(source.min.y), static_cast<int>(std::lround(source.size.x)),
-                 static_cast<int>(std::lround(source.size.y))};
+    SDL_Rect src{picture.area().x + static_cast<int>(source.min.x), picture.area().y + static_cast<int>(source.min.y),
+                 static_cast<int>(std::lround(source.size.x)), static_cast<int>(std::lround(source.size.y))};
     SDL_FRect dst{dest.min.x, dest.min.y, dest.size.x, dest.size.y};
     SDL_FPoint ctr{centre.x, centre.y};
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
@@ -151,12 +152,22 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
 void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices,
                                 BlendMode blend) {
     if (vertices.empty()) return;
+    // The picture's place on its page: uv 0..1 of the picture -> uv of the page.
+    float u0 = 0, v0 = 0, du = 1, dv = 1;
+    if (texture) {
+        const SdlTexture& picture = Sdl(*texture);
+        const float pw = static_cast<float>(picture.pageWidth()), ph = static_cast<float>(picture.pageHeight());
+        u0 = static_cast<float>(picture.area().x) / pw;
+        v0 = static_cast<float>(picture.area().y) / ph;
+        du = static_cast<float>(picture.area().w) / pw;
+        dv = static_cast<float>(picture.area().h) / ph;
+    }
     std::vector<SDL_Vertex> v(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i)
         // SDL refuses the whole call for a coordinate a rounding error outside 0..1.
         v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color),
-                {std::clamp(vertices[i].uv.x, 0.f, 1.f), std::clamp(vertices[i].uv.y, 0.f, 1.f)}};
-    SDL_Texture* t = texture ? Sdl(*texture) : nullptr;
+                {u0 + std::clamp(vertices[i].uv.x, 0.f, 1.f) * du, v0 + std::clamp(vertices[i].uv.y, 0.f, 1.f) * dv}};
+    SDL_Texture* t = texture ? Sdl(*texture).sdl() : nullptr;
     if (t) {
         SDL_SetTextureColorMod(t, 255, 255, 255);
         SDL_SetTextureAlphaMod(t, 255);
@@ -202,7 +213,7 @@ TexturePtr SdlRenderer::CreateTarget(int width, int height) {
 
 void SdlRenderer::SetTarget(Texture* target) {
     target_ = target;
-    SDL_SetRenderTarget(renderer_, target ? Sdl(*target) : nullptr);
+    SDL_SetRenderTarget(renderer_, target ? Sdl(*target).sdl() : nullptr);
     if (!target) SDL_RenderSetViewport(renderer_, &viewport_);
 }
 

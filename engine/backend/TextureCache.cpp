@@ -53,7 +53,7 @@ std::filesystem::path FileOf(const std::string& path) { return Resources::Find(p
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder)
-    : renderer_(renderer), diskFolder_(std::move(diskFolder)) {
+    : renderer_(renderer), atlas_(renderer), diskFolder_(std::move(diskFolder)) {
     if (!diskFolder_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(diskFolder_, ec);
@@ -122,18 +122,22 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         textures_[key] = nullptr;
         return nullptr;
     }
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
-    TexturePtr out;
-    if (tex) {
-        SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-        SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
-        out = std::make_shared<SdlTexture>(tex, surface->w, surface->h);
+    TexturePtr out = atlas_.Place(surface);
+    if (!out) out = OwnTexture(surface);
+    if (out)
         out->SetCoverage(std::make_unique<AlphaCoverage>(surface->w, surface->h, static_cast<const uint32_t*>(surface->pixels),
                                                          surface->pitch / 4));
-    }
     SDL_FreeSurface(surface);
     textures_[key] = out;
     return out;
+}
+
+TexturePtr TextureCache::OwnTexture(SDL_Surface* surface) {
+    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    if (!tex) return nullptr;
+    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
+    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
+    return std::make_shared<SdlTexture>(tex, surface->w, surface->h);
 }
 
 SDL_Surface* TextureCache::Rasterise(const std::filesystem::path& file, int width, int height) {
@@ -224,8 +228,12 @@ void TextureCache::Trim() {
         if (it->second && it->second.use_count() == 1) it = textures_.erase(it);
         else ++it;
     }
+    atlas_.DropUnused();
 }
 
-void TextureCache::ClearMemory() { textures_.clear(); }
+void TextureCache::ClearMemory() {
+    textures_.clear();
+    atlas_.DropUnused();
+}
 
 }  // namespace engine::backend

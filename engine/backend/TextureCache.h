@@ -5,6 +5,7 @@
 #include <map>
 #include <string>
 
+#include "engine/backend/TextureAtlas.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Texture.h"
 
@@ -14,6 +15,7 @@ namespace engine::backend {
 // asked for and the pixels kept in memory and in a disk cache (keyed by path, size and the file's
 // modification time), so a warm start rasterises nothing. PNGs load at their own size.
 // "builtin:white", "builtin:glow" and "builtin:ring" are small generated pictures for effects.
+// Small pictures share atlas pages; large ones get a texture each.
 class TextureCache {
 public:
     struct Stats {
@@ -35,6 +37,7 @@ public:
     const std::filesystem::path& diskFolder() const { return diskFolder_; }
 
 private:
+    TexturePtr OwnTexture(SDL_Surface* surface);
     SDL_Surface* Rasterise(const std::filesystem::path& file, int width, int height);
     SDL_Surface* Builtin(const std::string& name);
     SDL_Surface* ReadDisk(const std::string& key);
@@ -42,6 +45,7 @@ private:
     std::filesystem::path DiskFile(const std::string& key) const;
 
     SDL_Renderer* renderer_;
+    TextureAtlas atlas_;
     std::filesystem::path diskFolder_;
     std::map<std::string, TexturePtr> textures_;
     std::map<std::string, Vec2> sizes_;

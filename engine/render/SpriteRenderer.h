@@ -44,6 +44,15 @@ private:
     };
     // Loads the picture at the size shown; false when there is nothing to draw.
     bool Place(DrawContext& context, Placement& out);
+    // A piece still growing down the rows, by its columns of cells [first, end).
+    struct OpenPiece {
+        size_t index;
+        int first;
+        int end;
+    };
+    static constexpr int kPieceGap = 3;  // cells a piece may take in rather than split
+    void AddPiece(int first, int end, float top, float bottom, const std::vector<OpenPiece>& open,
+                  std::vector<OpenPiece>& stillOpen);
     void DrawPieces(DrawContext& context);
 
     TexturePtr texture_;

@@ -1,0 +1,112 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/render/OcclusionGrid.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/World.h"
+
+using namespace engine;
+
+namespace {
+
+// A backend that rasterises on the CPU in spirit: it asks sprites for pieces and keeps the
+// triangles they send. Pictures are 160x160: "Opaque" is solid, "Ring" solid but for a see-through
+// 100x100 hole in its middle.
+class PieceBackend : public RenderBackend {
+public:
+    std::vector<Rect> drawn;  // one rectangle per quad of two triangles
+
+    int width() const override { return 1920; }
+    int height() const override { return 1080; }
+    bool DrawsSpritesInPieces() const override { return true; }
+    TexturePtr LoadPicture(const std::string& path, int, int) override {
+        std::vector<uint32_t> px(160 * 160, 0xFF000000u);
+        if (path == "Ring")
+            for (int y = 30; y < 130; ++y)
+                for (int x = 30; x < 130; ++x) px[y * 160 + x] = 0;
+        auto t = std::make_shared<Texture>(160, 160);
+        t->SetCoverage(std::make_unique<AlphaCoverage>(160, 160, px.data(), 160));
+        return t;
+    }
+    Vec2 PictureSize(const std::string&) override { return {160, 160}; }
+    TexturePtr RenderText(const TextStyle&) override { return nullptr; }
+    void DrawTexture(const Texture&, const Rect&, const Rect& dest, float, Vec2, bool, bool, Color, BlendMode) override {
+        drawn.push_back(dest);
+    }
+    void DrawTriangles(const Texture*, const std::vector<Vertex2D>& v, const std::vector<int>&, BlendMode) override {
+        for (size_t i = 0; i + 3 < v.size(); i += 4) drawn.push_back({v[i].position, v[i + 2].position - v[i].position});
+    }
+    void FillRect(const Rect&, Color, BlendMode) override {}
+    void DrawLine(Vec2, Vec2, Color) override {}
+    void SetClip(const Rect*) override {}
+    TexturePtr CreateTarget(int, int) override { return nullptr; }
+    void SetTarget(Texture*) override {}
+    void Clear(Color) override {}
+};
+
+class SpritePieces : public ::testing::Test {
+protected:
+    void SetUp() override {
+        World::Reset();
+        RenderBackend::SetCurrent(&backend);
+        context.backend = &backend;
+        context.pixelsPerUnit = 100;
+        grid.Reset(1920, 1080);
+    }
+    void TearDown() override {
+        World::Reset();
+        RenderBackend::SetCurrent(nullptr);
+    }
+
+    SpriteRenderer* Sprite(const char* picture, Vec2 at) {
+        GameObject* o = World::Get().CreateObject(picture);
+        o->transform()->SetLocalPosition(at);
+        auto* s = o->AddComponent<SpriteRenderer>();
+        s->sprite = picture;
+        return s;
+    }
+    // Front to back, then drawn back to front, as the draw system does.
+    void DrawFrame(const std::vector<SpriteRenderer*>& backToFront) {
+        for (auto i = backToFront.rbegin(); i != backToFront.rend(); ++i) (*i)->PrepareDraw(context, grid);
+        for (SpriteRenderer* s : backToFront) s->Draw(context);
+    }
+    static bool Inside(const std::vector<Rect>& rects, Vec2 p) {
+        for (const Rect& r : rects)
+            if (r.min.x <= p.x && p.x < r.min.x + r.size.x && r.min.y <= p.y && p.y < r.min.y + r.size.y) return true;
+        return false;
+    }
+
+    PieceBackend backend;
+    DrawContext context;
+    OcclusionGrid grid;
+};
+
+TEST_F(SpritePieces, ASolidPictureIsOnePiece) {
+    DrawFrame({Sprite("Opaque", {-0.48f, 0.28f})});  // centre (912, 512): corners on 16 px cells
+    ASSERT_EQ(backend.drawn.size(), 1u);
+    EXPECT_EQ(backend.drawn[0].min, (Vec2{832, 432}));
+    EXPECT_EQ(backend.drawn[0].size, (Vec2{160, 160}));
+}
+
+TEST_F(SpritePieces, PiecesCoverEveryTexelThatShowsAndSkipAHoleTooWideToBridge) {
+    DrawFrame({Sprite("Ring", {0.03f, -0.07f})});  // off the cell grid
+    const float left = 960 + 3 - 80, top = 540 + 7 - 80;
+    for (float y = 0.5f; y < 160; y += 4)
+        for (float x = 0.5f; x < 160; x += 4) {
+            if (x >= 30 && x < 130 && y >= 30 && y < 130) continue;  // the hole
+            EXPECT_TRUE(Inside(backend.drawn, {left + x, top + y})) << x << "," << y;
+        }
+    EXPECT_FALSE(Inside(backend.drawn, {left + 80, top + 80}));  // the middle of the hole
+    EXPECT_LE(backend.drawn.size(), 4u);                          // above, below, left and right of it
+}
+
+TEST_F(SpritePieces, WhatASolidPictureInFrontHidesIsNotDrawnBehindIt) {
+    SpriteRenderer* back = Sprite("Ring", {-0.48f, 0.28f});
+    SpriteRenderer* front = Sprite("Opaque", {-0.48f, 0.28f});
+    DrawFrame({back, front});
+    ASSERT_EQ(backend.drawn.size(), 1u);  // only the front one
+}
+
+}  // namespace
