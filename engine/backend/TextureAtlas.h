@@ -15,7 +15,7 @@ namespace engine::backend {
 // what it would read from a texture of its own.
 class TextureAtlas {
 public:
-    static constexpr int kPageSize = 2048;
+    static constexpr int kPageSize = 1024;
     static constexpr int kLargest = 512;  // pictures wider or taller than this get their own texture
 
     explicit TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
