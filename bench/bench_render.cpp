@@ -2,7 +2,8 @@
 // HUD (gauges with fills, buttons, three lines of text). Drawn by the software renderer offscreen
 // and, when a display is there (Xvfb), by SDL's default renderer in a window, without vsync so the
 // figure is the frame's cost and not the display's refresh. With HOMEWARD_BENCH_SHOT=PREFIX the first
-// frame is saved as PREFIX-software.png / PREFIX-window.png, to check that a speed-up changed no pixel.
+// frame is saved as PREFIX-<name>.png (street-software, street-window, level1-window), to check that a
+// speed-up changed no pixel.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -59,7 +60,7 @@ void BuildLevel() {
     for (int i = 0; i < 300; ++i) FrameLoop::Step(1.f / 60.f);
 }
 
-void Frame(benchmark::State& state, bool window, void (*build)()) {
+void Frame(benchmark::State& state, bool window, void (*build)(), const std::string& name) {
     if (window && !std::getenv("DISPLAY")) {
         state.SkipWithError("no DISPLAY (run under xvfb-run for the default renderer)");
         return;
@@ -76,7 +77,7 @@ void Frame(benchmark::State& state, bool window, void (*build)()) {
     build();
     if (const char* shot = std::getenv("HOMEWARD_BENCH_SHOT")) {
         FrameLoop::Step(1.f / 60.f);
-        Video::SaveScreenshot(std::string(shot) + (window ? "-window.png" : "-software.png"));
+        Video::SaveScreenshot(std::string(shot) + "-" + name + ".png");
     }
     for (auto _ : state) {
         FrameLoop::Step(1.f / 60.f);
@@ -86,9 +87,9 @@ void Frame(benchmark::State& state, bool window, void (*build)()) {
     Video::Close();
 }
 
-void BM_FrameSoftwareOffscreen(benchmark::State& state) { Frame(state, false, BuildStreet); }
-void BM_FrameDefaultRendererWindow(benchmark::State& state) { Frame(state, true, BuildStreet); }
-void BM_Level1FrameDefaultRendererWindow(benchmark::State& state) { Frame(state, true, BuildLevel); }
+void BM_FrameSoftwareOffscreen(benchmark::State& state) { Frame(state, false, BuildStreet, "street-software"); }
+void BM_FrameDefaultRendererWindow(benchmark::State& state) { Frame(state, true, BuildStreet, "street-window"); }
+void BM_Level1FrameDefaultRendererWindow(benchmark::State& state) { Frame(state, true, BuildLevel, "level1-window"); }
 
 }  // namespace
 

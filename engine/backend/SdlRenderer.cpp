@@ -13,10 +13,15 @@ namespace {
 Uint8 Byte(float f) { return static_cast<Uint8>(std::clamp(f, 0.f, 1.f) * 255.f + 0.5f); }
 SDL_Color ToSdl(Color c) { return {Byte(c.r), Byte(c.g), Byte(c.b), Byte(c.a)}; }
 
+bool Multiplies(BlendMode b) { return b == BlendMode::Multiply || b == BlendMode::MultiplyDouble; }
+
 SDL_BlendMode ToSdl(BlendMode b) {
     switch (b) {
         case BlendMode::Add: return SDL_BLENDMODE_ADD;
         case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
+        case BlendMode::MultiplyDouble:
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
+                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
         default: return SDL_BLENDMODE_BLEND;
     }
 }
@@ -28,7 +33,7 @@ const SdlTexture& Sdl(const Texture& t) { return static_cast<const SdlTexture&>(
 // screen). A texel of margin keeps the filtered edge of the visible part.
 bool ChangesNothing(const Texture& texture, const Rect& source, const Rect& dest, bool flipX, bool flipY, Color tint,
                     BlendMode blend, float areaWidth, float areaHeight) {
-    if (blend == BlendMode::Multiply) return false;
+    if (blend == BlendMode::Multiply || blend == BlendMode::MultiplyDouble) return false;
     if (tint.a <= 0) return true;
     const AlphaCoverage* coverage = texture.coverage();
     if (!coverage || dest.size.x <= 0 || dest.size.y <= 0) return false;
@@ -129,6 +134,11 @@ TexturePtr SdlRenderer::RenderText(const TextStyle& style) {
     return std::make_shared<SdlTexture>(t, w, h);
 }
 
+Color SdlRenderer::Darkened(Color c, BlendMode blend) const {
+    if (Multiplies(blend)) return c;
+    return {c.r * ambient_.r, c.g * ambient_.g, c.b * ambient_.b, c.a};
+}
+
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
                               bool flipX, bool flipY, Color tint, BlendMode blend) {
     // Filling pixels is the cost of a frame, so a draw that would leave them all unchanged is dropped.
@@ -137,7 +147,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     if (degrees == 0 && ChangesNothing(texture, source, dest, flipX, flipY, tint, blend, areaWidth, areaHeight)) return;
     const SdlTexture& picture = Sdl(texture);
     SDL_Texture* t = picture.sdl();
-    SDL_Color c = ToSdl(tint);
+    SDL_Color c = ToSdl(Darkened(tint, blend));
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_SetTextureBlendMode(t, ToSdl(blend));
@@ -165,7 +175,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
     std::vector<SDL_Vertex> v(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i)
         // SDL refuses the whole call for a coordinate a rounding error outside 0..1.
-        v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(vertices[i].color),
+        v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(Darkened(vertices[i].color, blend)),
                 {u0 + std::clamp(vertices[i].uv.x, 0.f, 1.f) * du, v0 + std::clamp(vertices[i].uv.y, 0.f, 1.f) * dv}};
     SDL_Texture* t = texture ? Sdl(*texture).sdl() : nullptr;
     if (t) {
@@ -179,7 +189,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
-    SDL_Color c = ToSdl(color);
+    SDL_Color c = ToSdl(Darkened(color, blend));
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.min.x, rect.min.y, rect.size.x, rect.size.y};
@@ -187,7 +197,7 @@ void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
 }
 
 void SdlRenderer::DrawLine(Vec2 from, Vec2 to, Color color) {
-    SDL_Color c = ToSdl(color);
+    SDL_Color c = ToSdl(Darkened(color, BlendMode::Alpha));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
@@ -218,7 +228,7 @@ void SdlRenderer::SetTarget(Texture* target) {
 }
 
 void SdlRenderer::Clear(Color color) {
-    SDL_Color c = ToSdl(color);
+    SDL_Color c = ToSdl(Darkened(color, BlendMode::Alpha));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     // A clear is nearly free where a filled rectangle costs a pass over every pixel; it ignores the
     // viewport, so the screen gets one only when no bars are around the game area.

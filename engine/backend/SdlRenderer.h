@@ -25,6 +25,9 @@ public:
     int height() const override { return viewport_.h; }
     // The software renderer draws triangles with its own sampling, so only the GPU path cuts pictures up.
     bool DrawsSpritesInPieces() const override { return !software_; }
+    // SDL's software renderer knows only its fixed blend modes.
+    bool Supports(BlendMode blend) const override { return blend != BlendMode::MultiplyDouble || !software_; }
+    void SetAmbient(Color ambient) override { ambient_ = ambient; }
     TexturePtr LoadPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) override;
     Vec2 PictureSize(const std::string& resourcePath) override;
     TexturePtr RenderText(const TextStyle& style) override;
@@ -42,7 +45,7 @@ public:
     // Fits a 16:9 game area into the current output and centres it (black bars around).
     void UpdateLetterbox();
     // Starts a frame: clears the whole output (bars included).
-    void BeginFrame();
+    void BeginFrame() override;
     void Present();
     // The game area's pixels as a new ARGB surface (caller frees).
     SDL_Surface* ReadPixels();
@@ -55,12 +58,15 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder);
+    // The colour as drawn under the ambient light set.
+    Color Darkened(Color c, BlendMode blend) const;
 
     SDL_Renderer* renderer_;
     SDL_Surface* surface_;  // offscreen only
     SDL_Rect viewport_{0, 0, 0, 0};
     bool barless_ = false;  // the game area fills the whole output
     Texture* target_ = nullptr;
+    Color ambient_{1, 1, 1, 1};
     bool software_ = false;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontLibrary> fonts_;

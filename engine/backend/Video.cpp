@@ -133,7 +133,6 @@ void Video::InstallFrameHook() {
     FrameLoop::AddHook(FramePhase::Draw, 100, "draw", [] {
         auto& v = V();
         if (!v.renderer) return;
-        v.renderer->BeginFrame();
         DrawSystem::Draw(*v.renderer);
     });
 }

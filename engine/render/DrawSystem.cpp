@@ -84,10 +84,18 @@ std::vector<std::array<int, 4>> LitTexels(const std::vector<Rect>& lit, int w, i
     return out;
 }
 
+// Whether the ambient light can be folded into the colours of the world's draws: the lit parts
+// then need dst x map / ambient, which a doubled multiply by map / (2 x ambient) gives while the
+// ambient is at least half of white in every channel.
+bool FoldsAmbient(RenderBackend& b, Color ambient) {
+    return b.Supports(BlendMode::MultiplyDouble) && std::min({ambient.r, ambient.g, ambient.b}) >= 0.5f;
+}
+
 // Multiplies the frame by the light map. Away from every light the map holds just the ambient
 // colour, so those parts take a flat multiply and only the lit parts read the map: the same
-// pixels for a fraction of the fill.
-void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient) {
+// pixels for a fraction of the fill. With the ambient folded into the world's colours the flat
+// parts are already right and only the lit parts are drawn.
+void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient, bool folded) {
     RenderBackend& b = *c.backend;
     const int w = map.width(), h = map.height();
     const float sx = c.width / static_cast<float>(w), sy = c.height / static_cast<float>(h);
@@ -100,11 +108,15 @@ void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, C
         Rect dest{{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
                   {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}};
         if (!textured) {
-            b.FillRect(dest, ambient, BlendMode::Multiply);
+            if (!folded) b.FillRect(dest, ambient, BlendMode::Multiply);
             return;
         }
         Rect source{{static_cast<float>(x0), static_cast<float>(y0)}, {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
-        b.DrawTexture(map, source, dest, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
+        if (folded)
+            b.DrawTexture(map, source, dest, 0, {}, false, false, {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1},
+                          BlendMode::MultiplyDouble);
+        else
+            b.DrawTexture(map, source, dest, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
     };
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         int y0 = ys[i], y1 = ys[i + 1];
@@ -123,26 +135,35 @@ void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, C
     }
 }
 
-void DrawLights(DrawContext& c, Texture* returnTarget) {
+struct LightMap {
+    bool drawn = false;
+    std::vector<Rect> lit;  // light map texels where some light falls
+    Color ambient;
+};
+
+// Drawn before anything else of the frame: switching targets after the world is drawn would make the
+// rasteriser finish the world before it could take the lights, and again before the multiply.
+LightMap DrawLightMap(DrawContext& c) {
+    LightMap out;
     std::vector<Light2D*> lights;
     for (Light2D* l : World::Get().FindObjectsOfType<Light2D>())
         if (l->isActiveAndEnabled()) lights.push_back(l);
     stats.lit = !lights.empty();
-    if (lights.empty()) return;
+    if (lights.empty()) return out;
     RenderBackend& b = *c.backend;
     // Half resolution is plenty for soft light and halves the fill cost.
     int w = std::max(1, b.width() / 2), h = std::max(1, b.height() / 2);
     TexturePtr& map = Sized(targets.lights, b, w, h);
-    if (!map) return;
+    if (!map) return out;
     Color ambient{0, 0, 0, 1};
     for (Light2D* l : lights)
         if (l->lightType == Light2D::Type::Global)
             ambient = {ambient.r + l->color.r * l->intensity, ambient.g + l->color.g * l->intensity,
                        ambient.b + l->color.b * l->intensity, 1};
+    out.ambient = {std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1};
     b.SetTarget(map.get());
-    b.Clear({std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1});
+    b.Clear(out.ambient);
     TexturePtr glow = b.LoadPicture("builtin:glow", 0, 0);
-    std::vector<Rect> lit;  // light map texels where some light falls
     for (Light2D* l : lights) {
         if (l->lightType == Light2D::Type::Global || l->intensity <= 0) continue;
         Vec2 p = c.WorldToPixel(l->transform()->position()) * 0.5f;
@@ -156,10 +177,10 @@ void DrawLights(DrawContext& c, Texture* returnTarget) {
         if (!shape) continue;
         b.DrawTexture(*shape, {{0, 0}, {static_cast<float>(shape->width()), static_cast<float>(shape->height())}},
                       {p - size * 0.5f, size}, 0, size * 0.5f, false, false, col, BlendMode::Add);
-        lit.push_back({p - size * 0.5f, size});
+        out.lit.push_back({p - size * 0.5f, size});
     }
-    b.SetTarget(returnTarget);
-    ApplyLightMap(c, *map, lit, {std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1});
+    out.drawn = true;
+    return out;
 }
 
 float BlurWeight() {
@@ -204,14 +225,19 @@ void DrawFullScreenPasses(DrawContext& c) {
 
 void DrawSystem::Draw(RenderBackend& b) {
     DrawContext c = MakeContext(b);
+    LightMap lights = DrawLightMap(c);
+    b.BeginFrame();
     float weight = BlurWeight();
     stats.blurred = weight > 0.01f;
     TexturePtr scene;
     if (stats.blurred) scene = Sized(targets.scene, b, b.width(), b.height());
     if (scene) b.SetTarget(scene.get());
+    const bool folded = lights.drawn && FoldsAmbient(b, lights.ambient);
+    if (folded) b.SetAmbient(lights.ambient);
     b.Clear(c.view.background);
     DrawWorld(c);
-    DrawLights(c, scene.get());
+    if (folded) b.SetAmbient({1, 1, 1, 1});
+    if (lights.drawn) ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded);
     if (scene) {
         b.SetTarget(nullptr);
         DrawBlurOver(c, *scene, weight);

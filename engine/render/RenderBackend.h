@@ -10,7 +10,8 @@
 
 namespace engine {
 
-enum class BlendMode { Alpha, Add, Multiply };
+// MultiplyDouble is dst x 2 x src: mid grey leaves the frame as it was, white doubles it.
+enum class BlendMode { Alpha, Add, Multiply, MultiplyDouble };
 
 // One corner of a textured triangle, in output pixels (origin top-left, y down); uv in 0..1.
 struct Vertex2D {
@@ -34,6 +35,13 @@ public:
     // True where filling pixels is what a frame costs (a rasteriser on the CPU) and textured
     // triangles draw exactly like whole pictures: sprites then skip their empty and hidden parts.
     virtual bool DrawsSpritesInPieces() const { return false; }
+
+    // Starts the frame on the game area, everything around it cleared.
+    virtual void BeginFrame() {}
+    virtual bool Supports(BlendMode blend) const { return blend != BlendMode::MultiplyDouble; }
+    // Darkens every later draw and clear by this colour, as a multiply of the result would, except
+    // the multiplying draws themselves (they scale what is already darkened). White turns it off.
+    virtual void SetAmbient(Color) {}
 
     // A picture by resource path (SVG or PNG) rasterised at `pixelWidth` x `pixelHeight`
     // (0 x 0 = its own size). Null when the file is missing or unreadable.

@@ -32,14 +32,17 @@ TEST(RenderAtlas, PicturesShareAPageWithoutTouchingAndLargeOnesStayOut) {
     auto r = backend::SdlRenderer::Offscreen(64, 64, {});
     TextureAtlas atlas(r->sdl());
     std::vector<TexturePtr> placed;
+    double area = 0;
     for (int i = 0; i < 120; ++i) {
         Surface s = Picture(20 + i * 37 % 200, 15 + i * 53 % 180);
         TexturePtr t = atlas.Place(s.get());
         ASSERT_TRUE(t);
         EXPECT_EQ(t->width(), s->w);
         placed.push_back(t);
+        area += (s->w + 2) * (s->h + 2);
     }
-    EXPECT_LE(atlas.pageCount(), 2);
+    // Pages are at least half full on average.
+    EXPECT_LE(atlas.pageCount(), static_cast<int>(area / (0.5 * TextureAtlas::kPageSize * TextureAtlas::kPageSize)) + 1);
     for (size_t i = 0; i < placed.size(); ++i) {
         const auto& a = static_cast<const SdlTexture&>(*placed[i]);
         SDL_Rect withBorder{a.area().x - 1, a.area().y - 1, a.area().w + 2, a.area().h + 2};

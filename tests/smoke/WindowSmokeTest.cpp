@@ -5,6 +5,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <array>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -13,13 +14,15 @@
 #include <string>
 #include <thread>
 
+#include "engine/backend/SdlRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Video.h"
 #include "game/input/InputActionControl.h"
 
-// Keys typed into a real window on an X server reach the action map. The parent test starts a private
-// Xvfb and runs the child test in a fresh process of this binary, so no other test's SDL state (the
-// dummy video driver) is in the way. Keys are sent through the X server with xdotool.
+// Tests in a real window on an X server, with SDL's default renderer: keys typed into the window reach
+// the action map, and the renderer's own blend modes give the picture the engine asks for. The parent
+// test starts a private Xvfb and runs the child tests in a fresh process of this binary, so no other
+// test's SDL state (the dummy video driver) is in the way. Keys are sent through the X server with xdotool.
 namespace {
 
 bool OnPath(const std::string& tool) { return std::system(("command -v " + tool + " >/dev/null 2>&1").c_str()) == 0; }
@@ -58,7 +61,7 @@ const std::string kFile = std::string(HOMEWARD_SOURCE_ASSETS) + "/Settings/Input
 
 }  // namespace
 
-TEST(WindowKeysSmokeTest, KeysSentToARealWindowReachTheActionMap) {
+TEST(WindowSmokeTest, ChildTestsPassInARealWindow) {
     if (std::getenv("HOMEWARD_SMOKE_CHILD")) GTEST_SKIP() << "inside the child";
     if (!OnPath("Xvfb") || !OnPath("xdotool")) GTEST_SKIP() << "needs Xvfb and xdotool";
     int display = FreeDisplay();
@@ -71,22 +74,22 @@ TEST(WindowKeysSmokeTest, KeysSentToARealWindowReachTheActionMap) {
     if (up) {
         std::string command = "HOMEWARD_SMOKE_CHILD=1 DISPLAY=:" + std::to_string(display) +
                               " SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy /proc/" + std::to_string(getpid()) +
-                              "/exe --gtest_filter='WindowKeysSmokeChild.*' 2>&1";
+                              "/exe --gtest_filter='WindowSmokeChild.*' 2>&1";
         FILE* child = popen(command.c_str(), "r");
         std::string output;
         char buffer[512];
         while (child && fgets(buffer, sizeof buffer, child)) output += buffer;
         status = child ? pclose(child) : -1;
         EXPECT_EQ(status, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 1 test"), std::string::npos) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
     }
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
     ASSERT_TRUE(up) << "Xvfb did not start on :" << display;
 }
 
-TEST(WindowKeysSmokeChild, TypedKeysArePressedAndReleasedInTheGameplayMap) {
-    if (!std::getenv("HOMEWARD_SMOKE_CHILD")) GTEST_SKIP() << "run by WindowKeysSmokeTest";
+TEST(WindowSmokeChild, TypedKeysArePressedAndReleasedInTheGameplayMap) {
+    if (!std::getenv("HOMEWARD_SMOKE_CHILD")) GTEST_SKIP() << "run by WindowSmokeTest";
     engine::VideoOptions options;
     options.width = 640;
     options.height = 360;
@@ -120,5 +123,45 @@ TEST(WindowKeysSmokeChild, TypedKeysArePressedAndReleasedInTheGameplayMap) {
     EXPECT_TRUE(moved);
     EXPECT_FALSE(control.Gameplay().Interactive()->IsPressed());
     std::system("xdotool keyup Left");
+    engine::Video::Close();
+}
+
+// The ambient light is folded into the colours of the world's draws and the lit parts are drawn with a
+// doubled multiply; on the real renderer both must give what a plain multiply of the frame would.
+TEST(WindowSmokeChild, AmbientFoldedIntoColoursAndADoubledMultiplyLightTheFrame) {
+    if (!std::getenv("HOMEWARD_SMOKE_CHILD")) GTEST_SKIP() << "run by WindowSmokeTest";
+    engine::VideoOptions options;
+    options.width = 640;
+    options.height = 360;
+    options.fullscreen = false;
+    engine::Video::Open(options);
+    ASSERT_TRUE(engine::Video::isOpen());
+    auto& b = static_cast<engine::backend::SdlRenderer&>(*engine::RenderBackend::Current());
+    ASSERT_TRUE(b.Supports(engine::BlendMode::MultiplyDouble));
+    const engine::Color ambient{0.8f, 0.9f, 0.6f, 1}, lit{1, 0.95f, 0.7f, 1};
+    b.BeginFrame();
+    b.SetAmbient(ambient);
+    b.Clear({1, 1, 1, 1});
+    b.FillRect({{0, 0}, {100, 100}}, {0.5f, 0.5f, 0.5f, 1}, engine::BlendMode::Alpha);
+    b.SetAmbient({1, 1, 1, 1});
+    engine::TexturePtr white = b.LoadPicture("builtin:white", 0, 0);
+    ASSERT_TRUE(white);
+    engine::Color tint{lit.r * 0.5f / ambient.r, lit.g * 0.5f / ambient.g, lit.b * 0.5f / ambient.b, 1};
+    b.DrawTexture(*white, {{16, 16}, {32, 32}}, {{300, 0}, {100, 100}}, 0, {}, false, false, tint,
+                  engine::BlendMode::MultiplyDouble);
+    SDL_Surface* shot = b.ReadPixels();
+    ASSERT_TRUE(shot);
+    auto channels = [&](int x, int y) {
+        Uint32 p = static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x];
+        return std::array<int, 3>{static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255), static_cast<int>(p & 255)};
+    };
+    auto expectNear = [&](int x, int y, std::array<float, 3> want) {
+        auto got = channels(x, y);
+        for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k] * 255, 2.5) << "pixel " << x << "," << y << " channel " << k;
+    };
+    expectNear(200, 50, {ambient.r, ambient.g, ambient.b});              // cleared white, darkened
+    expectNear(50, 50, {0.5f * ambient.r, 0.5f * ambient.g, 0.5f * ambient.b});  // grey, darkened
+    expectNear(350, 50, {lit.r, lit.g, lit.b});                          // white under the light
+    SDL_FreeSurface(shot);
     engine::Video::Close();
 }
