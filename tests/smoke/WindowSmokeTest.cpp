@@ -88,14 +88,24 @@ TEST(WindowSmokeTest, ChildTestsPassInARealWindow) {
     ASSERT_TRUE(up) << "Xvfb did not start on :" << display;
 }
 
-TEST(WindowSmokeChild, TypedKeysArePressedAndReleasedInTheGameplayMap) {
-    if (!std::getenv("HOMEWARD_SMOKE_CHILD")) GTEST_SKIP() << "run by WindowSmokeTest";
-    engine::VideoOptions options;
-    options.width = 640;
-    options.height = 360;
-    options.fullscreen = false;
-    engine::Video::Open(options);
-    ASSERT_TRUE(engine::Video::isOpen());
+// The child tests run in the fresh process, in a small window of their own.
+class WindowSmokeChild : public ::testing::Test {
+protected:
+    void SetUp() override {
+        if (!std::getenv("HOMEWARD_SMOKE_CHILD")) GTEST_SKIP() << "run by WindowSmokeTest";
+        engine::VideoOptions options;
+        options.width = 640;
+        options.height = 360;
+        options.fullscreen = false;
+        engine::Video::Open(options);
+        ASSERT_TRUE(engine::Video::isOpen());
+    }
+    void TearDown() override {
+        if (engine::Video::isOpen()) engine::Video::Close();
+    }
+};
+
+TEST_F(WindowSmokeChild, TypedKeysArePressedAndReleasedInTheGameplayMap) {
     engine::Input::InstallFrameHook();
     InputActionControl control(kFile);
     control.Enable();
@@ -123,19 +133,11 @@ TEST(WindowSmokeChild, TypedKeysArePressedAndReleasedInTheGameplayMap) {
     EXPECT_TRUE(moved);
     EXPECT_FALSE(control.Gameplay().Interactive()->IsPressed());
     std::system("xdotool keyup Left");
-    engine::Video::Close();
 }
 
 // The ambient light is folded into the colours of the world's draws and the lit parts are drawn with a
 // doubled multiply; on the real renderer both must give what a plain multiply of the frame would.
-TEST(WindowSmokeChild, AmbientFoldedIntoColoursAndADoubledMultiplyLightTheFrame) {
-    if (!std::getenv("HOMEWARD_SMOKE_CHILD")) GTEST_SKIP() << "run by WindowSmokeTest";
-    engine::VideoOptions options;
-    options.width = 640;
-    options.height = 360;
-    options.fullscreen = false;
-    engine::Video::Open(options);
-    ASSERT_TRUE(engine::Video::isOpen());
+TEST_F(WindowSmokeChild, AmbientFoldedIntoColoursAndADoubledMultiplyLightTheFrame) {
     auto& b = static_cast<engine::backend::SdlRenderer&>(*engine::RenderBackend::Current());
     ASSERT_TRUE(b.Supports(engine::BlendMode::MultiplyDouble));
     const engine::Color ambient{0.8f, 0.9f, 0.6f, 1}, lit{1, 0.95f, 0.7f, 1};
@@ -163,5 +165,4 @@ TEST(WindowSmokeChild, AmbientFoldedIntoColoursAndADoubledMultiplyLightTheFrame)
     expectNear(50, 50, {0.5f * ambient.r, 0.5f * ambient.g, 0.5f * ambient.b});  // grey, darkened
     expectNear(350, 50, {lit.r, lit.g, lit.b});                          // white under the light
     SDL_FreeSurface(shot);
-    engine::Video::Close();
 }
