@@ -61,7 +61,7 @@ int main(int argc, char** argv) {
     app.add_option("--language", o.language, "Language for this run")->check(CLI::IsMember({"zh", "en", "ja"}));
     app.add_flag("--touch", o.touch, "Show the on-screen touch controls");
     app.add_option("--screenshot", screenshot, "Save a PNG of a frame: FILE or FILE@FRAME");
-    app.add_option("--window", window, "Window size for this run, WxH");
+    app.add_option("--window", window, "A window of this size for this run, WxH (full screen only with --fullscreen)");
     auto* fullOpt = app.add_flag("--fullscreen", fullscreen, "Full screen for this run");
     app.add_flag("--windowed", windowed, "Windowed for this run")->excludes(fullOpt);
     CLI11_PARSE(app, argc, argv);
@@ -69,7 +69,8 @@ int main(int argc, char** argv) {
     if (app.count("--seconds")) o.seconds = seconds;
     if (app.count("--frames")) o.frames = frames;
     if (fullscreen) o.fullscreen = true;
-    if (windowed) o.fullscreen = false;
+    // A size asked for is a window's size, whatever the stored setting says.
+    if (windowed || (!window.empty() && !fullscreen)) o.fullscreen = false;
     if (!screenshot.empty() && !ParseScreenshot(screenshot, o)) {
         std::cerr << "--screenshot: expected FILE or FILE@FRAME with FRAME > 0, got '" << screenshot << "'\n";
         return 2;

@@ -14,6 +14,8 @@
 #include <string>
 #include <thread>
 
+#include <SDL_image.h>
+
 #include "engine/backend/SdlRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/render/Video.h"
@@ -42,7 +44,7 @@ pid_t StartXvfb(int display) {
         dup2(devnull, 1);
         dup2(devnull, 2);
         std::string name = ":" + std::to_string(display);
-        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1280x720x24", "-nolisten", "tcp", nullptr);
+        execlp("Xvfb", "Xvfb", name.c_str(), "-screen", "0", "1920x1080x24", "-nolisten", "tcp", nullptr);
         _exit(127);
     }
     return pid;
@@ -60,6 +62,25 @@ bool WaitFor(const std::function<bool()>& done, int tries) {
 const std::string kFile = std::string(HOMEWARD_SOURCE_ASSETS) + "/Settings/InputActions.json";
 
 }  // namespace
+
+// `--window WxH` plays in a window of that size even when the stored setting is full screen: with no
+// window manager to grow it, a full-screen request left a small window that the game drew as if it
+// filled the display.
+void ExpectAWindowOfTheSizeAsked(int display) {
+    auto dir = std::filesystem::temp_directory_path() / ("homeward-window-size-" + std::to_string(getpid()));
+    std::filesystem::remove_all(dir);
+    std::string shot = (dir / "shot.png").string();
+    std::string command = "DISPLAY=:" + std::to_string(display) + " SDL_AUDIODRIVER=dummy " + HOMEWARD_BINARY +
+                          " --scene DemoBackend --window 1280x720 --frames 5 --screenshot " + shot + " --store " +
+                          (dir / "store").string() + " >/dev/null 2>&1";
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    SDL_Surface* picture = IMG_Load(shot.c_str());
+    ASSERT_TRUE(picture) << IMG_GetError();
+    EXPECT_EQ(picture->w, 1280);
+    EXPECT_EQ(picture->h, 720);
+    SDL_FreeSurface(picture);
+    std::filesystem::remove_all(dir);
+}
 
 TEST(WindowSmokeTest, ChildTestsPassInARealWindow) {
     if (std::getenv("HOMEWARD_SMOKE_CHILD")) GTEST_SKIP() << "inside the child";
@@ -82,6 +103,7 @@ TEST(WindowSmokeTest, ChildTestsPassInARealWindow) {
         status = child ? pclose(child) : -1;
         EXPECT_EQ(status, 0) << output;
         EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
+        ExpectAWindowOfTheSizeAsked(display);
     }
     kill(xvfb, SIGTERM);
     waitpid(xvfb, nullptr, 0);
