@@ -37,8 +37,10 @@ TexturePtr TextureAtlas::Place(SDL_Surface* picture) {
             page = &p;
             break;
         }
-    if (!page && (page = NewPage()) && !Fit(*page, w, h, at)) return nullptr;
-    if (!page) return nullptr;
+    if (!page) {
+        page = NewPage();
+        if (!page || !Fit(*page, w, h, at)) return nullptr;
+    }
     SDL_Surface* bordered = Bordered(picture);
     if (!bordered) return nullptr;
     int uploaded = SDL_UpdateTexture(page->texture.get(), &at, bordered->pixels, bordered->pitch);
