@@ -87,6 +87,10 @@ bool SdlPlatform::HandleOwn(const SDL_Event& e) {
 SDL_Window* SdlPlatform::OpenWindow(const char* title, int width, int height, bool fullscreen) {
     if (window_) return window_;
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI | (fullscreen ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0);
+    // The 2D renderer never tests depth; a window without a depth buffer also lets Mesa's CPU
+    // rasteriser take its fast path for plain rectangles.
+    SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
+    SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
     if (!window_) Log::Write(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
     else SDL_SetWindowMinimumSize(window_, 320, 180);

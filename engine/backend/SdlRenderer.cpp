@@ -55,7 +55,7 @@ bool ChangesNothing(const Texture& texture, const Rect& source, const Rect& dest
 }  // namespace
 
 SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder)
-    : renderer_(renderer), surface_(surface) {
+    : renderer_(renderer), maker_(renderer), surface_(surface) {
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(renderer_, &info);
     software_ = (info.flags & SDL_RENDERER_SOFTWARE) != 0;
@@ -125,12 +125,10 @@ Vec2 SdlRenderer::PictureSize(const std::string& resourcePath) { return textures
 TexturePtr SdlRenderer::RenderText(const TextStyle& style) {
     SDL_Surface* s = text_->Render(style);
     if (!s) return nullptr;
-    SDL_Texture* t = SDL_CreateTextureFromSurface(renderer_, s);
+    SDL_Texture* t = maker_.FromSurface(s);
     int w = s->w, h = s->h;
     SDL_FreeSurface(s);
     if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return std::make_shared<SdlTexture>(t, w, h);
 }
 
@@ -148,6 +146,15 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     const SdlTexture& picture = Sdl(texture);
     SDL_Texture* t = picture.sdl();
     SDL_Color c = ToSdl(Darkened(tint, blend));
+    if (degrees == 0 && !software_) {
+        const float pw = static_cast<float>(picture.pageWidth()), ph = static_cast<float>(picture.pageHeight());
+        SDL_FRect uv{(static_cast<float>(picture.area().x) + source.min.x) / pw, (static_cast<float>(picture.area().y) + source.min.y) / ph,
+                     source.size.x / pw, source.size.y / ph};
+        if (flipX) uv = {uv.x + uv.w, uv.y, -uv.w, uv.h};
+        if (flipY) uv = {uv.x, uv.y + uv.h, uv.w, -uv.h};
+        DrawQuad(t, uv, {dest.min.x, dest.min.y, dest.size.x, dest.size.y}, c, blend);
+        return;
+    }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_SetTextureBlendMode(t, ToSdl(blend));
@@ -188,8 +195,28 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
                        static_cast<int>(indices.size()));
 }
 
+void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_FRect& uv, const SDL_FRect& dest, SDL_Color color, BlendMode blend) {
+    const float x1 = dest.x + dest.w, y1 = dest.y + dest.h, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
+    const SDL_Vertex v[4] = {{{dest.x, dest.y}, color, {uv.x, uv.y}},
+                             {{x1, dest.y}, color, {u1, uv.y}},
+                             {{x1, y1}, color, {u1, v1}},
+                             {{dest.x, y1}, color, {uv.x, v1}}};
+    static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+}
+
 void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
     SDL_Color c = ToSdl(Darkened(color, blend));
+    if (!software_) {
+        DrawQuad(nullptr, {0, 0, 0, 0}, {rect.min.x, rect.min.y, rect.size.x, rect.size.y}, c, blend);
+        return;
+    }
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.min.x, rect.min.y, rect.size.x, rect.size.y};
@@ -214,10 +241,8 @@ void SdlRenderer::SetClip(const Rect* rect) {
 }
 
 TexturePtr SdlRenderer::CreateTarget(int width, int height) {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, width, height);
+    SDL_Texture* t = maker_.Create(width, height, SDL_TEXTUREACCESS_TARGET);
     if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return std::make_shared<SdlTexture>(t, width, height);
 }
 

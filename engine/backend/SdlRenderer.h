@@ -7,6 +7,7 @@
 #include "engine/backend/FontLibrary.h"
 #include "engine/backend/TextRenderer.h"
 #include "engine/backend/TextureCache.h"
+#include "engine/backend/TextureMaker.h"
 #include "engine/render/RenderBackend.h"
 
 namespace engine::backend {
@@ -58,10 +59,14 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder);
+    // Two triangles over `dest`, which Mesa's CPU rasteriser fills as a rectangle on its fast path
+    // (SDL's own copies and filled rectangles reach it as triangle strips, which it does not).
+    void DrawQuad(SDL_Texture* texture, const SDL_FRect& uv, const SDL_FRect& dest, SDL_Color color, BlendMode blend);
     // The colour as drawn under the ambient light set.
     Color Darkened(Color c, BlendMode blend) const;
 
     SDL_Renderer* renderer_;
+    TextureMaker maker_;
     SDL_Surface* surface_;  // offscreen only
     SDL_Rect viewport_{0, 0, 0, 0};
     bool barless_ = false;  // the game area fills the whole output

@@ -72,10 +72,8 @@ void TextureAtlas::DropUnused() {
 }
 
 TextureAtlas::Page* TextureAtlas::NewPage() {
-    SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, kPageSize, kPageSize);
+    SDL_Texture* t = maker_.Create(kPageSize, kPageSize, SDL_TEXTUREACCESS_STATIC);
     if (!t) return nullptr;
-    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     pages_.push_back({std::shared_ptr<SDL_Texture>(t, SDL_DestroyTexture)});
     return &pages_.back();
 }

@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/backend/TextureMaker.h"
 #include "engine/render/Texture.h"
 
 namespace engine::backend {
@@ -18,7 +19,7 @@ public:
     static constexpr int kPageSize = 1024;
     static constexpr int kLargest = 512;  // pictures wider or taller than this get their own texture
 
-    explicit TextureAtlas(SDL_Renderer* renderer) : renderer_(renderer) {}
+    explicit TextureAtlas(SDL_Renderer* renderer) : maker_(renderer) {}
 
     // The picture on some page; null when it is too large or no page could be made.
     TexturePtr Place(SDL_Surface* picture);
@@ -37,7 +38,7 @@ private:
     bool Fit(Page& page, int w, int h, SDL_Rect& at);
     Page* NewPage();
 
-    SDL_Renderer* renderer_;
+    TextureMaker maker_;
     std::vector<Page> pages_;
 };
 

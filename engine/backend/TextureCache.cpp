@@ -2,7 +2,9 @@
 
 #include <SDL_image.h>
 
+#include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <cstring>
 #include <fstream>
 #include <regex>
@@ -50,10 +52,36 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
 
 std::filesystem::path FileOf(const std::string& path) { return Resources::Find(path, {".svg", ".png"}); }
 
+// A rain streak: a line `thickness` pixels wide from the top of the picture to its bottom, reaching
+// `across` pixels to the right (to the left when negative) over `down` pixels, with a soft edge of a
+// pixel. The line is centred in its picture, so a drop is drawn as an unrotated quad at 1:1 around
+// the middle of its streak.
+SDL_Surface* Streak(float across, float down, float thickness) {
+    const float pad = thickness * 0.5f + 1;
+    const int w = static_cast<int>(std::ceil(std::abs(across) + 2 * pad)), h = static_cast<int>(std::ceil(down + 2 * pad));
+    if (w > 256 || h > 256) return nullptr;
+    SDL_Surface* s = NewSurface(w, h);
+    if (!s) return nullptr;
+    const float marginX = (static_cast<float>(w) - std::abs(across)) / 2, marginY = (static_cast<float>(h) - down) / 2;
+    const float ax = across < 0 ? marginX - across : marginX, ay = marginY, bx = ax + across, by = ay + down;
+    const float lengthSq = std::max(1e-6f, across * across + down * down);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < h; ++y) {
+        for (int x = 0; x < w; ++x) {
+            const float cx = static_cast<float>(x) + 0.5f, cy = static_cast<float>(y) + 0.5f;
+            const float t = std::clamp(((cx - ax) * across + (cy - ay) * down) / lengthSq, 0.f, 1.f);
+            const float d = std::hypot(cx - (ax + t * (bx - ax)), cy - (ay + t * (by - ay)));
+            const float a = std::clamp(thickness * 0.5f + 0.5f - d, 0.f, 1.f);
+            px[y * (s->pitch / 4) + x] = (static_cast<Uint32>(a * 255.f + 0.5f) << 24) | 0xFFFFFF;
+        }
+    }
+    return s;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder)
-    : renderer_(renderer), atlas_(renderer), diskFolder_(std::move(diskFolder)) {
+    : maker_(renderer), atlas_(renderer), diskFolder_(std::move(diskFolder)) {
     if (!diskFolder_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(diskFolder_, ec);
@@ -133,10 +161,8 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
 }
 
 TexturePtr TextureCache::OwnTexture(SDL_Surface* surface) {
-    SDL_Texture* tex = SDL_CreateTextureFromSurface(renderer_, surface);
+    SDL_Texture* tex = maker_.FromSurface(surface);
     if (!tex) return nullptr;
-    SDL_SetTextureBlendMode(tex, SDL_BLENDMODE_BLEND);
-    SDL_SetTextureScaleMode(tex, SDL_ScaleModeLinear);
     return std::make_shared<SdlTexture>(tex, surface->w, surface->h);
 }
 
@@ -149,6 +175,10 @@ SDL_Surface* TextureCache::Rasterise(const std::filesystem::path& file, int widt
 }
 
 SDL_Surface* TextureCache::Builtin(const std::string& name) {
+    int across = 0, down = 0, thickness = 0;
+    char end = 0;
+    if (std::sscanf(name.c_str(), "streak:%d:%d:%d%c", &across, &down, &thickness, &end) == 3 && down > 0 && thickness > 0)
+        return Streak(static_cast<float>(across) / 10, static_cast<float>(down) / 10, static_cast<float>(thickness) / 10);
     const int n = 64;
     SDL_Surface* s = NewSurface(n, n);
     if (!s) return nullptr;

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "engine/backend/TextureAtlas.h"
+#include "engine/backend/TextureMaker.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Texture.h"
 
@@ -14,7 +15,8 @@ namespace engine::backend {
 // Pictures by resource path, rasterised once per size. SVGs are rasterised by SDL_image at the size
 // asked for and the pixels kept in memory and in a disk cache (keyed by path, size and the file's
 // modification time), so a warm start rasterises nothing. PNGs load at their own size.
-// "builtin:white", "builtin:glow" and "builtin:ring" are small generated pictures for effects.
+// "builtin:white", "builtin:glow", "builtin:ring" and "builtin:disc" are small generated pictures for
+// effects; "builtin:streak:ACROSS:DOWN:THICK" is a rain streak, its sizes in tenths of a pixel.
 // Small pictures share atlas pages; large ones get a texture each.
 class TextureCache {
 public:
@@ -44,7 +46,7 @@ private:
     void WriteDisk(const std::string& key, SDL_Surface* surface);
     std::filesystem::path DiskFile(const std::string& key) const;
 
-    SDL_Renderer* renderer_;
+    TextureMaker maker_;
     TextureAtlas atlas_;
     std::filesystem::path diskFolder_;
     std::map<std::string, TexturePtr> textures_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
@@ -98,12 +99,13 @@ void ParticleSystem::Draw(DrawContext& context) {
     std::vector<int> idx;
     v.reserve(drops_.size() * 4);
     idx.reserve(drops_.size() * 6);
-    auto quad = [&](Vec2 a, Vec2 bb, Vec2 c, Vec2 d, Color col, bool textured) {
+    // An upright quad showing a whole picture.
+    auto quad = [&](Vec2 corner, Vec2 size, Color col) {
         int base = static_cast<int>(v.size());
-        v.push_back({a, col, textured ? Vec2{0, 0} : Vec2{}});
-        v.push_back({bb, col, textured ? Vec2{1, 0} : Vec2{}});
-        v.push_back({c, col, textured ? Vec2{1, 1} : Vec2{}});
-        v.push_back({d, col, textured ? Vec2{0, 1} : Vec2{}});
+        v.push_back({corner, col, {0, 0}});
+        v.push_back({corner + Vec2{size.x, 0}, col, {1, 0}});
+        v.push_back({corner + size, col, {1, 1}});
+        v.push_back({corner + Vec2{0, size.y}, col, {0, 1}});
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     };
     const float ppu = context.pixelsPerUnit;
@@ -112,21 +114,28 @@ void ParticleSystem::Draw(DrawContext& context) {
             Vec2 p = context.WorldToPixel(d.position);
             float r = std::max(1.5f, thickness * 3 * ppu);
             Color col{1, 1, 1, std::min(1.f, color.a * 1.6f * d.alpha)};
-            quad(p + Vec2{-r, -r}, p + Vec2{r, -r}, p + Vec2{r, r}, p + Vec2{-r, r}, col, true);
+            quad(p - Vec2{r, r}, {2 * r, 2 * r}, col);
         }
         if (auto disc = b.LoadPicture("builtin:disc", 0, 0)) b.DrawTriangles(disc.get(), v, idx, BlendMode::Alpha);
     } else {
+        // Every drop of a shower has the same streak, drawn from one small picture as an unrotated
+        // quad around the streak's middle: CPU rasterisers fill those far faster than thin rotated
+        // triangles.
         Vec2 dir = velocity.Normalized();
         Vec2 along{dir.x * length * ppu, -dir.y * length * ppu};
-        Vec2 side{-along.y, along.x};
-        side = side.Normalized() * std::max(1.f, thickness * ppu) * 0.5f;
-        for (const Drop& d : drops_) {
-            Vec2 head = context.WorldToPixel(d.position);
-            Vec2 tail = head - along;
-            Color col{color.r, color.g, color.b, std::min(1.f, color.a * d.alpha)};
-            quad(tail - side, tail + side, head + side, head - side, col, false);
+        const Vec2 line = along.y < 0 ? along * -1.f : along;  // a streak looks the same from either end
+        auto tenths = [](float f) { return std::to_string(std::lround(f * 10)); };
+        std::string name = "builtin:streak:" + tenths(line.x) + ":" + tenths(std::max(0.1f, line.y)) + ":" +
+                           tenths(std::max(1.f, thickness * ppu));
+        if (TexturePtr streak = b.LoadPicture(name, 0, 0)) {
+            const Vec2 size{static_cast<float>(streak->width()), static_cast<float>(streak->height())};
+            for (const Drop& d : drops_) {
+                Vec2 corner = context.WorldToPixel(d.position) - along * 0.5f - size * 0.5f;
+                Color col{color.r, color.g, color.b, std::min(1.f, color.a * d.alpha)};
+                quad(corner, size, col);
+            }
+            b.DrawTriangles(streak.get(), v, idx, BlendMode::Alpha);
         }
-        b.DrawTriangles(nullptr, v, idx, BlendMode::Alpha);
     }
     if (rings_.empty()) return;
     v.clear();
@@ -137,7 +146,7 @@ void ParticleSystem::Draw(DrawContext& context) {
         float w = splashSize * ppu * (0.4f + 0.6f * t) * 0.5f;
         float h = w * 0.35f;
         Color col{color.r, color.g, color.b, std::min(1.f, color.a * 1.4f) * (1 - t)};
-        quad(p + Vec2{-w, -h}, p + Vec2{w, -h}, p + Vec2{w, h}, p + Vec2{-w, h}, col, true);
+        quad(p - Vec2{w, h}, {2 * w, 2 * h}, col);
     }
     if (auto ring = b.LoadPicture("builtin:ring", 0, 0)) b.DrawTriangles(ring.get(), v, idx, BlendMode::Alpha);
 }

@@ -1,0 +1,26 @@
+#pragma once
+#include <SDL.h>
+
+namespace engine::backend {
+
+// Makes the renderer's textures: 32-bit ARGB, alpha-blended and linearly filtered.
+// On SDL's OpenGL renderer each texture's storage is declared as plain RGBA filled from BGRA texels,
+// so the driver keeps it in BGRA order: Mesa's llvmpipe then draws unrotated quads from it through
+// its fast rectangle path (about half the cost of a blended pixel), where SDL's sized RGBA8 storage
+// would be swizzled to RGBA and miss it. On any other renderer the textures are SDL's own.
+class TextureMaker {
+public:
+    explicit TextureMaker(SDL_Renderer* renderer);
+
+    SDL_Texture* Create(int width, int height, SDL_TextureAccess access) const;
+    // A static texture holding the surface's pixels (converted to ARGB when they are not).
+    SDL_Texture* FromSurface(SDL_Surface* surface) const;
+
+private:
+    void StoreAsBgra(SDL_Texture* texture, int width, int height) const;
+
+    SDL_Renderer* renderer_;
+    bool opengl_ = false;
+};
+
+}  // namespace engine::backend
