@@ -107,13 +107,12 @@ void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion)
     const bool opaque = color.a * 255.f + 0.5f >= 255.f;
     int c0 = std::max(0, static_cast<int>(std::floor(x0 / cell))), c1 = std::min(occlusion.columns(), static_cast<int>(std::ceil(x1 / cell)));
     int r0 = std::max(0, static_cast<int>(std::floor(y0 / cell))), r1 = std::min(occlusion.rows(), static_cast<int>(std::ceil(y1 / cell)));
-    std::vector<OpenPiece> open, stillOpen;
+    cells_.Reset(c1 - c0, r1 - r0);
     for (int r = r0; r < r1; ++r) {
         float top = std::max(y0, static_cast<float>(r) * cell), bottom = std::min(y1, static_cast<float>(r + 1) * cell);
         int ty0, ty1;
         Footprint(top, bottom, y0, perY, texture_->height(), placed_.flipY, ty0, ty1);
         bool fullRow = y0 <= static_cast<float>(r) * cell && static_cast<float>(r + 1) * cell <= y1;
-        int first = -1, last = -1;  // the run of cells to draw so far in this row
         for (int c = c0; c < c1; ++c) {
             if (occlusion.Covered(c, r)) continue;
             float left = std::max(x0, static_cast<float>(c) * cell), right = std::min(x1, static_cast<float>(c + 1) * cell);
@@ -122,43 +121,16 @@ void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion)
             if (!coverage.AnyVisible(tx0, ty0, tx1, ty1)) continue;
             bool fullCell = fullRow && x0 <= static_cast<float>(c) * cell && static_cast<float>(c + 1) * cell <= x1;
             if (opaque && fullCell && coverage.AllOpaque(tx0, ty0, tx1, ty1)) occlusion.Cover(c, r);
-            if (first >= 0 && c - last > kPieceGap) {
-                AddPiece(first, last + 1, top, bottom, open, stillOpen);
-                first = -1;
-            }
-            if (first < 0) first = c;
-            last = c;
+            cells_.Show(c - c0, r - r0);
         }
-        if (first >= 0) AddPiece(first, last + 1, top, bottom, open, stillOpen);
-        std::swap(open, stillOpen);
-        stillOpen.clear();
     }
-    for (Rect& p : pieces_) {
-        float left = std::max(x0, p.min.x * cell), right = std::min(x1, p.size.x * cell);
-        p.min.x = left;
-        p.size.x = right - left;
+    // Drawing more of the picture than shows never changes the screen: what a piece takes in is
+    // see-through or covered later by something opaque.
+    for (const ShownCells::Piece& p : cells_.Group()) {
+        float left = std::max(x0, static_cast<float>(c0 + p.first) * cell), right = std::min(x1, static_cast<float>(c0 + p.end) * cell);
+        float top = std::max(y0, static_cast<float>(r0 + p.top) * cell), bottom = std::min(y1, static_cast<float>(r0 + p.bottom) * cell);
+        pieces_.push_back({{left, top}, {right - left, bottom - top}});
     }
-}
-
-// Pieces cost the rasteriser per triangle as well as per pixel, so a piece takes in a few cells
-// that show nothing (see-through, or covered later by something opaque) rather than split: drawing
-// more of the picture never changes what the screen shows. A run lines up with a piece of the row
-// above when their ends are within a few cells; the piece then widens to both and grows down.
-void SpriteRenderer::AddPiece(int first, int end, float top, float bottom, const std::vector<OpenPiece>& open,
-                              std::vector<OpenPiece>& stillOpen) {
-    for (const OpenPiece& o : open) {
-        if (std::abs(o.first - first) + std::abs(o.end - end) > kPieceGap || o.end <= first || end <= o.first) continue;
-        Rect& p = pieces_[o.index];
-        int a = std::min(o.first, first), b = std::max(o.end, end);
-        p.min.x = static_cast<float>(a);
-        p.size.x = static_cast<float>(b);
-        p.size.y = bottom - p.min.y;
-        stillOpen.push_back({o.index, a, b});
-        return;
-    }
-    // Until the rows are done a piece holds its cells: min.x = first column, size.x = end column.
-    pieces_.push_back({{static_cast<float>(first), top}, {static_cast<float>(end), bottom - top}});
-    stillOpen.push_back({pieces_.size() - 1, first, end});
 }
 
 void SpriteRenderer::DrawPieces(DrawContext& context) {

@@ -5,6 +5,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/render/Renderer2D.h"
+#include "engine/render/ShownCells.h"
 #include "engine/render/Texture.h"
 
 namespace engine {
@@ -44,19 +45,11 @@ private:
     };
     // Loads the picture at the size shown; false when there is nothing to draw.
     bool Place(DrawContext& context, Placement& out);
-    // A piece still growing down the rows, by its columns of cells [first, end).
-    struct OpenPiece {
-        size_t index;
-        int first;
-        int end;
-    };
-    static constexpr int kPieceGap = 3;  // cells a piece may take in rather than split
-    void AddPiece(int first, int end, float top, float bottom, const std::vector<OpenPiece>& open,
-                  std::vector<OpenPiece>& stillOpen);
     void DrawPieces(DrawContext& context);
 
     TexturePtr texture_;
     Placement placed_;
+    ShownCells cells_;
     std::vector<Rect> pieces_;  // the parts that show, when drawn in pieces this frame
     bool piecewise_ = false;
     std::string texturePath_;
