@@ -5,6 +5,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/backend/QuadClipper.h"
 #include "engine/backend/SdlTexture.h"
 
 namespace engine::backend {
@@ -132,6 +133,11 @@ TexturePtr SdlRenderer::RenderText(const TextStyle& style) {
     return std::make_shared<SdlTexture>(t, w, h);
 }
 
+SDL_FPoint SdlRenderer::OutputSize() const {
+    if (target_) return {static_cast<float>(target_->width()), static_cast<float>(target_->height())};
+    return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)};
+}
+
 Color SdlRenderer::Darkened(Color c, BlendMode blend) const {
     if (Multiplies(blend)) return c;
     return {c.r * ambient_.r, c.g * ambient_.g, c.b * ambient_.b, c.a};
@@ -140,9 +146,8 @@ Color SdlRenderer::Darkened(Color c, BlendMode blend) const {
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
                               bool flipX, bool flipY, Color tint, BlendMode blend) {
     // Filling pixels is the cost of a frame, so a draw that would leave them all unchanged is dropped.
-    const float areaWidth = static_cast<float>(target_ ? target_->width() : viewport_.w);
-    const float areaHeight = static_cast<float>(target_ ? target_->height() : viewport_.h);
-    if (degrees == 0 && ChangesNothing(texture, source, dest, flipX, flipY, tint, blend, areaWidth, areaHeight)) return;
+    const SDL_FPoint area = OutputSize();
+    if (degrees == 0 && ChangesNothing(texture, source, dest, flipX, flipY, tint, blend, area.x, area.y)) return;
     const SdlTexture& picture = Sdl(texture);
     SDL_Texture* t = picture.sdl();
     SDL_Color c = ToSdl(Darkened(tint, blend));
@@ -191,11 +196,21 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
         SDL_SetTextureBlendMode(t, ToSdl(blend));
     }
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
-    SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
-                       static_cast<int>(indices.size()));
+    if (software_ || indices.empty()) {
+        SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
+                           static_cast<int>(indices.size()));
+        return;
+    }
+    std::vector<int> kept = indices;
+    const SDL_FPoint area = OutputSize();
+    QuadClipper::Clip(v, kept, area.x, area.y);
+    if (!kept.empty())
+        SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), kept.data(), static_cast<int>(kept.size()));
 }
 
-void SdlRenderer::DrawQuad(SDL_Texture* texture, const SDL_FRect& uv, const SDL_FRect& dest, SDL_Color color, BlendMode blend) {
+void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, SDL_Color color, BlendMode blend) {
+    const SDL_FPoint area = OutputSize();
+    if (!QuadClipper::Clip(dest, uv, area.x, area.y)) return;
     const float x1 = dest.x + dest.w, y1 = dest.y + dest.h, u1 = uv.x + uv.w, v1 = uv.y + uv.h;
     const SDL_Vertex v[4] = {{{dest.x, dest.y}, color, {uv.x, uv.y}},
                              {{x1, dest.y}, color, {u1, uv.y}},

@@ -61,7 +61,9 @@ private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder);
     // Two triangles over `dest`, which Mesa's CPU rasteriser fills as a rectangle on its fast path
     // (SDL's own copies and filled rectangles reach it as triangle strips, which it does not).
-    void DrawQuad(SDL_Texture* texture, const SDL_FRect& uv, const SDL_FRect& dest, SDL_Color color, BlendMode blend);
+    void DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, SDL_Color color, BlendMode blend);
+    // The size of what is drawn into: the target texture, or the game area.
+    SDL_FPoint OutputSize() const;
     // The colour as drawn under the ambient light set.
     Color Darkened(Color c, BlendMode blend) const;
 
