@@ -1,5 +1,7 @@
 #include "engine/backend/SdlRenderer.h"
 
+#include <SDL_opengl.h>
+
 #include <algorithm>
 #include <cmath>
 #include <tuple>
@@ -115,7 +117,21 @@ void SdlRenderer::BeginFrame() {
     SDL_RenderSetViewport(renderer_, &viewport_);
 }
 
-void SdlRenderer::Present() { SDL_RenderPresent(renderer_); }
+void SdlRenderer::Present() {
+    SDL_RenderPresent(renderer_);
+    queuedIndices_ = 0;
+}
+
+void SdlRenderer::HandOver(size_t indices) {
+    constexpr size_t kEvery = 1500;  // indices: 250 quads
+    using Flush = void(APIENTRY*)();
+    static const auto glFlush = reinterpret_cast<Flush>(SDL_GL_GetProcAddress("glFlush"));
+    queuedIndices_ += indices;
+    if (queuedIndices_ < kEvery || !maker_.opengl() || !glFlush) return;
+    SDL_RenderFlush(renderer_);
+    glFlush();
+    queuedIndices_ = 0;
+}
 
 TexturePtr SdlRenderer::LoadPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) {
     return textures_->Get(resourcePath, pixelWidth, pixelHeight);
@@ -206,6 +222,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
     QuadClipper::Clip(v, kept, area.x, area.y);
     if (!kept.empty())
         SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), kept.data(), static_cast<int>(kept.size()));
+    HandOver(kept.size());
 }
 
 void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, SDL_Color color, BlendMode blend) {
@@ -224,6 +241,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, S
     }
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
+    HandOver(6);
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {

@@ -59,9 +59,12 @@ public:
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder);
-    // Two triangles over `dest`, which Mesa's CPU rasteriser fills as a rectangle on its fast path
-    // (SDL's own copies and filled rectangles reach it as triangle strips, which it does not).
+    // Two triangles over `dest`, cut to the output first (see QuadClipper), which Mesa's CPU
+    // rasteriser fills as a rectangle on its fast path.
     void DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, SDL_Color color, BlendMode blend);
+    // On OpenGL, hands what is queued to the driver every few hundred quads: Mesa's llvmpipe then
+    // fills those on its threads while the rest of the frame is still being set up on this one.
+    void HandOver(size_t indices);
     // The size of what is drawn into: the target texture, or the game area.
     SDL_FPoint OutputSize() const;
     // The colour as drawn under the ambient light set.
@@ -75,6 +78,7 @@ private:
     Texture* target_ = nullptr;
     Color ambient_{1, 1, 1, 1};
     bool software_ = false;
+    size_t queuedIndices_ = 0;  // since the driver last had the queue
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRenderer> text_;

@@ -5,9 +5,9 @@ namespace engine::backend {
 
 // Makes the renderer's textures: 32-bit ARGB, alpha-blended and linearly filtered.
 // On SDL's OpenGL renderer each texture's storage is declared as plain RGBA filled from BGRA texels,
-// so the driver keeps it in BGRA order: Mesa's llvmpipe then draws unrotated quads from it through
-// its fast rectangle path (about half the cost of a blended pixel), where SDL's sized RGBA8 storage
-// would be swizzled to RGBA and miss it. On any other renderer the textures are SDL's own.
+// so the driver keeps it in BGRA order: Mesa's llvmpipe can then fill upright quads from it on its
+// fast rectangle path (large quads at under half the cost a pixel), where SDL's sized RGBA8 storage
+// would be kept as RGBA and miss it. On any other renderer the textures are SDL's own.
 class TextureMaker {
 public:
     explicit TextureMaker(SDL_Renderer* renderer);
@@ -15,6 +15,7 @@ public:
     SDL_Texture* Create(int width, int height, SDL_TextureAccess access) const;
     // A static texture holding the surface's pixels (converted to ARGB when they are not).
     SDL_Texture* FromSurface(SDL_Surface* surface) const;
+    bool opengl() const { return opengl_; }
 
 private:
     void StoreAsBgra(SDL_Texture* texture, int width, int height) const;
