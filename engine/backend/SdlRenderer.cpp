@@ -206,23 +206,29 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
         v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(Darkened(vertices[i].color, blend)),
                 {u0 + std::clamp(vertices[i].uv.x, 0.f, 1.f) * du, v0 + std::clamp(vertices[i].uv.y, 0.f, 1.f) * dv}};
     SDL_Texture* t = texture ? Sdl(*texture).sdl() : nullptr;
-    if (t) {
-        SDL_SetTextureColorMod(t, 255, 255, 255);
-        SDL_SetTextureAlphaMod(t, 255);
-        SDL_SetTextureBlendMode(t, ToSdl(blend));
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    UseForGeometry(t, blend);
     if (software_ || indices.empty()) {
         SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                            static_cast<int>(indices.size()));
         return;
     }
-    std::vector<int> kept = indices;
+    clippedIndices_.assign(indices.begin(), indices.end());
     const SDL_FPoint area = OutputSize();
-    QuadClipper::Clip(v, kept, area.x, area.y);
-    if (!kept.empty())
-        SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), kept.data(), static_cast<int>(kept.size()));
-    HandOver(kept.size());
+    QuadClipper::Clip(v, clippedIndices_, area.x, area.y);
+    if (!clippedIndices_.empty())
+        SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), clippedIndices_.data(),
+                           static_cast<int>(clippedIndices_.size()));
+    HandOver(clippedIndices_.size());
+}
+
+// Geometry carries its colour in its vertices, so the texture's own modulation is reset.
+void SdlRenderer::UseForGeometry(SDL_Texture* texture, BlendMode blend) {
+    if (texture) {
+        SDL_SetTextureColorMod(texture, 255, 255, 255);
+        SDL_SetTextureAlphaMod(texture, 255);
+        SDL_SetTextureBlendMode(texture, ToSdl(blend));
+    }
+    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
 }
 
 void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, SDL_Color color, BlendMode blend) {
@@ -234,12 +240,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, S
                              {{x1, y1}, color, {u1, v1}},
                              {{dest.x, y1}, color, {uv.x, v1}}};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
-    if (texture) {
-        SDL_SetTextureColorMod(texture, 255, 255, 255);
-        SDL_SetTextureAlphaMod(texture, 255);
-        SDL_SetTextureBlendMode(texture, ToSdl(blend));
-    }
-    SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
+    UseForGeometry(texture, blend);
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
     HandOver(6);
 }

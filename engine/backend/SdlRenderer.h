@@ -3,6 +3,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "engine/backend/FontLibrary.h"
 #include "engine/backend/TextRenderer.h"
@@ -62,6 +63,7 @@ private:
     // Two triangles over `dest`, cut to the output first (see QuadClipper), which Mesa's CPU
     // rasteriser fills as a rectangle on its fast path.
     void DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, SDL_Color color, BlendMode blend);
+    void UseForGeometry(SDL_Texture* texture, BlendMode blend);
     // On OpenGL, hands what is queued to the driver every few hundred quads: Mesa's llvmpipe then
     // fills those on its threads while the rest of the frame is still being set up on this one.
     void HandOver(size_t indices);
@@ -79,6 +81,7 @@ private:
     Color ambient_{1, 1, 1, 1};
     bool software_ = false;
     size_t queuedIndices_ = 0;  // since the driver last had the queue
+    std::vector<int> clippedIndices_;  // reused from draw to draw
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRenderer> text_;
