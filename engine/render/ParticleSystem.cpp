@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "engine/scene/GameObject.h"
@@ -48,7 +49,7 @@ void ParticleSystem::CheckBounds() const {
         throw FieldRangeError("maxParticles", std::to_string(maxParticles) + " is outside 0 to " +
                                                   std::to_string(kMostParticles));
     if (!(rate >= 0 && rate <= kMostRate))
-        throw FieldRangeError("rate", std::to_string(rate) + " drops a second is outside 0 to " +
+        throw FieldRangeError("rate", (std::ostringstream() << rate).str() + " drops a second is outside 0 to " +
                                           std::to_string(static_cast<int>(kMostRate)));
 }
 
