@@ -1,8 +1,7 @@
 #include "engine/data/CsvTable.h"
 
-#include <fstream>
-#include <sstream>
 
+#include "engine/resources/BoundedFile.h"
 #include "engine/serial/SceneError.h"
 
 namespace engine {
@@ -53,11 +52,10 @@ bool Blank(const std::vector<std::string>& cells) { return cells.size() == 1 && 
 }  // namespace
 
 CsvTable CsvTable::Read(const std::filesystem::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(file.string(), "", "cannot open the table");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return Parse(text.str(), file.string());
+    std::string error;
+    std::string text = BoundedFile::Read(file, error);
+    if (!error.empty()) throw SceneError(file.string(), "", "cannot read the table: " + error);
+    return Parse(text, file.string());
 }
 
 CsvTable CsvTable::Parse(const std::string& source, const std::string& fileName) {

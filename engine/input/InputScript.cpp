@@ -1,9 +1,12 @@
 #include "engine/input/InputScript.h"
 
+#include <cmath>
 #include <stdexcept>
 
 #include "engine/backend/SdlVirtualPad.h"
 #include "engine/input/Input.h"
+#include "engine/input/InputControlPath.h"
+#include "engine/resources/BoundedFile.h"
 
 namespace engine {
 namespace {
@@ -14,7 +17,8 @@ bool ParseFloat(const std::string& text, float& out) {
     try {
         size_t used = 0;
         out = std::stof(text, &used);
-        return used == text.size();
+        // "nan" and "inf" parse, but no stick or screen position takes them.
+        return used == text.size() && std::isfinite(out);
     } catch (const std::exception&) {
         return false;
     }
@@ -39,6 +43,10 @@ std::string Key(const Words& w) {
     // Key names may hold spaces ("Left Shift").
     std::string name = w[2];
     for (size_t i = 3; i < w.size(); ++i) name += " " + w[i];
+    // A misspelt key would be pressed without anything reading it, and the script's test would pass or
+    // fail for the wrong reason.
+    if (name == "anyKey" || !InputControlPath::Validate("<Keyboard>/" + name).empty())
+        return "unknown key \"" + name + "\" (SDL key names: A, Space, Left, Left Shift, F1, ...)";
     Input::SetKey(name, w[1] == "down");
     return "";
 }
@@ -79,6 +87,24 @@ std::string Mouse(const Words& w) {
 }
 
 }  // namespace
+
+std::string InputScript::ParseTime(const std::string& word, double& seconds) {
+    try {
+        size_t used = 0;
+        seconds = std::stod(word, &used);
+        // A "nan" time compares false with every clock reading and would hold back every later line.
+        if (used == word.size() && std::isfinite(seconds)) return "";
+    } catch (const std::exception&) {
+    }
+    return "expected a time in seconds, got '" + word + "'";
+}
+
+std::string InputScript::ReadFile(const std::string& path) {
+    std::string error;
+    std::string text = BoundedFile::Read(path, error);
+    if (!error.empty()) throw std::runtime_error(path + ": cannot read the input script: " + error);
+    return text;
+}
 
 std::string InputScript::Apply(const std::vector<std::string>& words) {
     if (words.empty()) return "empty input line";

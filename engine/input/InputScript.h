@@ -13,6 +13,11 @@ class InputScript {
 public:
     // Returns an error text, empty on success.
     static std::string Apply(const std::vector<std::string>& words);
+    // Reads a line's time: a finite number of seconds. Returns an error text, empty on success.
+    static std::string ParseTime(const std::string& word, double& seconds);
+    // The whole script file; throws std::runtime_error naming it when it cannot be read or is far
+    // larger than any script (a device given by mistake).
+    static std::string ReadFile(const std::string& path);
 };
 
 }  // namespace engine

@@ -34,9 +34,26 @@ void Rotate(const fs::path& dir) {
     if (fs::exists(dir / "homeward.log", ignored)) fs::rename(dir / "homeward.log", OldFile(dir, 1), ignored);
 }
 
+// Bytes from a bad file may be quoted in a line; raw control characters would break the line up or
+// drive the terminal, so they are written as \xNN.
+std::string EscapeControls(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c >= 0x20 && c != 0x7f) {
+            out += static_cast<char>(c);
+            continue;
+        }
+        char hex[5];
+        std::snprintf(hex, sizeof hex, "\\x%02X", c);
+        out += hex;
+    }
+    return out;
+}
+
 }  // namespace
 
-void Log::Write(const std::string& line) {
+void Log::Write(const std::string& raw) {
+    const std::string line = EscapeControls(raw);
     std::fprintf(stderr, "%s\n", line.c_str());
     LogState& s = State();
     if (s.file) {

@@ -2,16 +2,21 @@
 
 #include <algorithm>
 #include <cmath>
+#include <sstream>
 #include <string>
 
 #include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
+#include "engine/serial/FieldRangeError.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 
 namespace engine {
 namespace {
 constexpr float kRingLife = 0.35f;
+// Far beyond any shower the game draws, and still a few megabytes: a typo in a level cannot fill memory.
+constexpr int kMostParticles = 100000;
+constexpr float kMostRate = 100000;
 }
 
 HOMEWARD_COMPONENT(ParticleSystem);
@@ -36,6 +41,16 @@ void ParticleSystem::Reflect(FieldVisitor& v) {
     v.Field("seed", s);
     seed = static_cast<unsigned>(s);
     ReflectSorting(v);
+    CheckBounds();
+}
+
+void ParticleSystem::CheckBounds() const {
+    if (maxParticles < 0 || maxParticles > kMostParticles)
+        throw FieldRangeError("maxParticles", std::to_string(maxParticles) + " is outside 0 to " +
+                                                  std::to_string(kMostParticles));
+    if (!(rate >= 0 && rate <= kMostRate))
+        throw FieldRangeError("rate", (std::ostringstream() << rate).str() + " drops a second is outside 0 to " +
+                                          std::to_string(static_cast<int>(kMostRate)));
 }
 
 void ParticleSystem::Awake() {

@@ -60,6 +60,8 @@ private:
         Vec2 position;
         float age;
     };
+    // Throws FieldRangeError for a count or rate that would fill memory.
+    void CheckBounds() const;
     Vec2 Centre() const;
     void Spawn(Vec2 at);
 

@@ -2,11 +2,10 @@
 
 #include <algorithm>
 #include <cstdlib>
-#include <fstream>
 #include <map>
 #include <memory>
-#include <sstream>
 
+#include "engine/resources/BoundedFile.h"
 #include "engine/serial/SceneError.h"
 
 namespace fs = std::filesystem;
@@ -62,6 +61,45 @@ std::string LineColumn(const std::string& text, size_t byte) {
     return "line " + std::to_string(line) + ", column " + std::to_string(column);
 }
 
+// Deeper than any scene or clip needs; nesting past it is a generated or broken file, and every
+// later step (building objects, quoting a value in a message) would recurse as deep.
+constexpr int kMaxNesting = 256;
+
+// Byte offset of the first bracket nested deeper than kMaxNesting, or npos. Skips strings and the
+// comments the parser allows.
+size_t TooDeepAt(const std::string& text) {
+    int depth = 0;
+    bool inString = false;
+    for (size_t i = 0; i < text.size(); ++i) {
+        char c = text[i];
+        if (inString) {
+            if (c == '\\') ++i;
+            else if (c == '"') inString = false;
+        } else if (c == '"') {
+            inString = true;
+        } else if (c == '/' && text.compare(i, 2, "//") == 0) {
+            if ((i = text.find('\n', i)) == std::string::npos) break;
+        } else if (c == '/' && text.compare(i, 2, "/*") == 0) {
+            if ((i = text.find("*/", i + 2)) == std::string::npos) break;
+            ++i;
+        } else if (c == '[' || c == '{') {
+            if (++depth > kMaxNesting) return i;
+        } else if (c == ']' || c == '}') {
+            --depth;
+        }
+    }
+    return std::string::npos;
+}
+
+// A number too large for a double names only its digits ("number overflow parsing '1e999'"); the
+// first place those digits appear in the text is where it stands.
+size_t TokenAt(const std::string& text, const std::string& what) {
+    size_t open = what.find('\'');
+    size_t close = what.rfind('\'');
+    if (open == std::string::npos || close <= open + 1) return std::string::npos;
+    return text.find(what.substr(open + 1, close - open - 1));
+}
+
 std::string SyntaxProblem(const std::string& what) {
     size_t at = what.find("syntax error");
     std::string problem = at == std::string::npos ? "syntax error" : what.substr(at);
@@ -108,11 +146,10 @@ std::string Resources::DisplayName(const fs::path& file) {
 }
 
 std::string Resources::ReadText(const fs::path& file) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) throw SceneError(DisplayName(file), "", "cannot open the file");
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    std::string error;
+    std::string text = BoundedFile::Read(file, error);
+    if (!error.empty()) throw SceneError(DisplayName(file), "", error);
+    return text;
 }
 
 const nlohmann::json& Resources::ReadJson(const fs::path& file) {
@@ -120,11 +157,18 @@ const nlohmann::json& Resources::ReadJson(const fs::path& file) {
     std::string key = file.lexically_normal().string();
     if (auto it = cache.find(key); it != cache.end()) return *it->second;
     std::string text = ReadText(file);
+    if (size_t deep = TooDeepAt(text); deep != std::string::npos)
+        throw SceneError(DisplayName(file), LineColumn(text, deep + 1),
+                         "nested deeper than " + std::to_string(kMaxNesting) + " levels");
     auto parsed = std::make_unique<nlohmann::json>();
     try {
         *parsed = nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneError(DisplayName(file), LineColumn(text, e.byte), SyntaxProblem(e.what()));
+    } catch (const nlohmann::json::out_of_range& e) {
+        size_t at = TokenAt(text, e.what());
+        std::string place = at == std::string::npos ? "" : LineColumn(text, at + 1);
+        throw SceneError(DisplayName(file), place, "a number too large for a double");
     }
     return *cache.emplace(key, std::move(parsed)).first->second;
 }

@@ -1,7 +1,6 @@
 #include "engine/runner/InputScriptPlayer.h"
 
 #include <algorithm>
-#include <fstream>
 #include <sstream>
 #include <stdexcept>
 
@@ -11,8 +10,7 @@ namespace engine {
 
 void InputScriptPlayer::Load(const std::string& path) {
     path_ = path;
-    std::ifstream in(path);
-    if (!in) throw std::runtime_error(path + ": cannot open the input script");
+    std::istringstream in(InputScript::ReadFile(path));
     std::string text;
     int number = 0;
     while (std::getline(in, text)) {
@@ -22,14 +20,8 @@ void InputScriptPlayer::Load(const std::string& path) {
         std::string first;
         if (!(words >> first)) continue;
         Line line{0, number, {}};
-        try {
-            size_t used = 0;
-            line.time = std::stod(first, &used);
-            if (used != first.size()) throw std::invalid_argument(first);
-        } catch (const std::exception&) {
-            throw std::runtime_error(path + ":" + std::to_string(number) + ": expected a time in seconds, got '" +
-                                     first + "'");
-        }
+        if (std::string err = InputScript::ParseTime(first, line.time); !err.empty())
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + err);
         for (std::string w; words >> w;) line.words.push_back(w);
         if (line.words.empty())
             throw std::runtime_error(path + ":" + std::to_string(number) + ": nothing to do after the time");

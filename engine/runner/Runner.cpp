@@ -131,6 +131,7 @@ private:
             FrameLoop::Step(dt);
             if (drawHeadless) FrameLoop::RemoveHook("draw");
             ++frames;
+            KeyValueStore::Main().SaveIfChanged();
             if (options_.sampleEvery > 0 && frames % options_.sampleEvery == 0) Trace::Sample();
             if (!options_.screenshot.empty() && frames == options_.screenshotFrame)
                 Video::SaveScreenshot(options_.screenshot);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/resources/Resources.h"
 #include "engine/serial/SceneError.h"
@@ -17,11 +18,33 @@ std::string Join(const std::vector<std::string>& items) {
 
 std::string Indexed(const std::string& place, size_t i) { return place + "[" + std::to_string(i) + "]"; }
 
+// A number a float holds without turning into infinity.
+bool FitsFloat(const nlohmann::json& j) {
+    return std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
+}
+
+bool FitsInt(const nlohmann::json& j) {
+    if (j.is_number_unsigned()) return j.get<unsigned long long>() <= std::numeric_limits<int>::max();
+    if (j.is_number_integer())
+        return j.get<long long>() >= std::numeric_limits<int>::min() && j.get<long long>() <= std::numeric_limits<int>::max();
+    double d = j.get<double>();
+    return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
+}
+
 }  // namespace
 
 JsonFieldReader::JsonFieldReader(const nlohmann::json& data, std::string file, std::string place, GameObject* base,
                                  LoadContext& context)
     : data_(data), file_(std::move(file)), place_(std::move(place)), base_(base), context_(context) {}
+
+std::string JsonFieldReader::Clip(const std::string& text) {
+    constexpr size_t kShown = 60;
+    return text.size() <= kShown ? text : text.substr(0, kShown) + "...";
+}
+
+std::string JsonFieldReader::Shown(const nlohmann::json& j) {
+    return Clip(j.dump(-1, ' ', false, nlohmann::json::error_handler_t::replace));
+}
 
 std::string JsonFieldReader::KindOf(const nlohmann::json& j) {
     if (j.is_null()) return "null";
@@ -51,25 +74,28 @@ void JsonFieldReader::CheckUnknown(const std::set<std::string>& allowed) const {
         if (allowed.count(key) || key.rfind('_', 0) == 0) continue;
         if (std::find(declared_.begin(), declared_.end(), key) != declared_.end()) continue;
         std::string known = declared_.empty() ? "it has none" : "known: " + Join(declared_);
-        Fail(key, "unknown field (" + known + ")");
+        Fail(Clip(key), "unknown field (" + known + ")");
     }
 }
 
 float JsonFieldReader::ReadFloat(const nlohmann::json& j, const std::string& file, const std::string& place) {
     if (!j.is_number()) throw SceneError(file, place, "expected a number, got " + KindOf(j));
+    if (!FitsFloat(j)) throw SceneError(file, place, Shown(j) + " is too large for a float");
     return j.get<float>();
 }
 
 Vec2 JsonFieldReader::ReadVec2(const nlohmann::json& j, const std::string& file, const std::string& place) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        throw SceneError(file, place, "expected [x, y], got " + (j.is_array() ? j.dump() : KindOf(j)));
-    return {j[0].get<float>(), j[1].get<float>()};
+        throw SceneError(file, place, "expected [x, y], got " + (j.is_array() ? Shown(j) : KindOf(j)));
+    return {ReadFloat(j[0], file, Indexed(place, 0)), ReadFloat(j[1], file, Indexed(place, 1))};
 }
 
 int JsonFieldReader::ReadInt(const nlohmann::json& j, const std::string& place) const {
+    bool whole = j.is_number_integer() || (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
+    if (!whole) throw SceneError(file_, place, "expected a whole number, got " + (j.is_number() ? Shown(j) : KindOf(j)));
+    if (!FitsInt(j)) throw SceneError(file_, place, Shown(j) + " is out of the range of an integer");
     if (j.is_number_integer()) return j.get<int>();
-    if (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>()) return static_cast<int>(j.get<double>());
-    throw SceneError(file_, place, "expected a whole number, got " + (j.is_number() ? j.dump() : KindOf(j)));
+    return static_cast<int>(j.get<double>());
 }
 
 void JsonFieldReader::Field(const char* name, bool& value) {
@@ -102,13 +128,14 @@ void JsonFieldReader::Field(const char* name, Color& value) {
     const nlohmann::json* j = Take(name);
     if (!j) return;
     if (j->is_string()) {
-        if (!Color::FromHex(j->get<std::string>(), value)) Fail(name, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + j->dump());
+        if (!Color::FromHex(j->get<std::string>(), value)) Fail(name, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + Shown(*j));
         return;
     }
     bool ok = j->is_array() && (j->size() == 3 || j->size() == 4);
     for (size_t i = 0; ok && i < j->size(); ++i) ok = (*j)[i].is_number();
     if (!ok) Fail(name, "expected a colour \"#RRGGBB\" or [r, g, b, a], got " + KindOf(*j));
-    value = {(*j)[0].get<float>(), (*j)[1].get<float>(), (*j)[2].get<float>(), j->size() == 4 ? (*j)[3].get<float>() : 1.f};
+    auto channel = [&](size_t i) { return ReadFloat((*j)[i], file_, Indexed(PlaceOf(name), i)); };
+    value = {channel(0), channel(1), channel(2), j->size() == 4 ? channel(3) : 1.f};
 }
 
 void JsonFieldReader::Field(const char* name, std::vector<int>& value) {
@@ -160,7 +187,7 @@ void JsonFieldReader::Enum(const char* name, int& value, const std::vector<EnumN
             return;
         }
     }
-    Fail(name, "unknown value \"" + text + "\" (valid: " + Join(valid) + ")");
+    Fail(name, "unknown value \"" + Clip(text) + "\" (valid: " + Join(valid) + ")");
 }
 
 PendingReference JsonFieldReader::Pending(const std::string& place) const {
@@ -209,7 +236,7 @@ void JsonFieldReader::Resource(const char* name, std::string& path, const char* 
     std::string text = j->get<std::string>();
     if (!context_.copy && !text.empty() && Resources::Find(text, Resources::ExtensionsFor(kind)).empty()) {
         std::string exts = Join(Resources::ExtensionsFor(kind));
-        Fail(name, std::string("missing ") + kind + " \"" + text + "\" (looked for " + exts + " under Resources)");
+        Fail(name, std::string("missing ") + kind + " \"" + Clip(text) + "\" (looked for " + exts + " under Resources)");
     }
     path = text;
 }

@@ -42,6 +42,9 @@ public:
     static float ReadFloat(const nlohmann::json& j, const std::string& file, const std::string& place);
     static Vec2 ReadVec2(const nlohmann::json& j, const std::string& file, const std::string& place);
     static std::string KindOf(const nlohmann::json& j);
+    // How a value or a text from the file is quoted in a message: short, whatever the file holds.
+    static std::string Shown(const nlohmann::json& j);
+    static std::string Clip(const std::string& text);
 
 private:
     // The value of a declared field, or nullptr when the file leaves it alone.

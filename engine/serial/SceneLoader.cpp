@@ -5,6 +5,7 @@
 #include "engine/resources/Resources.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
+#include "engine/serial/FieldRangeError.h"
 #include "engine/serial/JsonFieldReader.h"
 #include "engine/serial/SceneError.h"
 
@@ -21,6 +22,8 @@ const std::set<std::string> kOverrideKeys = {"path", "type", "fields", "enabled"
                                              "active", "position", "rotation", "scale", "z"};
 const std::set<std::string> kAdditionKeys = {"path", "components", "children"};
 constexpr int kMaxPrefabDepth = 16;
+// Objects inside objects, prefab instances included; deeper trees are generated or broken files.
+constexpr int kMaxObjectDepth = 128;
 
 std::string Sub(const std::string& place, const std::string& name) { return place.empty() ? name : place + "." + name; }
 std::string Indexed(const std::string& place, size_t i) { return place + "[" + std::to_string(i) + "]"; }
@@ -35,7 +38,7 @@ void CheckKeys(const json& j, const std::set<std::string>& allowed, const std::s
     for (auto& [key, value] : j.items()) {
         // Keys starting with "_" are authors' notes, as in the animation files.
         if (allowed.count(key) || key.rfind('_', 0) == 0) continue;
-        throw SceneError(file, Sub(place, key), "unknown key (allowed: " + Join({allowed.begin(), allowed.end()}) + ")");
+        throw SceneError(file, Sub(place, JsonFieldReader::Clip(key)), "unknown key (allowed: " + Join({allowed.begin(), allowed.end()}) + ")");
     }
 }
 
@@ -51,7 +54,13 @@ const json& ExpectPoint(const json& j, const char* what, const std::string& file
     return Expect(j, ok, what, file, place);
 }
 
-std::string TextOf(const json& value) { return value.is_string() ? value.get<std::string>() : value.dump(); }
+std::string TextOf(const json& value) {
+    return value.is_string() ? JsonFieldReader::Clip(value.get<std::string>()) : JsonFieldReader::Shown(value);
+}
+
+Vec2 PointOf(const json& p, const std::string& file, const std::string& place) {
+    return {JsonFieldReader::ReadFloat(p[0], file, place + "[0]"), JsonFieldReader::ReadFloat(p[1], file, place + "[1]")};
+}
 
 GameObject* FindBelow(GameObject* root, const std::string& path) {
     if (path.empty() || path == ".") return root;
@@ -120,7 +129,15 @@ void SceneLoader::DiscardAll() {
 
 GameObject* SceneLoader::BuildObject(const json& j, GameObject* parent, Scope& scope, const std::string& place) {
     Expect(j, j.is_object(), "an object", scope.file, place);
-    if (j.contains("prefab")) return BuildInstance(j, parent, scope, place);
+    if (nesting_ >= kMaxObjectDepth)
+        throw SceneError(scope.file, place, "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+    ++nesting_;
+    GameObject* o = j.contains("prefab") ? BuildInstance(j, parent, scope, place) : BuildPlain(j, parent, scope, place);
+    --nesting_;
+    return o;
+}
+
+GameObject* SceneLoader::BuildPlain(const json& j, GameObject* parent, Scope& scope, const std::string& place) {
     CheckKeys(j, kObjectKeys, scope.file, place);
     GameObject* o = World::Get().CreateObject("GameObject", parent);
     if (parent == topParent_) made_.push_back(o);
@@ -189,15 +206,16 @@ void SceneLoader::ApplyProperties(const json& j, GameObject* o, const Scope& sco
     if (auto it = j.find("active"); it != j.end())
         o->SetActive(Expect(*it, it->is_boolean(), "true or false", file, Sub(place, "active")).get<bool>());
     if (auto it = j.find("position"); it != j.end()) {
-        const json& p = ExpectPoint(*it, "[x, y] or [x, y, z]", file, Sub(place, "position"));
-        t->SetLocalPosition({p[0].get<float>(), p[1].get<float>()});
-        if (p.size() == 3) t->SetLocalZ(p[2].get<float>());
+        std::string at = Sub(place, "position");
+        const json& p = ExpectPoint(*it, "[x, y] or [x, y, z]", file, at);
+        t->SetLocalPosition(PointOf(p, file, at));
+        if (p.size() == 3) t->SetLocalZ(JsonFieldReader::ReadFloat(p[2], file, at + "[2]"));
     }
     if (auto it = j.find("rotation"); it != j.end())
         t->SetLocalRotation(JsonFieldReader::ReadFloat(*it, file, Sub(place, "rotation")));
     if (auto it = j.find("scale"); it != j.end()) {
-        const json& sc = ExpectPoint(*it, "[sx, sy]", file, Sub(place, "scale"));
-        t->SetLocalScale({sc[0].get<float>(), sc[1].get<float>()});
+        std::string at = Sub(place, "scale");
+        t->SetLocalScale(PointOf(ExpectPoint(*it, "[sx, sy]", file, at), file, at));
     }
     if (auto it = j.find("z"); it != j.end()) t->SetLocalZ(JsonFieldReader::ReadFloat(*it, file, Sub(place, "z")));
 }
@@ -211,13 +229,21 @@ void SceneLoader::AddComponents(const json& list, GameObject* o, const Scope& sc
         if (type == e.end() || !type->is_string()) throw SceneError(scope.file, at, "missing \"type\" (the component kind)");
         std::string kind = type->get<std::string>();
         Component* c = o->AddComponentByName(kind);
-        if (!c) throw SceneError(scope.file, at, "unknown component kind \"" + kind + "\"");
+        if (!c) throw SceneError(scope.file, at, "unknown component kind \"" + JsonFieldReader::Clip(kind) + "\"");
         std::string named = at + " (" + kind + ")";
         if (auto it = e.find("enabled"); it != e.end())
             c->SetEnabled(Expect(*it, it->is_boolean(), "true or false", scope.file, named + ".enabled").get<bool>());
         JsonFieldReader reader(e, scope.file, named, scope.base, context_);
-        c->Reflect(reader);
+        ReflectChecked(*c, reader, scope.file, named);
         reader.CheckUnknown({"type", "enabled"});
+    }
+}
+
+void SceneLoader::ReflectChecked(Component& c, JsonFieldReader& reader, const std::string& file, const std::string& place) {
+    try {
+        c.Reflect(reader);
+    } catch (const FieldRangeError& e) {
+        throw SceneError(file, place + "." + e.field(), e.what());
     }
 }
 
@@ -239,7 +265,7 @@ void SceneLoader::ApplyOverride(const json& j, GameObject* root, const Scope& sc
         if (auto it = j.find("fields"); it != j.end()) {
             Expect(*it, it->is_object(), "an object of fields", scope.file, named);
             JsonFieldReader reader(*it, scope.file, named, scope.base, context_);
-            c->Reflect(reader);
+            ReflectChecked(*c, reader, scope.file, named);
             reader.CheckUnknown({});
         }
     } else if (j.contains("fields") || j.contains("enabled")) {

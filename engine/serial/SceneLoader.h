@@ -9,7 +9,9 @@
 
 namespace engine {
 
+class Component;
 class GameObject;
+class JsonFieldReader;
 
 // Builds objects from scene files, prefab files and copy data, then binds their references.
 // Call it through World, which keeps the build closed to hooks and runs the creation steps after.
@@ -32,9 +34,12 @@ private:
     };
 
     GameObject* BuildObject(const nlohmann::json& j, GameObject* parent, Scope& scope, const std::string& place);
+    GameObject* BuildPlain(const nlohmann::json& j, GameObject* parent, Scope& scope, const std::string& place);
     GameObject* BuildInstance(const nlohmann::json& j, GameObject* parent, Scope& scope, const std::string& place);
     void ApplyProperties(const nlohmann::json& j, GameObject* o, const Scope& scope, const std::string& place);
     void AddComponents(const nlohmann::json& list, GameObject* o, const Scope& scope, const std::string& place);
+    // Reads a component's fields, naming the file and place when one is out of the component's range.
+    static void ReflectChecked(Component& c, JsonFieldReader& reader, const std::string& file, const std::string& place);
     void ApplyOverride(const nlohmann::json& j, GameObject* root, const Scope& scope, const std::string& place);
     void ApplyAddition(const nlohmann::json& j, GameObject* root, Scope& scope, const std::string& place);
     // Binds queued references from `first` on; with `relativeOnly`, leaves absolute ones queued.
@@ -48,6 +53,7 @@ private:
     std::vector<GameObject*> made_;  // top objects built so far, thrown away if the build fails
     GameObject* topParent_ = nullptr;  // where the top objects go
     int depth_ = 0;                  // prefab nesting, to catch a prefab that includes itself
+    int nesting_ = 0;                // objects inside objects, across prefabs
 };
 
 }  // namespace engine

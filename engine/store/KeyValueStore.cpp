@@ -8,12 +8,12 @@
 #include <cstring>
 #include <ctime>
 #include <filesystem>
-#include <fstream>
 #include <limits>
-#include <sstream>
 #include <system_error>
+#include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/resources/BoundedFile.h"
 
 namespace engine {
 namespace {
@@ -92,11 +92,18 @@ std::string KeyValueStore::GetString(std::string_view key, const std::string& de
 }
 
 void KeyValueStore::SetInt(std::string_view key, int value) {
-    values_.insert_or_assign(std::string(key), value);
+    Put(key, value);
 }
 
 void KeyValueStore::SetString(std::string_view key, const std::string& value) {
-    values_.insert_or_assign(std::string(key), value);
+    Put(key, value);
+}
+
+void KeyValueStore::Put(std::string_view key, Value value) {
+    auto it = values_.find(key);
+    if (it != values_.end() && it->second == value) return;
+    values_.insert_or_assign(std::string(key), std::move(value));
+    changed_ = true;
 }
 
 bool KeyValueStore::HasKey(std::string_view key) const {
@@ -105,10 +112,13 @@ bool KeyValueStore::HasKey(std::string_view key) const {
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
-    if (it != values_.end()) values_.erase(it);
+    if (it == values_.end()) return;
+    values_.erase(it);
+    changed_ = true;
 }
 
 void KeyValueStore::DeleteAll() {
+    changed_ = changed_ || !values_.empty();
     values_.clear();
 }
 
@@ -116,9 +126,14 @@ std::string KeyValueStore::FilePath() const {
     return (fs::path(directory_) / "store.json").string();
 }
 
+std::string KeyValueStore::TempPath() const {
+    return FilePath() + ".tmp-" + std::to_string(getpid());
+}
+
 void KeyValueStore::Load(const std::string& dir) {
     directory_ = dir;
     values_.clear();
+    changed_ = false;
     stuckDamaged_.clear();
     std::error_code error;
     if (!fs::exists(FilePath(), error)) return;
@@ -126,23 +141,39 @@ void KeyValueStore::Load(const std::string& dir) {
 }
 
 void KeyValueStore::LoadFrom(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
+    std::string readError;
+    std::string text = BoundedFile::Read(path, readError);
     // An unreadable file may still hold the player's progress; a later save must not replace it.
-    if (!in) return SetAside(path, std::string("it could not be read: ") + std::strerror(errno));
-    nlohmann::json root = nlohmann::json::parse(text.str(), nullptr, false);
+    if (!readError.empty()) return SetAside(path, "it could not be read: " + readError);
+    // The parser stops at a NUL byte as if the text ended there, so a value followed by zeros from a
+    // torn write would read as whole; JSON never holds one.
+    if (text.find('\0') != std::string::npos) return SetAside(path, "it holds NUL bytes");
+    nlohmann::json root = nlohmann::json::parse(text, nullptr, false);
     if (root.is_discarded()) return SetAside(path, "not valid JSON");
     if (!root.is_object())
         return SetAside(path, std::string("the top level is ") + root.type_name() + ", not an object");
+    std::vector<std::string> wrong;
     for (auto& [key, value] : root.items()) {
         if (value.is_number_integer() && FitsInt(value))
             values_.insert_or_assign(key, value.get<int>());
         else if (value.is_string())
             values_.insert_or_assign(key, value.get<std::string>());
         else
-            return SetAside(path, "\"" + key + "\" holds " + Describe(value));
+            wrong.push_back("\"" + key + "\" holds " + Describe(value));
     }
+    if (!wrong.empty()) KeepCopyOf(path, wrong);
+}
+
+// One odd value must not cost the rest of the progress: the other keys stay, the odd ones read as
+// their defaults, and a copy of the file as it was is kept beside it.
+void KeyValueStore::KeepCopyOf(const std::string& path, const std::vector<std::string>& wrong) {
+    std::string aside = FreeAsideName(path);
+    std::error_code error;
+    fs::copy_file(path, aside, error);
+    std::string kept = error ? "a copy could not be kept: " + error.message() : "kept a copy as " + aside;
+    for (const std::string& each : wrong)
+        Log::Write("Save file " + path + ": " + each + "; it reads as its default (" + kept + ")");
+    changed_ = true;
 }
 
 void KeyValueStore::SetAside(const std::string& path, const std::string& reason) {
@@ -187,7 +218,8 @@ bool KeyValueStore::Save() {
     }
     std::error_code dirError;
     fs::create_directories(directory_, dirError);
-    std::string temp = path + ".tmp";
+    // A name of this process's own: two games on one folder must not write into each other's file.
+    std::string temp = TempPath();
     std::string error =
         WriteSynced(temp, ToJson().dump(2, ' ', false, nlohmann::json::error_handler_t::replace) + "\n");
     if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = std::strerror(errno);
@@ -197,7 +229,15 @@ bool KeyValueStore::Save() {
         return false;
     }
     SyncFolder(directory_);
+    changed_ = false;
     return true;
+}
+
+void KeyValueStore::SaveIfChanged() {
+    if (!changed_ || directory_.empty()) return;
+    // A failed save is logged once; the next change, or the save at exit, tries again.
+    changed_ = false;
+    Save();
 }
 
 nlohmann::json KeyValueStore::ToJson() const {

@@ -1,5 +1,7 @@
 #include "game/achievement/AchievementManager.h"
 
+#include <limits>
+
 #include "engine/store/KeyValueStore.h"
 #include "game/achievement/SteamCustomManager.h"
 #include "game/core/DEF.h"
@@ -22,7 +24,8 @@ void AchievementManager::SetBenchNumber() {
 
 void AchievementManager::SetDeadNumber() {
     int n = Achievement_DeadNumber();
-    engine::KeyValueStore::Main().SetInt(DEF::Achievement_DeadNumber, n + 1);
+    // A saved count at the top of the range stays there instead of wrapping round.
+    if (n < std::numeric_limits<int>::max()) engine::KeyValueStore::Main().SetInt(DEF::Achievement_DeadNumber, n + 1);
     if (n > 20) SteamCustomManager::Instance().UnlockAchievement(DEF::Achievement_NotGivingUp);
 }
 

@@ -1,6 +1,7 @@
 #include "game/core/ArchivesManager.h"
 
 #include "engine/backend/SystemLanguage.h"
+#include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DEF.h"
@@ -17,7 +18,14 @@ engine::KeyValueStore& Store() {
 }  // namespace
 
 int ArchivesManager::Level() const {
-    return Store().GetInt(DEF::Level, 1);
+    int level = Store().GetInt(DEF::Level, 1);
+    if (level >= 1 && level <= 3) return level;
+    // Per-level lists hold three entries; a hand-edited save must not index past them. Said once per value.
+    static int reported = 0;
+    if (level != reported)
+        engine::Log::Write("The saved \"Level\" is " + std::to_string(level) + ", not 1 to 3; level 1 is played");
+    reported = level;
+    return 1;
 }
 int ArchivesManager::CurUmbrellaRecover() const {
     return Store().GetInt(DEF::CurUmbrellaRecover, 1);

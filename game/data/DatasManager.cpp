@@ -5,10 +5,10 @@
 #include <vector>
 
 #include "engine/data/CsvTable.h"
-#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
+#include "game/data/DataError.h"
 
 HOMEWARD_COMPONENT(DatasManager);
 
@@ -25,10 +25,12 @@ void DatasManager::Reflect(engine::FieldVisitor& v) {
 
 void DatasManager::Awake() {
     MonoSingleton<DatasManager>::Awake();
-    LoadAndIndex();
+    // The readers look rows up in their own creation steps; with a table left unindexed the first of
+    // them would stop the game blaming its own table. Stop here instead, naming the real cause.
+    if (std::string failure = LoadAndIndex(); !failure.empty()) throw DataError(failure);
 }
 
-void DatasManager::LoadAndIndex() {
+std::string DatasManager::LoadAndIndex() {
     auto table = [](const std::string& name) {
         return engine::CsvTable::Read(engine::Resources::AssetRoot() / "Tables" / (name + ".csv"));
     };
@@ -47,8 +49,8 @@ void DatasManager::LoadAndIndex() {
         try {
             step();
         } catch (const std::exception& e) {
-            engine::Log::Write(e.what());
-            return;
+            return e.what();
         }
     }
+    return "";
 }

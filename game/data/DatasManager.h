@@ -27,9 +27,10 @@ public:
     void Reflect(engine::FieldVisitor& v) override;
     int ExecutionOrder() const override { return -200; }
 
-    // Reads the tables from assets/Tables and indexes them in the fixed order. A data error is logged
-    // with the table and row, and the tables after it stay unindexed.
-    void LoadAndIndex();
+    // Reads the tables from assets/Tables and indexes them in the fixed order. A data error stops
+    // there and is returned (empty when every table is indexed); the tables after it stay unindexed.
+    // Creation throws it as a DataError, which ends the scene load.
+    std::string LoadAndIndex();
 
 protected:
     void Awake() override;

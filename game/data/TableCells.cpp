@@ -1,7 +1,9 @@
 #include "game/data/TableCells.h"
 
 #include <cerrno>
+#include <cmath>
 #include <cstdlib>
+#include <limits>
 
 #include "game/data/DataError.h"
 
@@ -31,7 +33,8 @@ bool ParseNumber(const std::string& text, float& out) {
     char* end = nullptr;
     errno = 0;
     double v = std::strtod(text.c_str(), &end);
-    if (errno != 0 || *end != '\0') return false;
+    // Beyond a float's range the cast would give infinity without a word.
+    if (errno != 0 || *end != '\0' || !(std::abs(v) <= std::numeric_limits<float>::max())) return false;
     out = static_cast<float>(v);
     return true;
 }

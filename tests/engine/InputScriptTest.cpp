@@ -1,11 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <fstream>
 #include <sstream>
+#include <stdexcept>
 
 #include "engine/backend/SdlInput.h"
 #include "engine/backend/SdlVirtualPad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/runner/InputScriptPlayer.h"
 
 namespace engine {
 namespace {
@@ -94,8 +98,45 @@ TEST_F(InputScriptTest, KeyMouseAndTouchLinesDriveTheDevices) {
 
 TEST_F(InputScriptTest, MalformedLinesAreRefusedWithAReason) {
     for (const char* line : {"key press A", "pad connect gamecube", "pad button a 2", "pad axis leftx much",
-                             "touch down x 1 2", "mouse down middle 1 2", "joystick a", "pad button a 1"}) {
+                             "touch down x 1 2", "mouse down middle 1 2", "joystick a", "pad button a 1",
+                             "key down Dee", "key down d", "key down anyKey", "key up Left  Shiftt", "pad axis leftx nan",
+                             "mouse move inf 2", "touch down 0 nan 1"}) {
         EXPECT_NE(InputScript::Apply(Words(line)), "") << line;
+    }
+}
+
+// A bad line names the script and its line, whether its time or its action is wrong; a time that
+// compares false with every clock reading would otherwise hold back every later line.
+TEST_F(InputScriptTest, AScriptFileNamesTheLineOfABadTimeOrKey) {
+    const std::string path = ::testing::TempDir() + "homeward-input-script.txt";
+    struct Case {
+        const char* script;
+        const char* message;
+    };
+    for (const Case& c : {Case{"0 key down D\nnan key down A\n", ":2: expected a time in seconds, got 'nan'"},
+                          Case{"# warm up\n\ninf key down A\n", ":3: expected a time in seconds, got 'inf'"},
+                          Case{"0 key down Dee\n", ":1: unknown key \"Dee\""}}) {
+        std::ofstream(path) << c.script;
+        try {
+            InputScriptPlayer player;
+            player.Load(path);
+            player.Advance(1);
+            ADD_FAILURE() << c.script;
+        } catch (const std::runtime_error& e) {
+            EXPECT_EQ(std::string(e.what()).rfind(path + c.message, 0), 0u) << e.what();
+        }
+    }
+    std::remove(path.c_str());
+}
+
+TEST_F(InputScriptTest, ADeviceGivenAsAScriptIsReadOnlyUpToTheLimit) {
+    if (!std::ifstream("/dev/zero")) GTEST_SKIP() << "needs /dev/zero";
+    InputScriptPlayer player;
+    try {
+        player.Load("/dev/zero");
+        ADD_FAILURE() << "no error";
+    } catch (const std::runtime_error& e) {
+        EXPECT_EQ(std::string(e.what()), "/dev/zero: cannot read the input script: larger than 64 MB: is it a device or a pipe?");
     }
 }
 

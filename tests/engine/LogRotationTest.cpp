@@ -47,6 +47,18 @@ TEST_F(LogTest, LinesAreOnDiskBeforeTheFileIsClosed) {
     EXPECT_EQ(ReadFile(dir / "new" / "homeward.log"), "first line\n");
 }
 
+TEST_F(LogTest, ControlCharactersFromABadFileAreWrittenAsEscapes) {
+    engine::Log::OpenFile((dir / "new").string());
+    std::vector<std::string> seen;
+    int handle = engine::Log::AddSink([&](const std::string& line) { seen.push_back(line); });
+    const char raw[] = "bad \x1b[2Jname\r\nnext\x7f\0end Ã©";
+    engine::Log::Write(std::string(raw, sizeof raw - 1));
+    engine::Log::RemoveSink(handle);
+    const std::string shown = "bad \\x1B[2Jname\\x0D\\x0Anext\\x7F\\x00end Ã©";
+    EXPECT_EQ(seen, std::vector<std::string>{shown});
+    EXPECT_EQ(ReadFile(dir / "new" / "homeward.log"), shown + "\n");
+}
+
 TEST_F(LogTest, SinksSeeEveryLineUntilRemoved) {
     std::vector<std::string> seen;
     int handle = engine::Log::AddSink([&](const std::string& line) { seen.push_back(line); });

@@ -8,6 +8,9 @@
 #include <string>
 #include <vector>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "engine/log/Log.h"
 #include "engine/store/KeyValueStore.h"
 #include "tests/TestFiles.h"
@@ -140,12 +143,8 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideWithItsBytesAndTheStoreStartsEmpt
         "{\"Level\": 2,",                      // cut off mid-write
         "",                                    // empty
         "[1, 2]",                              // not an object
-        "{\"Level\": 1.5}",                    // not an integer
-        "{\"Level\": true}",                   // boolean
-        "{\"Level\": null}",                   // null
-        "{\"Level\": 99999999999}",            // out of range
-        "{\"Level\": {\"nested\": 1}}",        // object
         std::string("{\"A\": \"\xff\xfe\"}"),  // not UTF-8
+        std::string("{\"Level\": 1}\0\0\0\0", 16),  // a torn write padded with zeros
     };
     for (const std::string& bytes : damaged) {
         SCOPED_TRACE(bytes);
@@ -169,6 +168,81 @@ TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideWithItsBytesAndTheStoreStartsEmpt
         EXPECT_TRUE(store.Save());
         EXPECT_EQ(AsideFiles().size(), 1u) << "saving again keeps the damaged copy";
     }
+}
+
+TEST_F(KeyValueStoreTest, AValueOfTheWrongKindResetsOnlyThatKeyAndKeepsACopy) {
+    const std::vector<std::string> wrong = {"1.5", "true", "null", "99999999999", "{\"nested\": 1}", "[1]"};
+    for (const std::string& value : wrong) {
+        SCOPED_TRACE(value);
+        for (auto& aside : AsideFiles()) fs::remove(aside);
+        logLines.clear();
+        const std::string bytes = "{\"Level\": 2, \"Language\": \"en\", \"BENCH_NUMBER\": " + value + "}";
+        WriteFile(file(), bytes);
+
+        engine::KeyValueStore store;
+        store.Load(dir.string());
+        EXPECT_EQ(store.GetInt("Level"), 2);
+        EXPECT_EQ(store.GetString("Language"), "en");
+        EXPECT_FALSE(store.HasKey("BENCH_NUMBER"));
+        ASSERT_EQ(logLines.size(), 1u);
+        EXPECT_NE(logLines[0].find("\"BENCH_NUMBER\""), std::string::npos) << logLines[0];
+        std::vector<fs::path> asides = AsideFiles();
+        ASSERT_EQ(asides.size(), 1u);
+        EXPECT_EQ(ReadFile(asides[0]), bytes);
+
+        store.SaveIfChanged();
+        engine::KeyValueStore reread;
+        reread.Load(dir.string());
+        EXPECT_EQ(reread.ToJson(), (nlohmann::json{{"Level", 2}, {"Language", "en"}}));
+    }
+}
+
+TEST_F(KeyValueStoreTest, SaveIfChangedWritesOnlyAfterAChange) {
+    engine::KeyValueStore store;
+    store.Load(dir.string());
+    store.SaveIfChanged();
+    EXPECT_FALSE(fs::exists(file())) << "nothing changed, nothing written";
+
+    store.SetInt("Level", 2);
+    store.SaveIfChanged();
+    EXPECT_NE(ReadFile(file()).find("\"Level\": 2"), std::string::npos);
+
+    fs::remove(file());
+    store.SetInt("Level", 2);
+    store.SaveIfChanged();
+    EXPECT_FALSE(fs::exists(file())) << "the same value again is no change";
+    for (auto change : {+[](engine::KeyValueStore& s) { s.SetString("Name", "x"); },
+                        +[](engine::KeyValueStore& s) { s.DeleteKey("Name"); },
+                        +[](engine::KeyValueStore& s) { s.DeleteAll(); }}) {
+        fs::remove(file());
+        change(store);
+        store.SaveIfChanged();
+        EXPECT_TRUE(fs::exists(file()));
+    }
+}
+
+// Two games on one folder: each save goes through a temporary file of its own process, so neither
+// finds its file renamed away by the other.
+TEST_F(KeyValueStoreTest, TwoProcessesSavingTogetherBothSucceed) {
+    constexpr int kSaves = 300;
+    auto saveMany = [this](const char* key) {
+        engine::KeyValueStore store;
+        store.Load(dir.string());
+        int failed = 0;
+        for (int i = 0; i < kSaves; ++i) {
+            store.SetInt(key, i);
+            if (!store.Save()) ++failed;
+        }
+        return failed;
+    };
+    pid_t child = fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) _exit(saveMany("Child") == 0 ? 0 : 1);
+    EXPECT_EQ(saveMany("Parent"), 0);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "the other process could not save";
+    for (const std::string& line : logLines) EXPECT_EQ(line.find("Could not save"), std::string::npos) << line;
 }
 
 TEST_F(KeyValueStoreTest, SecondDamagedFileDoesNotOverwriteTheFirstAside) {
@@ -206,11 +280,11 @@ TEST_F(KeyValueStoreTest, DamagedFileThatCannotBeMovedIsNeverSavedOver) {
 
 TEST_F(KeyValueStoreTest, FailedWriteLeavesThePreviousSave) {
     std::string before = SaveLevelTwo();
-    // Something in the way of the temporary file: it cannot even be created.
-    fs::create_directories(dir / "store.json.tmp" / "blocker");
-
     engine::KeyValueStore store;
     store.Load(dir.string());
+    // Something in the way of the temporary file: it cannot even be created.
+    fs::create_directories(fs::path(store.TempPath()) / "blocker");
+
     store.SetInt("Level", 3);
     logLines.clear();
     EXPECT_FALSE(store.Save());
@@ -222,15 +296,15 @@ TEST_F(KeyValueStoreTest, FailedWriteLeavesThePreviousSave) {
 TEST_F(KeyValueStoreTest, WriteThatFailsHalfwayNeverReplacesTheGoodFile) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full to fill the disk";
     std::string before = SaveLevelTwo();
-    // Every write to the temporary file fails as on a full disk.
-    fs::create_symlink("/dev/full", dir / "store.json.tmp");
-
     engine::KeyValueStore store;
     store.Load(dir.string());
+    // Every write to the temporary file fails as on a full disk.
+    fs::create_symlink("/dev/full", store.TempPath());
+
     store.SetString("Big", std::string(1 << 16, 'x'));
     EXPECT_FALSE(store.Save());
     EXPECT_EQ(ReadFile(file()), before);
-    EXPECT_FALSE(fs::is_symlink(dir / "store.json.tmp")) << "the failed temporary file is cleaned up";
+    EXPECT_FALSE(fs::is_symlink(store.TempPath())) << "the failed temporary file is cleaned up";
 
     EXPECT_TRUE(store.Save()) << "the next save works again";
     engine::KeyValueStore reread;

@@ -125,6 +125,14 @@ TEST_F(ArchivesManagerTest, OnlyOneCountsAsCompletedTwoLevels) {
     }
 }
 
+// Every per-level list has three entries; a hand-edited save must not read past them.
+TEST_F(ArchivesManagerTest, ASavedLevelOutsideOneToThreeReadsAsLevelOne) {
+    for (int stored : {0, 4, 7, -1, 2147483647}) {
+        store().SetInt(DEF::Level, stored);
+        EXPECT_EQ(archives().Level(), 1) << stored;
+    }
+}
+
 TEST_F(ArchivesManagerTest, PropertiesReadTheStoreWhenRead) {
     archives().SetLevel(DEF::Level, 2);
     EXPECT_EQ(store().GetInt(DEF::Level), 2);

@@ -51,6 +51,17 @@ TEST_F(FlowLevelRunTest, LevelComesFromTheLastCharacterOfTheSceneName) {
     EXPECT_THROW(GameManager::LevelOfScene(""), std::invalid_argument);
 }
 
+TEST_F(FlowLevelRunTest, ALevelDigitOutsideOneToThreeIsAnErrorNamingTheScene) {
+    for (const char* scene : {"Level0", "Level4", "Level7"}) {
+        try {
+            GameManager::LevelOfScene(scene);
+            ADD_FAILURE() << scene;
+        } catch (const std::invalid_argument& e) {
+            EXPECT_NE(std::string(e.what()).find(scene), std::string::npos) << e.what();
+        }
+    }
+}
+
 TEST_F(FlowLevelRunTest, ControlStartSetsTheFlagsAndGivesControl) {
     GameManager* game = StartLevel(2);
     input->SetControl(false, false);
@@ -68,6 +79,13 @@ TEST_F(FlowLevelRunTest, OneFailureIsCountedOnce) {
     EventCenter::Instance().EventTrigger(DEF::Event_GameOver);
     EXPECT_TRUE(game->gameOver);
     EXPECT_EQ(AchievementManager::Instance().Achievement_DeadNumber(), 5);
+}
+
+TEST_F(FlowLevelRunTest, TheFailureCountStopsAtTheTopOfItsRange) {
+    StartLevel(1);
+    engine::KeyValueStore::Main().SetInt(DEF::Achievement_DeadNumber, 2147483647);
+    EventCenter::Instance().EventTrigger(DEF::Event_GameOver);
+    EXPECT_EQ(AchievementManager::Instance().Achievement_DeadNumber(), 2147483647);
 }
 
 TEST_F(FlowLevelRunTest, ListenersLeaveWithTheManager) {
