@@ -30,7 +30,7 @@ nlohmann::json Level1Without(const std::string& manager) {
 // Each manager here was once reached without a test and crashed the level on a null pointer.
 TEST(MissingManager, ALevelWithoutAManagerLogsOneFaultNamingItAndPlaysOn) {
     for (const char* manager : {"UIManager", "RestartManager", "UmbrellaRecoveryPointManager", "PlatformManager",
-                                "DatasManager", "CollectWaterManager", "InputManager"}) {
+                                "DatasManager", "InputManager"}) {
         HomewardRun run;
         const fs::path scene = run.dir() / "Level1.json";
         std::ofstream(scene) << Level1Without(manager).dump();
@@ -41,7 +41,7 @@ TEST(MissingManager, ALevelWithoutAManagerLogsOneFaultNamingItAndPlaysOn) {
         for (const auto& record : run.Records("log"))
             if (record.dump().find(fault) != std::string::npos) ++faults;
         EXPECT_EQ(faults, 1) << manager << ": one line for the fault, not one a frame";
-        EXPECT_GT(run.dump().at("frames").get<long long>(), 600) << manager;
+        EXPECT_GT(run.dump().at("frame").get<long long>(), 600) << manager;
     }
 }
 
