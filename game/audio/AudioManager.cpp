@@ -216,7 +216,7 @@ void AudioManager::OnGameOver() {
     engine::AudioSource* dead = Bgm(BGMType::Dead);
     if (!dead) return;
     dead->SetClip(engine::AudioClip::Load(std::string(MusicPath) + "Dead" +
-                                          std::to_string(ArchivesManager::Instance()->Level())));
+                                          std::to_string(ArchivesManager::CurrentLevel())));
     SetObjectActive(dead, true);
 }
 

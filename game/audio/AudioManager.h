@@ -9,7 +9,7 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/BGMType.h"
-#include "game/audio/SoundEffectType.h"
+#include "game/core/SoundEffectType.h"
 #include "game/core/MonoSingleton.h"
 
 // All sound of a level: one source per effect kind and per music track, found as the children of

@@ -3,13 +3,18 @@
 #include <vector>
 
 #include "game/core/MonoSingleton.h"
-#include "game/language/LanguageType.h"
+#include "game/core/LanguageType.h"
 
 // The game's front for the key-value store. It keeps no state: every property reads the store
 // when it is read, with the key's default when the key is missing.
 class ArchivesManager : public MonoSingleton<ArchivesManager> {
   public:
     int Level() const;
+    // Level() of the scene's manager; a scene without one is a fault (logged once) and reads as level 1.
+    static int CurrentLevel() {
+        ArchivesManager* archives = Require();
+        return archives ? archives->Level() : 1;
+    }
     int CurUmbrellaRecover() const;
     int ResolutionHeight() const;
     int ResolutionWidth() const;

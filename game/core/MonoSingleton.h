@@ -1,7 +1,11 @@
 #pragma once
+#include <typeinfo>
+
+#include "engine/log/Log.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
+#include "engine/serial/ComponentRegistry.h"
 
 // Base of every manager that lives on a scene object; T is the manager's own class.
 //
@@ -13,6 +17,10 @@
 // Init(). A manager that declares its own creation step overrides Awake() without calling the
 // base; its slot is then filled by the first read of Instance(). There is no duplicate check.
 // Init() may therefore run twice, so overrides must be harmless when repeated.
+//
+// Require() is Instance() for a caller that needs the manager to do its work. A scene without the
+// manager is a fault in its make-up: Require() logs one line naming the missing manager (once, not
+// every frame, until the manager is found again) and returns null, and the caller skips the work.
 template <class T>
 class MonoSingleton : public engine::Component {
   public:
@@ -25,6 +33,18 @@ class MonoSingleton : public engine::Component {
         return instance.get();
     }
 
+    static T* Require() {
+        T* found = Instance();
+        if (found) {
+            faultLogged = false;
+        } else if (!faultLogged) {
+            faultLogged = true;
+            engine::Log::Write("Missing manager: no active " + engine::ComponentRegistry::NameOf(typeid(T)) +
+                               " in the loaded scenes");
+        }
+        return found;
+    }
+
     virtual void Init() {}
 
   protected:
@@ -35,4 +55,5 @@ class MonoSingleton : public engine::Component {
 
   private:
     static inline engine::Ref<T> instance;
+    static inline bool faultLogged = false;
 };

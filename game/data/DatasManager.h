@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/core/FrameOrder.h"
 #include "game/core/MonoSingleton.h"
 #include "game/data/DialogData.h"
 #include "game/data/GameOverTextData.h"
@@ -25,7 +26,7 @@ public:
     TextData textData;
 
     void Reflect(engine::FieldVisitor& v) override;
-    int ExecutionOrder() const override { return -200; }
+    int ExecutionOrder() const override { return FrameOrder::DataHolder; }
 
     // Reads the tables from assets/Tables and indexes them in the fixed order. A data error stops
     // there and is returned (empty when every table is indexed); the tables after it stay unindexed.

@@ -3,7 +3,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
-#include "game/language/LanguageType.h"
+#include "game/core/LanguageType.h"
 
 std::string LanguageColumn::WithLineBreaks(const std::string& text) {
     std::string out;

@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
 
-#include "game/hazards/VehicleType.h"
-#include "game/player/AreaPart.h"
+#include "game/core/VehicleType.h"
+#include "game/core/AreaPart.h"
 
 // The traffic of one level, built from its VehicleData row.
 struct VehicleGenerateData {

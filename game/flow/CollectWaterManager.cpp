@@ -35,7 +35,7 @@ constexpr float kTotalFreezingMargin = 0.1f;
 constexpr float kShopSecondsPerUnit = 2;
 
 PlayerController* Player() {
-    return PlayerController::Instance();
+    return PlayerController::Require();
 }
 
 }  // namespace
@@ -54,23 +54,25 @@ void CollectWaterManager::Reflect(engine::FieldVisitor& v) {
 void CollectWaterManager::Awake() {
     if (engine::GameObject* volume = engine::World::Get().Find(kGlobalVolume))
         globalVolume = volume->GetComponent<engine::PostProcessVolume>();
-    int level = ArchivesManager::Instance()->Level();
+    int level = ArchivesManager::CurrentLevel();
     if (level == 3) haveFreezing = true;
     perSecondCollectRain = rainRate[level - 1];
 }
 
 void CollectWaterManager::Update() {
-    if (!GameManager::Instance()->gameControlStart || cancel) return;
+    GameManager* game = GameManager::Require();
+    PlayerController* player = Player();
+    PlayerCollision* collision = PlayerCollision::Require();
+    if (!game || !player || !collision || !game->gameControlStart || cancel) return;
     if (haveSuperArmor && armorState == ::ArmorState::Using) {
         RunArmorTimer();
         return;
     }
     float dt = engine::Time::deltaTime();
-    if (Player()->InPonding()) {
+    if (player->InPonding()) {
         curWater += perSecondCollectRain * dt;
         curCollectWater += perSecondCollectRain * dt;
     }
-    PlayerCollision* collision = PlayerCollision::Instance();
     if (collision->inSplashing && collision->curVehicle) {
         float rate = collision->curVehicle->preSecondAddWater;
         curWater += rate * dt;
@@ -95,7 +97,8 @@ void CollectWaterManager::UpdateHUD() {
 }
 
 void CollectWaterManager::CheckGameOver() {
-    if (curWater > collectWaterAbility && !GameManager::Instance()->gameOver)
+    GameManager* game = GameManager::Require();
+    if (game && curWater > collectWaterAbility && !game->gameOver)
         EventCenter::Instance().EventTrigger(DEF::Event_GameOver);
 }
 
@@ -107,6 +110,7 @@ int CollectWaterManager::LevelBelow(float ratio) const {
 
 void CollectWaterManager::UpdateLooks() {
     PlayerController* player = Player();
+    if (!player) return;
     float ratio = curWater / collectWaterAbility;
     player->ChangePlayerWet(ratio);
     player->ChangePlayerFreezing(curFreezingValue / freezingCapacity);
@@ -143,7 +147,7 @@ void CollectWaterManager::RunArmorTimer() {
     superArmorTimer += engine::Time::deltaTime();
     if (superArmorTimer < superArmorTime) return;
     armorState = ::ArmorState::Accumulate;
-    Player()->SetSuperArmor(false);
+    if (PlayerController* player = Player()) player->SetSuperArmor(false);
     superArmorTimer = 0;
 }
 
@@ -152,17 +156,20 @@ void CollectWaterManager::OnUseSuperArmor() {
     CheckGameOver();
     UpdateLooks();
     if (mainPanel) mainPanel->UsingSuperArmor();
-    Player()->SetSuperArmor(true);
+    if (PlayerController* player = Player()) player->SetSuperArmor(true);
 }
 
 void CollectWaterManager::UpdateFreezing() {
     if (!haveFreezing) return;
     PlayerController* player = Player();
+    PlayerStateManager* states = PlayerStateManager::Require();
+    PlayerCollision* collision = PlayerCollision::Require();
+    if (!player || !states || !collision) return;
     bool twirling = player->umbrellaState() == UmbrellaState::Rotate;
     switch (freezingState) {
         case FreezingState::Accumulate: {
-            bool onBench = PlayerStateManager::Instance()->state == PlayerState::OnBench;
-            if (PlayerCollision::Instance()->GetHaveProtect() && !onBench) return;
+            bool onBench = states->state == PlayerState::OnBench;
+            if (collision->GetHaveProtect() && !onBench) return;
             if (twirling) {
                 freezingState = FreezingState::Unfreezing;
                 break;
@@ -178,7 +185,7 @@ void CollectWaterManager::UpdateFreezing() {
             break;
         }
         case FreezingState::Freezing:
-            if (InputManager::Instance()->GetKeyDown_Interactive(true)) {
+            if (InputManager* input = InputManager::Require(); input && input->GetKeyDown_Interactive(true)) {
                 ++curUnfreezingClickNumber;
                 WorkOnIce();
             }
@@ -195,13 +202,13 @@ void CollectWaterManager::UpdateFreezing() {
 }
 
 void CollectWaterManager::RefreshIce() {
-    Player()->IceShowing(curFreezingValue / freezingCapacity);
+    if (PlayerController* player = Player()) player->IceShowing(curFreezingValue / freezingCapacity);
 }
 
 void CollectWaterManager::UpdateSpeedDown() {
     int index = LevelBelow(curFreezingValue / freezingCapacity);
     if (index >= 0) curFreezeLevel = index;
-    Player()->SetSpeedByParam(playerSpeedByfreezingLevel[curFreezeLevel]);
+    if (PlayerController* player = Player()) player->SetSpeedByParam(playerSpeedByfreezingLevel[curFreezeLevel]);
 }
 
 void CollectWaterManager::WorkOnIce() {
@@ -216,7 +223,7 @@ void CollectWaterManager::WorkOnIce() {
         }
     }
     if (!changed && curBreakFreezingLevel < 0) return;
-    Player()->BreakFreezing(curBreakFreezingLevel);
+    if (PlayerController* player = Player()) player->BreakFreezing(curBreakFreezingLevel);
     if (mainPanel) mainPanel->BreakFreezing(curBreakFreezingLevel);
     if (curBreakFreezingLevel == 2) ResetFreezingState();
 }

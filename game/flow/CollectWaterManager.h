@@ -4,6 +4,7 @@
 
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
+#include "game/core/FrameOrder.h"
 #include "game/core/MonoSingleton.h"
 #include "game/flow/ArmorState.h"
 #include "game/flow/FreezingState.h"
@@ -76,6 +77,9 @@ class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
     void Cancel();
     // Clears the cold after breaking free.
     void ResetFreezingState();
+
+    // After the figure: the meter reads this frame's roof test and pose.
+    int ExecutionOrder() const override { return FrameOrder::WaterMeter; }
 
   protected:
     void Awake() override;

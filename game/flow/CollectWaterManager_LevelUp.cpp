@@ -15,7 +15,8 @@
 HOMEWARD_COMPONENT(CollectWaterManager_LevelUp);
 
 void CollectWaterManager_LevelUp::Start() {
-    Panel* panel = UIManager::Instance()->GetPanel(PanelType::Panel_Main);
+    UIManager* ui = UIManager::Require();
+    Panel* panel = ui ? ui->GetPanel(PanelType::Panel_Main) : nullptr;
     mainPanel = panel ? panel->gameObject()->GetComponent<Panel_Main>() : nullptr;
 }
 
@@ -33,8 +34,10 @@ void CollectWaterManager_LevelUp::Update() {
 
 void CollectWaterManager_LevelUp::Gather() {
     float dt = engine::Time::deltaTime();
-    PlayerCollision* collision = PlayerCollision::Instance();
-    if (PlayerController::Instance()->InPonding()) {
+    PlayerCollision* collision = PlayerCollision::Require();
+    PlayerController* player = PlayerController::Require();
+    if (!collision || !player) return;
+    if (player->InPonding()) {
         curWater += perSecondCollectRain * dt;
         curCollectWater += perSecondCollectRain * dt;
     } else if (collision->inSplashing) {

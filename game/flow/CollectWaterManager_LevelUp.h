@@ -2,6 +2,7 @@
 #include <map>
 
 #include "engine/scene/Ref.h"
+#include "game/core/FrameOrder.h"
 #include "game/core/MonoSingleton.h"
 
 class Panel_Main;
@@ -18,6 +19,9 @@ class CollectWaterManager_LevelUp : public MonoSingleton<CollectWaterManager_Lev
     float perSecondCollectRain = 0.2f;
     float perSecondRecoverWet = 0.2f;
     engine::Ref<Panel_Main> mainPanel;
+
+    // After the figure: the meter reads this frame's roof test and pose.
+    int ExecutionOrder() const override { return FrameOrder::WaterMeter; }
 
   protected:
     void Start() override;

@@ -6,8 +6,8 @@
 #include "game/core/EventCenter.h"
 #include "game/flow/GameTraceState.h"
 #include "game/input/mobile/PlatformManager.h"
-#include "game/language/LanguageType.h"
-#include "game/player/PlayerState.h"
+#include "game/core/LanguageType.h"
+#include "game/core/PlayerState.h"
 
 namespace {
 

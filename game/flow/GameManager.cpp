@@ -12,7 +12,7 @@
 #include "game/input/InputManager.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
-#include "game/world/UmbrellaRecoveryPointManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 
 HOMEWARD_COMPONENT(GameManager);
 
@@ -35,21 +35,21 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    UIManager::Instance()->InitOnSceneLoad();
-    UmbrellaRecoveryPointManager::Instance()->OnGameStart();
-    RestartManager::Instance()->OnLevelLoad();
+    if (UIManager* ui = UIManager::Require()) ui->InitOnSceneLoad();
+    if (UmbrellaRecoveryPointManager* points = UmbrellaRecoveryPointManager::Require()) points->OnGameStart();
+    if (RestartManager* restart = RestartManager::Require()) restart->OnLevelLoad();
 }
 
 void GameManager::OnGameControlStart() {
     gameControlStart = true;
     gameOver = false;
-    InputManager::Instance()->SetControl(true, true);
+    if (InputManager* input = InputManager::Require()) input->SetControl(true, true);
 }
 
 void GameManager::OnGameOver() {
     gameOver = true;
     AchievementManager::Instance().SetDeadNumber();
-    UIManager::Instance()->OpenPanel(PanelType::Panel_GameOver);
+    if (UIManager* ui = UIManager::Require()) ui->OpenPanel(PanelType::Panel_GameOver);
 }
 
 void GameManager::OnDestroy() {

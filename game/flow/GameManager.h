@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "game/core/FrameOrder.h"
 #include "game/core/MonoSingleton.h"
 
 // One run through a level scene: stores the level from the scene's name, drives the level's
@@ -15,7 +16,7 @@ class GameManager : public MonoSingleton<GameManager> {
     void OnGameControlStart();
 
     // Before the other managers, so they read this scene's level when they are created.
-    int ExecutionOrder() const override { return -100; }
+    int ExecutionOrder() const override { return FrameOrder::GameFlow; }
     // The level digit that ends a scene name ("Level2" gives 2); throws std::invalid_argument otherwise.
     static int LevelOfScene(const std::string& sceneName);
 

@@ -75,7 +75,9 @@ void GameStart::StopStep() {
         ++curTarget;
         return;
     }
-    float step = PlayerController::Instance()->Speed() * engine::Time::deltaTime();
+    PlayerController* player = PlayerController::Require();
+    if (!player) return;
+    float step = player->Speed() * engine::Time::deltaTime();
     walker->SetPosition(step >= toPoint.Length() ? point : walker->position() + toPoint.Normalized() * step);
 }
 
@@ -85,7 +87,7 @@ void GameStart::LeaveStep() {
         _distanceToTarget = remaining;
         _speed = distanceVersusSpeed_leave.Evaluate((_initialDistanceToTarget - _distanceToTarget) /
                                                     _initialDistanceToTarget);
-    } else if (!GameManager::Instance()->gameControlStart) {
+    } else if (GameManager* game = GameManager::Require(); game && !game->gameControlStart) {
         EventCenter::Instance().EventTrigger(DEF::Event_GameControlStart);
     }
     Drive();

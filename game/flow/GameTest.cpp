@@ -37,7 +37,8 @@ engine::GameObject* LastShopWithId(int id) {
 }  // namespace
 
 void GameTest::Start() {
-    PlayerController* player = PlayerController::Instance();
+    PlayerController* player = PlayerController::Require();
+    if (!player) return;
     engine::Transform* root = player->transform();
     engine::Transform* render = root->Find("Render");
     render->gameObject()->SetActive(true);

@@ -6,7 +6,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/world/Umbrella.h"
-#include "game/world/UmbrellaRecoveryPointManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 
 nlohmann::json GameTraceState::Collect() {
     nlohmann::json state = {{"timeScale", engine::Time::timeScale()}};

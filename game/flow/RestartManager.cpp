@@ -7,19 +7,21 @@
 #include "game/core/EventCenter.h"
 #include "game/player/PlayerController.h"
 #include "game/world/Umbrella.h"
-#include "game/world/UmbrellaRecoveryPoint.h"
-#include "game/world/UmbrellaRecoveryPointManager.h"
+#include "game/flow/UmbrellaRecoveryPoint.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 
 HOMEWARD_COMPONENT(RestartManager);
 
 void RestartManager::OnLevelLoad() {
-    UmbrellaRecoveryPoint* point = UmbrellaRecoveryPointManager::Instance()->GetCurPoint();
+    UmbrellaRecoveryPointManager* points = UmbrellaRecoveryPointManager::Require();
+    UmbrellaRecoveryPoint* point = points ? points->GetCurPoint() : nullptr;
     engine::Log::Write("RestartManager-Point     " + (point ? point->ToString() : std::string()));
     if (!point) {
         Umbrella::brandNew = true;
         return;
     }
-    PlayerController* player = PlayerController::Instance();
+    PlayerController* player = PlayerController::Require();
+    if (!player) return;
     engine::Transform* root = player->transform();
     engine::Transform* render = root->Find("Render");
     render->gameObject()->SetActive(true);

@@ -4,7 +4,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
 #include "game/hazards/VehicleDirection.h"
-#include "game/hazards/VehicleType.h"
+#include "game/core/VehicleType.h"
 
 class Tire;
 

@@ -39,7 +39,7 @@ void FireHydrant::Awake() {
 }
 
 void FireHydrant::Start() {
-    if (ArchivesManager::Instance()->Level() == 1) return;
+    if (ArchivesManager::CurrentLevel() == 1) return;
     bool left = type == FireHydrantType::Left || type == FireHydrantType::Both;
     bool right = type == FireHydrantType::Right || type == FireHydrantType::Both;
     if (left) {
@@ -52,7 +52,10 @@ void FireHydrant::Start() {
     }
 }
 
-float FireHydrant::PlayerX() { return PlayerController::Instance()->transform()->position().x; }
+float FireHydrant::PlayerX() const {
+    PlayerController* player = PlayerController::Require();
+    return player ? player->transform()->position().x : transform()->position().x;
+}
 
 bool FireHydrant::CheckEdge() const {
     float x = PlayerX();
@@ -64,7 +67,8 @@ bool FireHydrant::GetCurWater(FireHydrant_Water* water) const {
     float x = PlayerX();
     float own = transform()->position().x;
     bool onSide = water->direction() == FireHydrantDirection::Left ? x < own : x > own;
-    if (onSide) FireHydrantManager::Instance()->curWater = water;
+    FireHydrantManager* hydrants = FireHydrantManager::Require();
+    if (onSide && hydrants) hydrants->curWater = water;
     return onSide;
 }
 

@@ -33,5 +33,5 @@ class FireHydrant : public engine::Component {
     void Start() override;
 
   private:
-    static float PlayerX();
+    float PlayerX() const;
 };

@@ -65,8 +65,11 @@ void VehicleManager::OnDestroy() {
 }
 
 void VehicleManager::ReadPartData() {
-    const VehicleGenerateData& data =
-        DatasManager::Instance()->vehiclesGenerateData.Get(ArchivesManager::Instance()->Level());
+    curPartData.clear();
+    curGenerateFrequency = 0;
+    DatasManager* datas = DatasManager::Require();
+    if (!datas) return;
+    const VehicleGenerateData& data = datas->vehiclesGenerateData.Get(ArchivesManager::CurrentLevel());
     auto shares = data.areaFrequency.find(curPart);
     curPartData = shares == data.areaFrequency.end() ? std::map<VehicleType, float>{} : shares->second;
     auto frequency = data.generateFrequency.find(curPart);
@@ -74,7 +77,8 @@ void VehicleManager::ReadPartData() {
 }
 
 void VehicleManager::OnVehicleGenerate() {
-    curPart = PlayerController::Instance()->AreaPart();
+    PlayerController* player = PlayerController::Require();
+    curPart = player ? player->AreaPart() : AreaPart::Part0;
     engine::Log::Write(std::string("curPart=======") + AreaPartName(curPart));
     ReadPartData();
     canCreate = curPart != AreaPart::Part0;

@@ -6,8 +6,8 @@
 #include "engine/scene/Ref.h"
 #include "game/core/MonoSingleton.h"
 #include "game/hazards/VehicleDirection.h"
-#include "game/hazards/VehicleType.h"
-#include "game/player/AreaPart.h"
+#include "game/core/VehicleType.h"
+#include "game/core/AreaPart.h"
 
 class Car;
 

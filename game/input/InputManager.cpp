@@ -30,15 +30,16 @@ namespace {
 constexpr float kWalkThreshold = 0.7f;
 
 bool IsMobile() {
-    return PlatformManager::Instance()->isMobileDevice;
+    return PlatformManager::MobileDevice();
 }
 
 int Level() {
-    return ArchivesManager::Instance()->Level();
+    return ArchivesManager::CurrentLevel();
 }
 
 bool FacingRight() {
-    return PlayerController::Instance()->transform()->localScale().x > 0;
+    PlayerController* player = PlayerController::Require();
+    return !player || player->transform()->localScale().x > 0;
 }
 
 bool RotateHeld() {
@@ -172,7 +173,8 @@ UmbrellaStruct InputManager::TouchUmbrellaState() const {
 }
 
 UmbrellaStruct InputManager::DisabledUmbrellaState() const {
-    bool onBench = PlayerStateManager::Instance()->state == PlayerState::OnBench;
+    PlayerStateManager* states = PlayerStateManager::Require();
+    bool onBench = states && states->state == PlayerState::OnBench;
     if (!onBench || Level() <= 2 || engine::Time::timeScale() <= 0) return {};
     if (IsMobile()) return RotateHeld() ? UmbrellaStruct{UmbrellaState::Rotate, nullptr} : UmbrellaStruct{};
     if (Pressed(umbrellaRotateAction)) return {UmbrellaState::Rotate, umbrellaRotateAction};

@@ -3,7 +3,7 @@
 
 #include "engine/math/Vec2.h"
 #include "game/core/MonoSingleton.h"
-#include "game/input/ControllerType.h"
+#include "game/core/ControllerType.h"
 #include "game/input/InputActionControl.h"
 #include "game/input/UIInputDirection.h"
 #include "game/input/UmbrellaStruct.h"

@@ -1,5 +1,5 @@
 #pragma once
-#include "game/player/UmbrellaState.h"
+#include "game/core/UmbrellaState.h"
 
 namespace engine {
 class InputAction;

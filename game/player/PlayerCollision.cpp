@@ -27,7 +27,14 @@ constexpr float kHorForOff = 1.3f;
 
 bool Contains(const std::string& text, const char* part) { return text.find(part) != std::string::npos; }
 bool IsTruck(const Car* car) { return car && Contains(car->gameObject()->name, "Truck"); }
-PlayerState CurrentPlayerState() { return PlayerStateManager::Instance()->state; }
+PlayerState CurrentPlayerState() {
+    PlayerStateManager* states = PlayerStateManager::Require();
+    return states ? states->state : PlayerState::Normal;
+}
+FireHydrant* CurrentFireHydrant() {
+    FireHydrantManager* hydrants = FireHydrantManager::Require();
+    return hydrants ? hydrants->curFireHydrant.get() : nullptr;
+}
 }  // namespace
 
 void PlayerCollision::Reflect(engine::FieldVisitor& v) {
@@ -57,8 +64,8 @@ bool PlayerCollision::HavingProtect() {
         hadProtect = true;
         return true;
     }
-    if (PlayerController::Instance()->umbrellaState() == UmbrellaState::Forward && umbrella->currentDurability > 0 &&
-        curVehicle) {
+    PlayerController* player = PlayerController::Require();
+    if (player && player->umbrellaState() == UmbrellaState::Forward && umbrella->currentDurability > 0 && curVehicle) {
         umbrella->ReduceDurability(curVehicle->reduceDurability);
         hadProtect = true;
         return true;
@@ -72,7 +79,9 @@ bool PlayerCollision::HavingProtectFireHydrant(engine::GameObject* obstacle) {
     const float h = obstacle->transform()->position().x;
     const float u = umbrella->GetTopPosition().x;
     const UmbrellaDirection direction = umbrella->GetDirection();
-    engine::Animator* animator = PlayerController::Instance()->PlayerAnimator();
+    PlayerController* player = PlayerController::Require();
+    engine::Animator* animator = player ? player->PlayerAnimator() : nullptr;
+    if (!animator) return false;
     if (p < h && direction == UmbrellaDirection::Right) {
         if (u > h - kHorForOn) animator->SetBool(kUmbrellaHorFor, true);
         else if (u < h - kHorForOff) animator->SetBool(kUmbrellaHorFor, false);
@@ -88,17 +97,18 @@ bool PlayerCollision::HavingProtectFireHydrant(engine::GameObject* obstacle) {
 }
 
 bool PlayerCollision::fireHydantProtected() {
-    FireHydrant* hydrant = FireHydrantManager::Instance()->curFireHydrant.get();
+    FireHydrant* hydrant = CurrentFireHydrant();
     return hydrant ? HavingProtectFireHydrant(hydrant->gameObject()) : false;
 }
 
 bool PlayerCollision::BehindFireHydrant() const {
-    FireHydrant* hydrant = FireHydrantManager::Instance()->curFireHydrant.get();
+    FireHydrant* hydrant = CurrentFireHydrant();
     return hydrant ? hydrant->CheckEdge() : false;
 }
 
 engine::Vec2 PlayerCollision::GetCollisionPos(const FireHydrant_Water* obstacle) const {
-    const float flip = PlayerController::Instance()->Flip();
+    PlayerController* player = PlayerController::Require();
+    const float flip = player ? player->Flip() : 1.0f;
     const bool streamFromLeft = obstacle->direction() == FireHydrantDirection::Left;
     const bool facesLeft = flip < 0;
     const bool useLeft = streamFromLeft ? facesLeft : flip > 0;
@@ -107,17 +117,20 @@ engine::Vec2 PlayerCollision::GetCollisionPos(const FireHydrant_Water* obstacle)
 }
 
 void PlayerCollision::CheckAudio(bool isPlay, bool haveProtect) {
-    AudioManager::Instance()->Splashing(isPlay, haveProtect);
+    if (AudioManager* audio = AudioManager::Require()) audio->Splashing(isPlay, haveProtect);
 }
 
 void PlayerCollision::CheckAudioParticle(bool isPlay, bool haveProtect) {
-    AudioManager::Instance()->SplashingParticle(isPlay, haveProtect);
+    if (AudioManager* audio = AudioManager::Require()) audio->SplashingParticle(isPlay, haveProtect);
 }
 
 void PlayerCollision::OnTriggerEnter2D(engine::Collider2D* other) {
     const std::string& tag = other->gameObject()->tag;
-    if (tag == DEF::Finish) EndingManager::Instance()->StartEnding();
-    else if (tag == DEF::Final) EndingManager::Instance()->FinishEnding();
+    if (tag != DEF::Finish && tag != DEF::Final) return;
+    EndingManager* ending = EndingManager::Require();
+    if (!ending) return;
+    if (tag == DEF::Finish) ending->StartEnding();
+    else ending->FinishEnding();
 }
 
 void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
@@ -131,7 +144,7 @@ void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
     } else if (tag == splashingTag) {
         if (!StayHydrantSpray(other)) return;
     } else if (tag == fireHydrantTag) {
-        FireHydrantManager::Instance()->curFireHydrant = area->GetComponentInParent<FireHydrant>();
+        if (FireHydrantManager* hydrants = FireHydrantManager::Require()) hydrants->curFireHydrant = area->GetComponentInParent<FireHydrant>();
     } else if (area->name != DEF::Finish && tag == iceTag) {
         if (!StayIce(other)) return;
     }
@@ -145,9 +158,9 @@ bool PlayerCollision::StayVehicleSplash(engine::Collider2D* other, bool& e) {
         hadProtect = false;
     }
     if (IsTruck(curVehicle.get())) {
-        AudioManager::Instance()->Splashing(true);
+        if (AudioManager* audio = AudioManager::Require()) audio->Splashing(true);
         umbrella->ReduceDurability(curVehicle->reduceDurability);
-        EndingManager::Instance()->StartAnim();
+        if (EndingManager* ending = EndingManager::Require()) ending->StartAnim();
         return false;
     }
     if (BehindFireHydrant()) {
@@ -171,7 +184,7 @@ bool PlayerCollision::StayHydrantSpray(engine::Collider2D* other) {
     if (inDoor) return false;
     engine::GameObject* area = other->gameObject();
     FireHydrant* hydrant = area->GetComponentInParent<FireHydrant>();
-    FireHydrantManager::Instance()->curFireHydrant = hydrant;
+    if (FireHydrantManager* hydrants = FireHydrantManager::Require()) hydrants->curFireHydrant = hydrant;
     if (!hydrant->GetCurWater(area->GetComponentInParent<FireHydrant_Water>())) return false;
     if (hydrant->CheckEdge()) {
         inSplashing_particle = false;
@@ -191,7 +204,7 @@ bool PlayerCollision::StayHydrantSpray(engine::Collider2D* other) {
 
 bool PlayerCollision::StayIce(engine::Collider2D* other) {
     if (inDoor) return false;
-    PlayerController::Instance()->OnEnterIce(other->gameObject()->GetComponentInParent<Ice>());
+    if (PlayerController* player = PlayerController::Require()) player->OnEnterIce(other->gameObject()->GetComponentInParent<Ice>());
     return true;
 }
 
@@ -201,7 +214,7 @@ void PlayerCollision::OnTriggerExit2D(engine::Collider2D* other) {
     const bool sectionMarker = Contains(area->name, DEF::AreaPart);
     if (tag == colliderTag) {
         if (IsTruck(curVehicle.get())) {
-            AudioManager::Instance()->Splashing(false);
+            if (AudioManager* audio = AudioManager::Require()) audio->Splashing(false);
             return;
         }
         ExitVehicleSplash();
@@ -211,7 +224,7 @@ void PlayerCollision::OnTriggerExit2D(engine::Collider2D* other) {
         inSplashing_particle = false;
     } else if (tag == iceTag) {
         engine::Log::Write("OnExitIce");
-        PlayerController::Instance()->OnExitIce();
+        if (PlayerController* player = PlayerController::Require()) player->OnExitIce();
     }
     if (sectionMarker) EventCenter::Instance().EventTrigger(DEF::Event_VehicleGenerate);
 }

@@ -19,7 +19,7 @@
 #include "game/hazards/VehicleManager.h"
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
-#include "game/npc/NPCGuideType.h"
+#include "game/core/NPCGuideType.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerFreezingImage.h"
 #include "game/player/PlayerStateManager.h"
@@ -32,7 +32,24 @@
 HOMEWARD_COMPONENT(PlayerController);
 
 namespace {
-PlayerState CurrentPlayerState() { return PlayerStateManager::Instance()->state; }
+PlayerState CurrentPlayerState() {
+    PlayerStateManager* states = PlayerStateManager::Require();
+    return states ? states->state : PlayerState::Normal;
+}
+bool ControlStarted() {
+    GameManager* game = GameManager::Require();
+    return game && game->gameControlStart;
+}
+bool MeterFreezing() {
+    CollectWaterManager* meter = CollectWaterManager::Require();
+    return meter && meter->IsFreezing();
+}
+void PlaySound(SoundEffectType type, const std::string& name) {
+    if (AudioManager* audio = AudioManager::Require()) audio->PlaySoundEffect(type, name);
+}
+void FreezeInput(bool isFreezing) {
+    if (InputManager* input = InputManager::Require()) input->Freezing(isFreezing);
+}
 int StoredLevel() { return engine::KeyValueStore::Main().GetInt(DEF::Level, 1); }
 }  // namespace
 
@@ -102,7 +119,7 @@ void PlayerController::Update() {
         playerAnimator->SetBool(DEF::Walk, true);
         return;
     }
-    if (!GameManager::Instance()->gameControlStart || waitAction || state == PlayerState::Event) return;
+    if (!ControlStarted() || waitAction || state == PlayerState::Event) return;
     WalkingInput();
     if (state != PlayerState::InShop) {
         RoofTest();
@@ -114,7 +131,7 @@ void PlayerController::Update() {
 
 void PlayerController::FixedUpdate() {
     const PlayerState state = CurrentPlayerState();
-    if (!GameManager::Instance()->gameControlStart && state != PlayerState::Ending) return;
+    if (!ControlStarted() && state != PlayerState::Ending) return;
     if (state == PlayerState::Event) {
         move = {};
         rigidbody()->velocity = {};
@@ -125,7 +142,8 @@ void PlayerController::FixedUpdate() {
 
 void PlayerController::WalkingInput() {
     if (fixedSpeed) return;
-    const int d = InputManager::Instance()->Move();
+    InputManager* input = InputManager::Require();
+    const int d = input ? input->Move() : 0;
     if (d != 0) {
         const engine::Vec2 scale = transform()->localScale();
         flip = std::fabs(scale.x) * (d > 0 ? 1.0f : -1.0f);
@@ -139,11 +157,12 @@ void PlayerController::RoofTest() {
     const engine::RaycastHit2D hit = engine::Physics2D::Raycast(transform()->position(), {0, 1}, 100,
                                                                 engine::Layers::Mask({DEF::Default}));
     inRoof = hit && hit.collider->gameObject()->CompareTag(DEF::Shelter);
-    umbrella()->RainOnUmbrella(!inRoof && mUmbrellaState == UmbrellaState::Up);
+    if (umbrella()) umbrella()->RainOnUmbrella(!inRoof && mUmbrellaState == UmbrellaState::Up);
 }
 
 void PlayerController::PoseInput() {
-    const UmbrellaStruct wanted = InputManager::Instance()->GetKeyDown_UmbrellaState();
+    InputManager* input = InputManager::Require();
+    const UmbrellaStruct wanted = input ? input->GetKeyDown_UmbrellaState() : UmbrellaStruct{};
     SetUmbrellaState(wanted.state);
     if (mUmbrellaState != UmbrellaState::Up) lastKey = wanted.inputAction;
     // A lowered pose lasts only while its key or stick is held.
@@ -155,12 +174,12 @@ void PlayerController::SetUmbrellaState(UmbrellaState state) {
     const std::string oldName = UmbrellaStateName(mUmbrellaState);
     engine::Log::Write("mUmbrellaState " + oldName);
     engine::Log::Write("oldState-" + oldName + "   state-" + UmbrellaStateName(state));
-    if (CollectWaterManager::Instance()->IsFreezing()) return;
+    if (MeterFreezing()) return;
     playerAnimator->SetInteger(DEF::UmbrellaState, static_cast<int>(state));
     if (state == UmbrellaState::Up)
-        AudioManager::Instance()->PlaySoundEffect(SoundEffectType::Umbrella, "UmbrellaUp");
+        PlaySound(SoundEffectType::Umbrella, "UmbrellaUp");
     else if (state != UmbrellaState::Rotate)
-        AudioManager::Instance()->PlaySoundEffect(SoundEffectType::Umbrella, "UmbrellaDown");
+        PlaySound(SoundEffectType::Umbrella, "UmbrellaDown");
     mUmbrellaState = state;
 }
 
@@ -170,7 +189,9 @@ bool PlayerController::InPonding() {
 }
 
 bool PlayerController::ExposureTest() {
-    PlayerCollision* collision = PlayerCollision::Instance();
+    PlayerCollision* collision = PlayerCollision::Require();
+    // Without its collision part or umbrella the figure counts as exposed.
+    if (!collision || !umbrella()) return !inRoof;
     switch (mUmbrellaState) {
         case UmbrellaState::Up:
             // An intact umbrella held up always shields from rain.
@@ -245,8 +266,9 @@ int PlayerController::ThrowObject() {
 void PlayerController::SetTip(NPCGuideType type, bool isTrue) {
     // On touch devices only the forward hint exists, on the HUD. On desktop the tip is the player-guide
     // panel's bubble, which is not built yet, so nothing is shown there for now.
-    if (!PlatformManager::Instance()->isMobileDevice || type != NPCGuideType::UmbrellaForward) return;
-    auto* hud = dynamic_cast<Panel_Main*>(UIManager::Instance()->GetPanel(PanelType::Panel_Main));
+    if (!PlatformManager::MobileDevice() || type != NPCGuideType::UmbrellaForward) return;
+    UIManager* ui = UIManager::Require();
+    auto* hud = ui ? dynamic_cast<Panel_Main*>(ui->GetPanel(PanelType::Panel_Main)) : nullptr;
     if (hud) hud->UmbrellaForwardGuide(isTrue);
 }
 
@@ -260,7 +282,8 @@ NPCGuideType PlayerController::CheckNPCGuideType(UmbrellaState state) const {
 }
 
 void PlayerController::OnEnterIce(Ice* ice) {
-    if (CollectWaterManager::Instance()->GettingFreezing()) {
+    CollectWaterManager* meter = CollectWaterManager::Require();
+    if (meter && meter->GettingFreezing()) {
         _curIce = ice;
         fixedSpeed = true;
     }
@@ -309,19 +332,19 @@ void PlayerController::IceShowing(float freezingValue) {
 
 void PlayerController::Freezing() {
     iceRenderer->SetActive(true);
-    InputManager::Instance()->Freezing(true);
+    FreezeInput(true);
     freezingTip->SetActive(true);
 }
 
 void PlayerController::BreakFreezing(int breakLevel) {
-    AudioManager::Instance()->PlaySoundEffect(SoundEffectType::IceBreak, "IceBreak" + std::to_string(breakLevel + 1));
+    PlaySound(SoundEffectType::IceBreak, "IceBreak" + std::to_string(breakLevel + 1));
     if (breakLevel < 2) {
         freezingBreakImages.at(static_cast<size_t>(breakLevel))->SetActive(true);
         return;
     }
     for (auto& crack : freezingBreakImages) crack->SetActive(false);
     iceRenderer->SetActive(false);
-    InputManager::Instance()->Freezing(false);
+    FreezeInput(false);
     freezingTip->SetActive(false);
 }
 
@@ -336,15 +359,12 @@ void PlayerController::OnGameOver() {
         if (engine::Transform* picture = transform()->Find(GameOverPath + std::to_string(level)))
             picture->gameObject()->SetActive(true);
     }
-    VehicleManager::Instance()->VehicleSetActive(false);
-    UIManager* ui = UIManager::Instance();
-    if (auto* hud = ui->GetPanel(PanelType::Panel_Main)) hud->gameObject()->SetActive(false);
-    if (auto* text = ui->GetPanel(PanelType::Panel_Text)) text->gameObject()->SetActive(false);
+    if (VehicleManager* vehicles = VehicleManager::Require()) vehicles->VehicleSetActive(false);
     StopControl(false);
     ChangeCamera(true);
 }
 
 void PlayerController::OnFinish() {
-    SettingManager::Instance()->StopControl(false);
+    if (SettingManager* settings = SettingManager::Require()) settings->StopControl(false);
     engine::Time::SetTimeScale(0);
 }

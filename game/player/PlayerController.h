@@ -10,11 +10,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
+#include "game/core/FrameOrder.h"
 #include "game/core/MonoSingleton.h"
 #include "game/data/GoodData.h"
-#include "game/npc/NPCGuideType.h"
-#include "game/player/AreaPart.h"
-#include "game/player/UmbrellaState.h"
+#include "game/core/NPCGuideType.h"
+#include "game/core/AreaPart.h"
+#include "game/core/UmbrellaState.h"
 
 namespace engine {
 class InputAction;
@@ -51,6 +52,7 @@ class PlayerFreezingImage;
 // The scene provides "AreaParts" with the section markers "AreaPart1" to "AreaPart4".
 class PlayerController : public MonoSingleton<PlayerController> {
   public:
+    int ExecutionOrder() const override { return FrameOrder::Player; }
     static constexpr int areaPartsTotal = 4;
     static constexpr const char* GameOverPath = "Render/GameOver/Level";
 

@@ -23,7 +23,8 @@ void PlayerStateManager::OnDestroy() {
 void PlayerStateManager::OnStateChange(const std::any& info) {
     state = std::any_cast<PlayerState>(info);
     engine::Log::Write(std::string("CurState:===================") + PlayerStateName(state));
-    SettingManager* settings = SettingManager::Instance();
+    SettingManager* settings = SettingManager::Require();
+    if (!settings) return;
     switch (state) {
         case PlayerState::Normal:
             settings->RecoverControl();

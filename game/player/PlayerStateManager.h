@@ -2,7 +2,7 @@
 #include <any>
 
 #include "game/core/MonoSingleton.h"
-#include "game/player/PlayerState.h"
+#include "game/core/PlayerState.h"
 
 // Holds what the figure is doing and, on every change raised through "Event_PlayerState", gives
 // control to the player or takes it away through the settings manager.

@@ -5,6 +5,6 @@
 AudioAction::AudioAction(SoundEffectType type_, std::string paramName_) : type(type_), paramName(std::move(paramName_)) {}
 
 void AudioAction::Handle() {
-    AudioManager::Instance()->PlaySoundEffect(type, paramName);
+    if (AudioManager* audio = AudioManager::Require()) audio->PlaySoundEffect(type, paramName);
     EventEnd();
 }

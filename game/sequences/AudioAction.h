@@ -1,7 +1,7 @@
 #pragma once
 #include <string>
 
-#include "game/audio/SoundEffectType.h"
+#include "game/core/SoundEffectType.h"
 #include "game/sequences/EventActionAbstract.h"
 
 class AudioAction : public EventSystem::EventActionAbstract {

@@ -4,7 +4,7 @@
 #include <memory>
 
 #include "game/core/DEF.h"
-#include "game/player/PlayerState.h"
+#include "game/core/PlayerState.h"
 #include "game/sequences/AnimBoolAction.h"
 #include "game/sequences/AnimIntAction.h"
 #include "game/sequences/AnimTriggerAction.h"

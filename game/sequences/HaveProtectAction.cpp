@@ -5,6 +5,6 @@
 HaveProtectAction::HaveProtectAction(bool have_) : have(have_) {}
 
 void HaveProtectAction::Handle() {
-    PlayerCollision::Instance()->inDoor = have;
+    if (PlayerCollision* collision = PlayerCollision::Require()) collision->inDoor = have;
     EventEnd();
 }

@@ -10,7 +10,9 @@ MoveAction::MoveAction(engine::GameObject* target_, engine::Vec2 postion_, engin
     engine::Log::Write("public class MoveAction : EventActionAbstract");
     if (time < 0) {
         float distance = (target->transform()->position() - postion).Length();
-        time = distance / (PlayerController::Instance()->Speed() * 1.1f);
+        // Without the figure's manager the walk takes its distance in seconds.
+        PlayerController* player = PlayerController::Require();
+        time = player ? distance / (player->Speed() * 1.1f) : distance;
     }
 }
 

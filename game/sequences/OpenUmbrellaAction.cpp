@@ -5,6 +5,6 @@
 OpenUmbrellaAction::OpenUmbrellaAction(bool isTrue_) : isTrue(isTrue_) {}
 
 void OpenUmbrellaAction::Handle() {
-    PlayerController::Instance()->SetUmbrellaActive(isTrue);
+    if (PlayerController* player = PlayerController::Require()) player->SetUmbrellaActive(isTrue);
     EventEnd();
 }

@@ -5,6 +5,6 @@
 UmbrellaStateAction::UmbrellaStateAction(UmbrellaState state_) : state(state_) {}
 
 void UmbrellaStateAction::Handle() {
-    PlayerController::Instance()->ChangeUmbrellaState(state);
+    if (PlayerController* player = PlayerController::Require()) player->ChangeUmbrellaState(state);
     EventEnd();
 }

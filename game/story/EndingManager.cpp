@@ -12,7 +12,7 @@
 #include "game/hazards/VehicleManager.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerController.h"
-#include "game/player/PlayerState.h"
+#include "game/core/PlayerState.h"
 #include "game/sequences/AnimBoolAction.h"
 #include "game/sequences/EventControl.h"
 #include "game/sequences/HaveProtectAction.h"
@@ -47,7 +47,9 @@ void EndingManager::CancelSystems() {
 void EndingManager::StartAnim() {
     if (animTriggered) return;
     animTriggered = true;
-    engine::Animator* animator = PlayerController::Instance()->PlayerAnimator();
+    PlayerController* player = PlayerController::Require();
+    if (!player) return;
+    engine::Animator* animator = player->PlayerAnimator();
     EventSystem::EventContainer* c = EventSystem::EventControl::StartNewQueue();
     c->Append(std::make_shared<HaveProtectAction>(true))
         ->Append(std::make_shared<SendEventAction>(DEF::Event_PlayerState, std::any(PlayerState::Event)))
@@ -59,7 +61,8 @@ void EndingManager::FinishEnding() {
     if (finalTriggered_) return;
     finalTriggered_ = true;
     EventCenter::Instance().EventTrigger<std::any>(DEF::Event_PlayerState, std::any(PlayerState::Event));
-    PlayerController* player = PlayerController::Instance();
+    PlayerController* player = PlayerController::Require();
+    if (!player) return;
     player->ChangeCamera(true);
     if (engine::Animator* animator = player->PlayerAnimator()) animator->SetBool("EndingFinish", true);
 }

@@ -61,5 +61,5 @@ void Panel_GameOver::Restart() {
     // The reload unloads this panel after the managers that would resume time are gone, and the time
     // scale outlives the scene: resume it here so the restarted level does not start frozen.
     engine::Time::SetTimeScale(1);
-    engine::World::Get().LoadScene("Level" + std::to_string(ArchivesManager::Instance()->Level()));
+    engine::World::Get().LoadScene("Level" + std::to_string(ArchivesManager::CurrentLevel()));
 }

@@ -6,7 +6,7 @@
 #include "engine/tween/Tweens.h"
 #include "game/data/DatasManager.h"
 #include "game/ui/SettingManager.h"
-#include "game/world/UmbrellaRecoveryPointManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 
 HOMEWARD_COMPONENT(Panel_Loading);
 

@@ -101,6 +101,7 @@ void Panel_Main::Start() {
     events.AddEventListener<float>(DEF::Event_RefreshUmbrellaDurability, this, &Panel_Main::RefreshUmbrellaDurability);
     events.AddEventListener(DEF::Event_ArriveHome, this, &Panel_Main::OnArriveHome);
     events.AddEventListener(DEF::Event_LanguageChange, this, &Panel_Main::RefreshTexts);
+    events.AddEventListener(DEF::Event_GameOver, this, &Panel_Main::OnGameOver);
     listening_ = true;
     RefreshTexts();
     ShowPlatformElements();
@@ -140,6 +141,9 @@ void Panel_Main::ShowColdGauge(bool show) {
     SetImageActive("ColdGauge", show && water && water->haveFreezing);
 }
 
+// The game-over card takes the screen: the HUD steps aside.
+void Panel_Main::OnGameOver() { gameObject()->SetActive(false); }
+
 void Panel_Main::OnDestroy() {
     if (!listening_) return;
     EventCenter& events = EventCenter::Instance();
@@ -147,6 +151,7 @@ void Panel_Main::OnDestroy() {
     events.RemoveEventListener<float>(DEF::Event_RefreshUmbrellaDurability, this, &Panel_Main::RefreshUmbrellaDurability);
     events.RemoveEventListener(DEF::Event_ArriveHome, this, &Panel_Main::OnArriveHome);
     events.RemoveEventListener(DEF::Event_LanguageChange, this, &Panel_Main::RefreshTexts);
+    events.RemoveEventListener(DEF::Event_GameOver, this, &Panel_Main::OnGameOver);
 }
 
 void Panel_Main::RefreshTexts() {

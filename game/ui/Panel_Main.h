@@ -4,7 +4,7 @@
 #include "engine/math/Vec2.h"
 #include "engine/scene/Ref.h"
 #include "game/ui/Panel.h"
-#include "game/world/InteractiveType.h"
+#include "game/core/InteractiveType.h"
 
 class InteractiveIcon;
 
@@ -51,6 +51,7 @@ class Panel_Main : public Panel {
     void RefreshUmbrellaDurability(float value);
     void UmbrellaDurabilityReducing(bool isReducing);
     void OnArriveHome();
+    void OnGameOver();
 
     // Visibility.
     void Fade(bool isFade);

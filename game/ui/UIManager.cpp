@@ -19,10 +19,17 @@ void UIManager::Awake() {
     }
     PanelObjects.clear();
     EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &UIManager::OnFinish);
+    EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &UIManager::OnGameOver);
 }
 
 void UIManager::OnDestroy() {
     EventCenter::Instance().RemoveEventListener(DEF::Event_Finish, this, &UIManager::OnFinish);
+    EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, this, &UIManager::OnGameOver);
+}
+
+// A line of text left open would sit on the game-over card.
+void UIManager::OnGameOver() {
+    if (Panel* text = GetPanel(PanelType::Panel_Text)) text->gameObject()->SetActive(false);
 }
 
 void UIManager::OnFinish() { OpenPanel(PanelType::Panel_Finish); }

@@ -36,4 +36,5 @@ class UIManager : public MonoSingleton<UIManager> {
 
   private:
     void OnFinish();
+    void OnGameOver();
 };

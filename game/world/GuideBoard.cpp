@@ -8,6 +8,8 @@ HOMEWARD_COMPONENT(GuideBoard);
 
 void GuideBoard::Update() {
     if (!inCollider) return;
-    bool forest = PlayerController::Instance()->transform()->position().x > transform()->position().x;
-    AudioManager::Instance()->ChangeRegion(forest);
+    PlayerController* player = PlayerController::Require();
+    AudioManager* audio = AudioManager::Require();
+    if (!player || !audio) return;
+    audio->ChangeRegion(player->transform()->position().x > transform()->position().x);
 }

@@ -5,7 +5,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
 #include "game/ui/Panel.h"
-#include "game/world/InteractiveType.h"
+#include "game/core/InteractiveType.h"
 
 // The prompt above a spot: shows the button picture of the controller in use, and on touch devices
 // hands the prompt to the on-screen interaction button instead.

@@ -81,7 +81,8 @@ engine::Vec2 Umbrella::GetTopPosition() const {
 }
 
 UmbrellaDirection Umbrella::GetDirection() const {
-    PlayerController* player = PlayerController::Instance();
+    PlayerController* player = PlayerController::Require();
+    if (!player) return UmbrellaDirection::Middle;
     const UmbrellaState pose = player->umbrellaState();
     if (pose == UmbrellaState::Up || pose == UmbrellaState::Forward) return UmbrellaDirection::Middle;
     const float side = GetTopPosition().x - player->transform()->position().x;

@@ -8,8 +8,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/world/Umbrella.h"
-#include "game/world/UmbrellaRecoveryPoint.h"
-#include "game/world/UmbrellaRecoveryPointManager.h"
+#include "game/flow/UmbrellaRecoveryPoint.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "tests/game/FlowTestScene.h"
 
 namespace {

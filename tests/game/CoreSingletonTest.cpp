@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <string>
+#include <vector>
+
+#include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/core/EventCenter.h"
@@ -85,6 +89,24 @@ TEST_F(MonoSingletonTest, ALaterBaseCreatedManagerReplacesTheSlot) {
     world().CreateObject("First")->AddComponent<BaseCreatedManager>();
     auto* second = world().CreateObject("Second")->AddComponent<BaseCreatedManager>();
     EXPECT_EQ(BaseCreatedManager::Instance(), second);
+}
+
+TEST_F(MonoSingletonTest, RequireOfAMissingManagerLogsOneFaultNamingItUntilItIsFoundAgain) {
+    std::vector<std::string> lines;
+    int sink = engine::Log::AddSink([&](const std::string& line) { lines.push_back(line); });
+    for (int frame = 0; frame < 3; ++frame) EXPECT_EQ(SelfCreatedManager::Require(), nullptr);
+    ASSERT_EQ(lines.size(), 1u) << "one line for the fault, not one a frame";
+    EXPECT_NE(lines[0].find("Missing manager"), std::string::npos) << lines[0];
+    EXPECT_NE(lines[0].find("SelfCreatedManager"), std::string::npos) << lines[0];
+
+    engine::GameObject* holder = world().CreateObject("Manager");
+    auto* manager = holder->AddComponent<SelfCreatedManager>();
+    EXPECT_EQ(SelfCreatedManager::Require(), manager);
+    world().Destroy(holder);
+    world().EndFrame();
+    EXPECT_EQ(SelfCreatedManager::Require(), nullptr);
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(lines.size(), 2u) << "a manager lost again is a new fault";
 }
 
 TEST(SingletonTest, InstanceAndGetInstanceAreTheSameObjectEveryTime) {

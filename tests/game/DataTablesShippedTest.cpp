@@ -11,7 +11,7 @@
 #include "engine/time/Time.h"
 #include "game/core/DEF.h"
 #include "game/data/DatasManager.h"
-#include "game/language/LanguageType.h"
+#include "game/core/LanguageType.h"
 
 namespace {
 

@@ -23,7 +23,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/ui/UIManager.h"
-#include "game/world/UmbrellaRecoveryPointManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "tests/game/GameTestState.h"
 
 void FlowTestScene::Load(const std::string& sceneName, const std::string& objects) {

@@ -36,6 +36,24 @@ TEST_F(WaterMeterTest, RainFillsAtTheLevelsRateOnlyWhileExposed) {
     }
 }
 
+TEST_F(WaterMeterTest, MeterReadsThisFramesPoseEvenWhenMadeBeforeTheFigure) {
+    for (bool meterFirst : {false, true}) {
+        Build(1, false, meterFirst);
+        StartControl();
+        Expose(false);
+        Step();
+        ASSERT_FLOAT_EQ(meter->curWater, 0) << "meter first: " << meterFirst;
+        // Lowering the whole umbrella uncovers the figure in the frame the key goes down.
+        engine::Input::SetKey("S", true);
+        Step();
+        EXPECT_EQ(player->umbrellaState(), UmbrellaState::Forward);
+        EXPECT_NEAR(meter->curWater, 0.15f / 60, 1e-5) << "meter first: " << meterFirst;
+        engine::Input::SetKey("S", false);
+        Step();
+        EXPECT_NEAR(meter->curWater, 0.15f / 60, 1e-5) << "raised again, the rain stops that frame";
+    }
+}
+
 TEST_F(WaterMeterTest, NothingGathersBeforeControlStarts) {
     Build(2);
     Expose(true);

@@ -25,7 +25,7 @@
 #include "game/world/Umbrella.h"
 #include "tests/game/GameTestState.h"
 
-void WaterTestScene::Build(int level, bool touch) {
+void WaterTestScene::Build(int level, bool touch, bool meterFirst) {
     GameTestState::Begin(touch);
 
     dir_ = std::filesystem::temp_directory_path() / ("homeward-water-" + std::to_string(::getpid()));
@@ -43,12 +43,13 @@ void WaterTestScene::Build(int level, bool touch) {
     managers->AddComponent<AudioManager>();
     input = managers->AddComponent<InputManager>();
     volume = engine::World::Get().CreateObject("Global Volume")->AddComponent<engine::PostProcessVolume>();
+    if (meterFirst) meter = engine::World::Get().CreateObject("Meter")->AddComponent<CollectWaterManager>();
     figure = engine::World::Get().InstantiatePrefab("Prefab/Player/Player");
     states = figure->GetComponent<PlayerStateManager>();
     player = figure->GetComponent<PlayerController>();
     collision = figure->GetComponent<PlayerCollision>();
     umbrella = figure->GetComponentInChildren<Umbrella>(true);
-    meter = managers->AddComponent<CollectWaterManager>();
+    if (!meterFirst) meter = managers->AddComponent<CollectWaterManager>();
     // The test plays the failed run's side itself: the game-over screen and pose are not under test.
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, game, &GameManager::OnGameOver);
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, player, &PlayerController::OnGameOver);

@@ -21,8 +21,9 @@ class WaterTestScene : public ::testing::Test {
   protected:
     void TearDown() override;
 
-    // Builds the scene for `level`; `touch` makes it a touch device.
-    void Build(int level, bool touch = false);
+    // Builds the scene for `level`; `touch` makes it a touch device. `meterFirst` makes the meter
+    // before the figure, the order a level file may well have.
+    void Build(int level, bool touch = false, bool meterFirst = false);
     // One frame of the real frame loop.
     void Step(float dt = 1.f / 60.f);
     // Frames covering `seconds` of game time.

@@ -18,13 +18,13 @@ void Camera_Platform::Reflect(engine::FieldVisitor& v) {
 void Camera_Platform::Awake() {
     virtualCamera = gameObject()->GetComponent<engine::VirtualCamera>();
     if (!virtualCamera) return;
-    virtualCamera->orthographicSize = PlatformManager::Instance()->isMobileDevice ? kMobileSize : kDesktopSize;
+    virtualCamera->orthographicSize = PlatformManager::MobileDevice() ? kMobileSize : kDesktopSize;
 }
 
 void Camera_Platform::Start() {
     firstFrame_ = engine::Time::frameCount();
     if (!virtualCamera) return;
-    bool mobile = PlatformManager::Instance()->isMobileDevice;
+    bool mobile = PlatformManager::MobileDevice();
     virtualCamera->trackedObjectOffset = mobile ? _pcOffset : _mobileOffset;
     virtualCamera->screenY = mobile ? kMobileScreenY : kDesktopScreenY;
 }

@@ -12,6 +12,6 @@ void PlatformControl::Reflect(engine::FieldVisitor& v) {
 }
 
 void PlatformControl::Start() {
-    bool mobile = PlatformManager::Instance()->isMobileDevice;
+    bool mobile = PlatformManager::MobileDevice();
     gameObject()->SetActive(type == PlatformType::PC ? !mobile : mobile);
 }

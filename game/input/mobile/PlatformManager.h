@@ -15,6 +15,13 @@ class PlatformManager : public MonoSingleton<PlatformManager> {
     static void SetTouchDevice(bool isTouch) { touchDevice_ = isTouch; }
     static bool TouchDevice() { return touchDevice_; }
 
+    // Whether the scene's manager says touch device; a scene without one is a fault (logged once)
+    // and plays as a desktop.
+    static bool MobileDevice() {
+        PlatformManager* platform = Require();
+        return platform && platform->isMobileDevice;
+    }
+
   private:
     static inline bool touchDevice_ = false;
 };

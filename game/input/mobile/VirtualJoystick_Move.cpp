@@ -35,7 +35,7 @@ void VirtualJoystick_Move::Awake() {
 }
 
 void VirtualJoystick_Move::Start() {
-    if (!PlatformManager::Instance()->isMobileDevice) engine::World::Get().Destroy(this);
+    if (!PlatformManager::MobileDevice()) engine::World::Get().Destroy(this);
 }
 
 void VirtualJoystick_Move::OnPointerDown(const engine::ui::PointerEventData& eventData) {
@@ -46,7 +46,8 @@ void VirtualJoystick_Move::OnPointerDown(const engine::ui::PointerEventData& eve
 }
 
 void VirtualJoystick_Move::OnDrag(const engine::ui::PointerEventData& eventData) {
-    if (!isDragging || eventData.pointerId != pointerId || !InputManager::Instance()->controlEnabled) return;
+    InputManager* input = InputManager::Require();
+    if (!isDragging || eventData.pointerId != pointerId || !input || !input->controlEnabled) return;
     float scale = CanvasScale();
     float radius = scale * maxRadius;
     float dx = std::clamp(eventData.position.x - transform()->position().x, -radius, radius);

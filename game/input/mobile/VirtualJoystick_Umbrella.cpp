@@ -66,7 +66,7 @@ void VirtualJoystick_Umbrella::UpdateAnimation() {
     float t = playStartThreshold;
     if (std::abs(inputVector.x) < t && std::abs(inputVector.y) < t) Play(stateIdle);
     else if (inputVector.y < -t) Play(stateDown);
-    else if (ArchivesManager::Instance()->Level() > 1) Play(inputVector.x > 0 ? stateRight : stateLeft);
+    else if (ArchivesManager::CurrentLevel() > 1) Play(inputVector.x > 0 ? stateRight : stateLeft);
     else Play(stateIdle);
 }
 

@@ -1,4 +1,4 @@
-#include "game/world/UmbrellaRecoveryPoint.h"
+#include "game/flow/UmbrellaRecoveryPoint.h"
 
 #include <memory>
 
@@ -14,7 +14,7 @@
 #include "game/player/PlayerStateManager.h"
 #include "game/sequences/EventQuene_UmbrellaRecoveryPoint.h"
 #include "game/world/Umbrella.h"
-#include "game/world/UmbrellaRecoveryPointManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 
 HOMEWARD_COMPONENT(UmbrellaRecoveryPoint);
 
@@ -58,8 +58,9 @@ void UmbrellaRecoveryPoint::Update() {
         return;
     }
     ShowIcon(true);
-    if (!InputManager::Instance()->GetKeyDown_Interactive(true)) return;
-    PlayerController* player = PlayerController::Instance();
+    InputManager* input = InputManager::Require();
+    PlayerController* player = PlayerController::Require();
+    if (!input || !player || !input->GetKeyDown_Interactive(true)) return;
     usedPoint = this;
     EventQuene_UmbrellaRecoveryPoint sequence(player->gameObject(), positions, player->PlayerAnimator(),
                                               animator.get());
@@ -72,7 +73,7 @@ void UmbrellaRecoveryPoint::ShowIcon(bool isShow) {
 
 void UmbrellaRecoveryPoint::OnRecover(const std::any&) {
     if (usedPoint && usedPoint.get() != this) return;
-    UmbrellaRecoveryPointManager::Instance()->SetRecoveryPoint(index);
+    if (UmbrellaRecoveryPointManager* points = UmbrellaRecoveryPointManager::Require()) points->SetRecoveryPoint(index);
     float fadeTime = recoveryTime;
     engine::Timer::After(
         0.5f,

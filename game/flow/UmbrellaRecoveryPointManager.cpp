@@ -1,11 +1,11 @@
-#include "game/world/UmbrellaRecoveryPointManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 
 #include <stdexcept>
 
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
 #include "engine/serial/ComponentRegistry.h"
-#include "game/world/UmbrellaRecoveryPoint.h"
+#include "game/flow/UmbrellaRecoveryPoint.h"
 
 HOMEWARD_COMPONENT(UmbrellaRecoveryPointManager);
 
