@@ -23,6 +23,7 @@ FRONT_KERB_BOTTOM = -3.53
 VIEW_BOTTOM = -5.4
 CONFINE_BOTTOM = -4.4  # keeps the view from sinking into the road: more street, less tarmac
 TILE = 8.0
+STREET_END_MARGIN = 5.0  # how far the figure may walk beyond the bus stop and beyond home
 HOUSE_SIZES = [(6.56, 4.76), (7.36, 5.36), (8.16, 4.96), (8.96, 5.76)]
 
 
@@ -363,6 +364,13 @@ def area_parts(street):
     return obj("AreaParts", (0, 0), None, parts)
 
 
+def street_ends(street):
+    """Where the walking line stops: a little behind the bus stop and a little past home. The player
+    controller reads their x; the camera confiner and the street tiles reach well beyond them."""
+    return obj("StreetEnds", (0, 0), None, [obj("StreetEnd_Left", (street["stop"] - STREET_END_MARGIN, 0)),
+                                            obj("StreetEnd_Right", (street["home"] + STREET_END_MARGIN, 0))])
+
+
 def background(level, street):
     d = f"Images/Level{level}"
     out = []
@@ -483,6 +491,7 @@ def level_scene(level):
         camera(level, street),
         obj("Map", (0, 0), None, map_children),
         area_parts(street),
+        street_ends(street),
         player(street),
     ] + bus(street) + lighting(street) + [
         instance("Prefab/UI/Panel/Panel_Main", "Panel_Main"),
