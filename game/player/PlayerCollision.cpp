@@ -1,8 +1,11 @@
 #include "game/player/PlayerCollision.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
@@ -125,6 +128,7 @@ void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
     const std::string& tag = area->tag;
     if (tag != colliderTag && tag != splashingTag && tag != DEF::Finish && tag != fireHydrantTag && tag != iceTag)
         return;
+    if (!FirstStayThisStep(other)) return;
     bool e = false;
     if (tag == colliderTag) {
         if (!StayVehicleSplash(other, e)) return;
@@ -136,6 +140,17 @@ void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
         if (!StayIce(other)) return;
     }
     EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, e);
+}
+
+bool PlayerCollision::FirstStayThisStep(const engine::Collider2D* other) {
+    const long long frame = engine::Time::frameCount();
+    if (frame != stayFrame_) {
+        stayFrame_ = frame;
+        stayedAreas_.clear();
+    }
+    if (std::find(stayedAreas_.begin(), stayedAreas_.end(), other) != stayedAreas_.end()) return false;
+    stayedAreas_.push_back(other);
+    return true;
 }
 
 bool PlayerCollision::StayVehicleSplash(engine::Collider2D* other, bool& e) {

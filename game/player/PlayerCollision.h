@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <vector>
 
 #include "engine/math/Vec2.h"
 #include "engine/physics/Collider2D.h"
@@ -63,4 +64,9 @@ class PlayerCollision : public MonoSingleton<PlayerCollision> {
     bool StayHydrantSpray(engine::Collider2D* other);
     bool StayIce(engine::Collider2D* other);
     void ExitVehicleSplash();
+    bool FirstStayThisStep(const engine::Collider2D* other);
+
+    // The figure's body, umbrella and hands each overlap an area: one stay per area and step counts.
+    long long stayFrame_ = -1;
+    std::vector<const engine::Collider2D*> stayedAreas_;
 };
