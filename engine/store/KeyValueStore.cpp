@@ -151,11 +151,11 @@ void KeyValueStore::SetAside(const std::string& path, const std::string& reason)
     std::string error = MoveAside(path, aside);
     if (!error.empty()) {
         stuckDamaged_ = path;
-        Log::Write("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" + error +
+        Log::Fault("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" + error +
                    "); started from defaults and will not save over it");
         return;
     }
-    Log::Write("Save file " + path + " is damaged (" + reason + "); kept it as " + aside +
+    Log::Fault("Save file " + path + " is damaged (" + reason + "); kept it as " + aside +
                " and started from defaults");
 }
 
@@ -170,7 +170,7 @@ std::string KeyValueStore::MoveAside(const std::string& path, std::string& aside
 
 bool KeyValueStore::Save() {
     if (directory_.empty()) {
-        Log::Write("The store was never loaded from a folder; nothing was saved");
+        Log::Fault("The store was never loaded from a folder; nothing was saved");
         return false;
     }
     std::string path = FilePath();
@@ -178,11 +178,11 @@ bool KeyValueStore::Save() {
         std::string aside;
         std::string error = MoveAside(stuckDamaged_, aside);
         if (!error.empty()) {
-            Log::Write("Did not save " + path + ": the damaged file there still cannot be moved aside (" + error +
+            Log::Fault("Did not save " + path + ": the damaged file there still cannot be moved aside (" + error +
                        ")");
             return false;
         }
-        Log::Write("Kept the damaged save file as " + aside);
+        Log::Fault("Kept the damaged save file as " + aside);
         stuckDamaged_.clear();
     }
     std::error_code dirError;
@@ -193,7 +193,7 @@ bool KeyValueStore::Save() {
     if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = std::strerror(errno);
     if (!error.empty()) {
         std::remove(temp.c_str());
-        Log::Write("Could not save " + path + " (" + error + "); the previous save is kept");
+        Log::Fault("Could not save " + path + " (" + error + "); the previous save is kept");
         return false;
     }
     SyncFolder(directory_);

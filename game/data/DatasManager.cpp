@@ -47,7 +47,7 @@ void DatasManager::LoadAndIndex() {
         try {
             step();
         } catch (const std::exception& e) {
-            engine::Log::Write(e.what());
+            engine::Log::Fault(e.what());
             return;
         }
     }
