@@ -114,13 +114,23 @@ def shelter_prefab(level, kind):
     return obj(f"Shelter_{kind}", None, None, children), width
 
 
+# The button that Interactive is on, for the device the player uses (ControllerType order).
+PRESS_HINTS = [f"Images/Player/Player_BreakHint_{kind}" for kind in ("Keyboard", "PlayStation", "Xbox", "Touch")]
+
+
+def press_hint(name, pos, size, order):
+    return obj(name, pos, [sprite(PRESS_HINTS[0], "Front", order, pivot=(0.5, 0.5), size=(size, size)),
+                           {"type": "ControllerIcon", "sprites": PRESS_HINTS}])
+
+
 def checkpoint_prefab():
     """An umbrella recovery point: the stand, its bubble icon, the walk-in points and its area."""
     render = obj("Render", (0, 0), [sprite("Images/Props/Checkpoint", "Back", 30, pivot=(0.41, 0.0),
                                            size=(1.7, 2.0)),
                                     {"type": "Animator", "controller": "Animations/Level/Checkpoint"}])
     icon = obj("OpenIcon", (0, 2.55), [sprite("Images/Props/Checkpoint_Bubble", "Front", 40, pivot=(0.5, 0.0),
-                                              size=(1.05, 1.125))], active=False)
+                                              size=(1.05, 1.125))],
+               [press_hint("Key", (0.72, 0.62), 0.56, 41)], active=False)
     return obj("UmbrellaRecoveryPoint", None,
                [box((3.0, 2.4), (0, 1.2)),
                 {"type": "UmbrellaRecoveryPoint", "index": 1, "openIcon": "OpenIcon", "recoveryTime": 1}],
