@@ -128,7 +128,6 @@ void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
     const std::string& tag = area->tag;
     if (tag != colliderTag && tag != splashingTag && tag != DEF::Finish && tag != fireHydrantTag && tag != iceTag)
         return;
-    if (!FirstStayThisStep(other)) return;
     bool e = false;
     if (tag == colliderTag) {
         if (!StayVehicleSplash(other, e)) return;
@@ -139,17 +138,22 @@ void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
     } else if (area->name != DEF::Finish && tag == iceTag) {
         if (!StayIce(other)) return;
     }
-    EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, e);
+    if (IsNewThisFrame(other, e)) EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, e);
 }
 
-bool PlayerCollision::FirstStayThisStep(const engine::Collider2D* other) {
+bool PlayerCollision::IsNewThisFrame(const engine::Collider2D* other, bool e) {
     const long long frame = engine::Time::frameCount();
     if (frame != stayFrame_) {
         stayFrame_ = frame;
         stayedAreas_.clear();
     }
-    if (std::find(stayedAreas_.begin(), stayedAreas_.end(), other) != stayedAreas_.end()) return false;
-    stayedAreas_.push_back(other);
+    auto told = std::find_if(stayedAreas_.begin(), stayedAreas_.end(), [other](const auto& a) { return a.first == other; });
+    if (told == stayedAreas_.end()) {
+        stayedAreas_.emplace_back(other, e);
+        return true;
+    }
+    if (told->second == e) return false;
+    told->second = e;
     return true;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Vec2.h"
@@ -64,9 +65,10 @@ class PlayerCollision : public MonoSingleton<PlayerCollision> {
     bool StayHydrantSpray(engine::Collider2D* other);
     bool StayIce(engine::Collider2D* other);
     void ExitVehicleSplash();
-    bool FirstStayThisStep(const engine::Collider2D* other);
+    bool IsNewThisFrame(const engine::Collider2D* other, bool e);
 
-    // The figure's body, umbrella and hands each overlap an area: one stay per area and step counts.
+    // A slow frame runs several physics steps and several of the figure's colliders overlap one area:
+    // the HUD hears of an area once a frame, and again only when what it hears changes.
     long long stayFrame_ = -1;
-    std::vector<const engine::Collider2D*> stayedAreas_;
+    std::vector<std::pair<const engine::Collider2D*, bool>> stayedAreas_;
 };
