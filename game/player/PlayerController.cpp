@@ -121,6 +121,9 @@ engine::Rigidbody2D* PlayerController::rigidbody() {
 Umbrella* PlayerController::umbrella() const { return umbrella_.get(); }
 
 void PlayerController::Update() {
+    // Sequences mirror the figure as they walk it about (a checkpoint turns it to its stand); the
+    // facing that the poses and the ice slide use is always the one drawn.
+    flip = transform()->localScale().x;
     const PlayerState state = CurrentPlayerState();
     if (state == PlayerState::Ending) {
         move = {1, 0};
@@ -150,9 +153,6 @@ void PlayerController::FixedUpdate() {
 }
 
 void PlayerController::WalkingInput() {
-    // Sequences mirror the figure as they walk it about (a checkpoint turns it to its stand); the
-    // facing that the poses and the ice slide use is the one drawn when control comes back.
-    flip = transform()->localScale().x;
     if (fixedSpeed) return;
     const int d = InputManager::Instance()->Move();
     if (d != 0) {

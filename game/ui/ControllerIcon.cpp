@@ -38,3 +38,8 @@ void ControllerIcon::CheckType() {
     if (_spriteRenderer) _spriteRenderer->sprite = sprites[index];
     else if (_image) _image->sprite = sprites[index];
 }
+
+std::string ControllerIcon::ShownSprite() const {
+    if (_spriteRenderer) return _spriteRenderer->sprite;
+    return _image ? _image->sprite : std::string();
+}
