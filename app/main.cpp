@@ -2,6 +2,7 @@
 #include <CLI/CLI.hpp>
 #include <iostream>
 
+#include "engine/log/Log.h"
 #include "engine/runner/Runner.h"
 #include "game/flow/GameBoot.h"
 
@@ -44,7 +45,7 @@ int main(int argc, char** argv) {
     std::string screenshot, window;
     double seconds = 0;
     long long frames = 0;
-    bool fullscreen = false, windowed = false;
+    bool fullscreen = false, windowed = false, verbose = false;
 
     auto* sceneOpt = app.add_option("--scene", o.scene, "Scene to start in, by name (e.g. Level1)");
     app.add_option("--scene-file", o.sceneFile, "Scene to start in, by file")->excludes(sceneOpt)->check(CLI::ExistingFile);
@@ -64,7 +65,10 @@ int main(int argc, char** argv) {
     app.add_option("--window", window, "A window of this size for this run, WxH (full screen only with --fullscreen)");
     auto* fullOpt = app.add_flag("--fullscreen", fullscreen, "Full screen for this run");
     app.add_flag("--windowed", windowed, "Windowed for this run")->excludes(fullOpt);
+    app.add_flag("--verbose", verbose, "Print every log line, not only the faults");
     CLI11_PARSE(app, argc, argv);
+
+    engine::Log::SetVerbose(verbose);
 
     if (app.count("--seconds")) o.seconds = seconds;
     if (app.count("--frames")) o.frames = frames;

@@ -45,7 +45,7 @@ FontLibrary::Face FontLibrary::Find(const std::string& pattern, bool bold) {
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);
-    if (face.file.empty()) Log::Write("No font found for " + pattern);
+    if (face.file.empty()) Log::Fault("No font found for " + pattern);
     faces_[key] = face;
     return face;
 }
@@ -60,7 +60,7 @@ TTF_Font* FontLibrary::Open(const std::string& pattern, int pixels, bool bold) {
         TTF_SetFontDirection(font, TTF_DIRECTION_LTR);
         if (bold && !face.realBold) TTF_SetFontStyle(font, TTF_STYLE_BOLD);
     } else if (!face.file.empty()) {
-        Log::Write("Cannot open font " + face.file + ": " + TTF_GetError());
+        Log::Fault("Cannot open font " + face.file + ": " + TTF_GetError());
     }
     fonts_[key] = font;
     return font;

@@ -9,7 +9,7 @@ namespace engine::backend {
 std::string PrefPath::Folder() {
     char* path = SDL_GetPrefPath("Homeward", "homeward");
     if (!path) {
-        Log::Write(std::string("No per-user folder for saves (") + SDL_GetError() +
+        Log::Fault(std::string("No per-user folder for saves (") + SDL_GetError() +
                    "); using the working folder");
         return ".";
     }

@@ -17,14 +17,14 @@ void AddUserMappings() {
     const char* file = std::getenv("SDL_GAMECONTROLLERCONFIG_FILE");
     if (!file || !*file) return;
     int added = SDL_GameControllerAddMappingsFromFile(file);
-    if (added < 0) Log::Write(std::string("Could not read controller mappings from ") + file + ": " + SDL_GetError());
+    if (added < 0) Log::Fault(std::string("Could not read controller mappings from ") + file + ": " + SDL_GetError());
     else Log::Write("Controller mappings from " + std::string(file) + ": " + std::to_string(added));
 }
 
 void Open(int deviceIndex) {
     SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
     if (!controller) {
-        Log::Write(std::string("Could not open controller: ") + SDL_GetError());
+        Log::Fault(std::string("Could not open controller: ") + SDL_GetError());
         return;
     }
     SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
@@ -57,7 +57,7 @@ float AxisValue(Uint8 axis, Sint16 raw) {
 void SdlController::Init() {
     if (SDL_WasInit(SDL_INIT_GAMECONTROLLER)) return;
     if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
-        Log::Write(std::string("No game controllers: ") + SDL_GetError());
+        Log::Fault(std::string("No game controllers: ") + SDL_GetError());
         return;
     }
     AddUserMappings();

@@ -91,7 +91,7 @@ bool SdlMixer::Open() {
     bool headless = SdlPlatform::Get().headless();
     s.open = (!headless && OpenDevice(nullptr)) || OpenDevice("dummy");
     if (!s.open) {
-        Log::Write(std::string("No sound output: ") + Mix_GetError());
+        Log::Fault(std::string("No sound output: ") + Mix_GetError());
         return false;
     }
     if (s.channelOwner.empty()) s.channelOwner.assign(kFirstChannelCount, 0);
@@ -120,7 +120,7 @@ void SdlMixer::Install() {
 
 void SdlMixer::HandleEvent(const SDL_Event& e) {
     if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture && state().open) {
-        Log::Write("The sound device went away; reopening the default one");
+        Log::Fault("The sound device went away; reopening the default one");
         ReopenDevice();
     }
 }
@@ -129,7 +129,7 @@ int SdlMixer::LoadClip(const std::string& file, double& seconds) {
     if (!Open()) return 0;
     Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
     if (!chunk) {
-        Log::Write("Could not read the sound " + file + ": " + Mix_GetError());
+        Log::Fault("Could not read the sound " + file + ": " + Mix_GetError());
         return 0;
     }
     seconds = double(chunk->alen) / (kRate * kChannels * sizeof(Sint16));

@@ -18,13 +18,13 @@ bool SdlPlatform::Init(bool headless) {
     SDL_SetHint(SDL_HINT_VIDEO_X11_NET_WM_BYPASS_COMPOSITOR, "0");
     if (!initialised_) {
         if (SDL_Init(SDL_INIT_EVENTS) != 0) {
-            Log::Write(std::string("SDL_Init failed: ") + SDL_GetError());
+            Log::Fault(std::string("SDL_Init failed: ") + SDL_GetError());
             return false;
         }
         initialised_ = true;
     }
     if (!headless && !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-        Log::Write(std::string("No video: ") + SDL_GetError());
+        Log::Fault(std::string("No video: ") + SDL_GetError());
         return false;
     }
     headless_ = headless;
@@ -92,7 +92,7 @@ SDL_Window* SdlPlatform::OpenWindow(const char* title, int width, int height, bo
     SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 0);
     SDL_GL_SetAttribute(SDL_GL_STENCIL_SIZE, 0);
     window_ = SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, width, height, flags);
-    if (!window_) Log::Write(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
+    if (!window_) Log::Fault(std::string("SDL_CreateWindow failed: ") + SDL_GetError());
     else SDL_SetWindowMinimumSize(window_, 320, 180);
     return window_;
 }

@@ -123,7 +123,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     }
     if (!builtin && file.empty()) {
         ++stats_.failures;
-        Log::Write("Missing picture: " + resourcePath);
+        Log::Fault("Missing picture: " + resourcePath);
         textures_[key] = nullptr;
         return nullptr;
     }
@@ -146,7 +146,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     }
     if (!surface) {
         ++stats_.failures;
-        Log::Write("Unreadable picture: " + resourcePath + " (" + SDL_GetError() + ")");
+        Log::Fault("Unreadable picture: " + resourcePath + " (" + SDL_GetError() + ")");
         textures_[key] = nullptr;
         return nullptr;
     }

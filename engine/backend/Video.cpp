@@ -104,12 +104,12 @@ void Video::Open(const VideoOptions& options) {
     }
     if (!v.headless) OpenWindowed(options);
     if (!v.renderer) {
-        if (!v.headless) Log::Write("No window could be opened; drawing offscreen");
+        if (!v.headless) Log::Fault("No window could be opened; drawing offscreen");
         v.headless = true;
         OpenOffscreen(options);
     }
     if (!v.renderer) {
-        Log::Write(std::string("No renderer: ") + SDL_GetError());
+        Log::Fault(std::string("No renderer: ") + SDL_GetError());
         return;
     }
     RenderBackend::SetCurrent(v.renderer.get());
@@ -167,7 +167,7 @@ bool Video::SaveScreenshot(const std::string& path) {
     if (auto parent = std::filesystem::path(path).parent_path(); !parent.empty()) std::filesystem::create_directories(parent, ec);
     bool ok = IMG_SavePNG(s, path.c_str()) == 0;
     SDL_FreeSurface(s);
-    if (!ok) Log::Write("Cannot write screenshot " + path + ": " + SDL_GetError());
+    if (!ok) Log::Fault("Cannot write screenshot " + path + ": " + SDL_GetError());
     return ok;
 }
 

@@ -14,6 +14,7 @@ struct LogState {
     std::map<int, Log::Sink> sinks;
     int nextHandle = 1;
     std::FILE* file = nullptr;
+    bool verbose = false;
 };
 
 LogState& State() {
@@ -54,7 +55,19 @@ std::string EscapeControls(const std::string& text) {
 
 void Log::Write(const std::string& raw) {
     const std::string line = EscapeControls(raw);
+    if (State().verbose) std::fprintf(stderr, "%s\n", line.c_str());
+    Keep(line);
+}
+
+void Log::Fault(const std::string& raw) {
+    const std::string line = EscapeControls(raw);
     std::fprintf(stderr, "%s\n", line.c_str());
+    Keep(line);
+}
+
+void Log::SetVerbose(bool verbose) { State().verbose = verbose; }
+
+void Log::Keep(const std::string& line) {
     LogState& s = State();
     if (s.file) {
         std::fprintf(s.file, "%s\n", line.c_str());
@@ -84,7 +97,7 @@ void Log::OpenFile(const std::string& dir) {
     Rotate(dir);
     fs::path path = fs::path(dir) / "homeward.log";
     State().file = std::fopen(path.c_str(), "w");
-    if (!State().file) Write("Could not open the log file " + path.string());
+    if (!State().file) Fault("Could not open the log file " + path.string());
 }
 
 void Log::CloseFile() {

@@ -4,8 +4,11 @@
 #include <chrono>
 #include <cmath>
 #include <exception>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <stdexcept>
+#include <vector>
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/AudioSource.h"
@@ -48,7 +51,22 @@ void WriteDump(const std::string& path) {
                            {"state", Trace::State()}};
     std::ofstream out(path, std::ios::trunc);
     out << dump.dump(2) << '\n';
-    if (!out) Log::Write("Could not write the dump file " + path);
+    if (!out) Log::Fault("Could not write the dump file " + path);
+}
+
+// A scene asked for by name must be one of the files under assets/Scenes; name them all when it is not.
+void CheckSceneName(const std::string& name) {
+    const std::filesystem::path file = World::SceneFile(name);
+    if (std::filesystem::exists(file)) return;
+    std::vector<std::string> names;
+    std::error_code error;
+    for (const auto& entry : std::filesystem::directory_iterator(file.parent_path(), error))
+        if (entry.path().extension() == ".json") names.push_back(entry.path().stem().string());
+    std::sort(names.begin(), names.end());
+    std::string list;
+    for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
+    throw std::runtime_error("No scene \"" + name + "\" (" + file.string() + " does not exist); the scenes are: " +
+                             (list.empty() ? "none" : list));
 }
 
 bool BudgetSpent(const RunOptions& o, long long frames) {
@@ -68,7 +86,11 @@ public:
         std::string first = setup ? setup(options_) : std::string();
         OpenVideoAndInput();
         if (!options_.sceneFile.empty()) World::Get().LoadSceneNow(options_.sceneFile, true);
-        else World::Get().LoadSceneNow(options_.scene.empty() ? first : options_.scene, false);
+        else {
+            const std::string scene = options_.scene.empty() ? first : options_.scene;
+            CheckSceneName(scene);
+            World::Get().LoadSceneNow(scene, false);
+        }
         Loop();
         Close();
         return 0;
@@ -161,7 +183,7 @@ int Runner::Run(const RunOptions& options, const GameSetup& setup) {
     try {
         return session.Run(setup);
     } catch (const std::exception& e) {
-        Log::Write(e.what());
+        Log::Fault(e.what());
         session.Close();
         return 1;
     }

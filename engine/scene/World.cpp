@@ -30,7 +30,7 @@ void Guarded(Component* c, const char* hook, F&& step) {
     try {
         step();
     } catch (const std::exception& e) {
-        Log::Write(c->TypeName() + "." + hook + " on " + c->gameObject()->name + ": " + e.what());
+        Log::Fault(c->TypeName() + "." + hook + " on " + c->gameObject()->name + ": " + e.what());
     }
 }
 

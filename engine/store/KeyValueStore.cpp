@@ -172,7 +172,7 @@ void KeyValueStore::KeepCopyOf(const std::string& path, const std::vector<std::s
     fs::copy_file(path, aside, error);
     std::string kept = error ? "a copy could not be kept: " + error.message() : "kept a copy as " + aside;
     for (const std::string& each : wrong)
-        Log::Write("Save file " + path + ": " + each + "; it reads as its default (" + kept + ")");
+        Log::Fault("Save file " + path + ": " + each + "; it reads as its default (" + kept + ")");
     changed_ = true;
 }
 
@@ -182,11 +182,11 @@ void KeyValueStore::SetAside(const std::string& path, const std::string& reason)
     std::string error = MoveAside(path, aside);
     if (!error.empty()) {
         stuckDamaged_ = path;
-        Log::Write("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" + error +
+        Log::Fault("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" + error +
                    "); started from defaults and will not save over it");
         return;
     }
-    Log::Write("Save file " + path + " is damaged (" + reason + "); kept it as " + aside +
+    Log::Fault("Save file " + path + " is damaged (" + reason + "); kept it as " + aside +
                " and started from defaults");
 }
 
@@ -201,7 +201,7 @@ std::string KeyValueStore::MoveAside(const std::string& path, std::string& aside
 
 bool KeyValueStore::Save() {
     if (directory_.empty()) {
-        Log::Write("The store was never loaded from a folder; nothing was saved");
+        Log::Fault("The store was never loaded from a folder; nothing was saved");
         return false;
     }
     std::string path = FilePath();
@@ -209,11 +209,11 @@ bool KeyValueStore::Save() {
         std::string aside;
         std::string error = MoveAside(stuckDamaged_, aside);
         if (!error.empty()) {
-            Log::Write("Did not save " + path + ": the damaged file there still cannot be moved aside (" + error +
+            Log::Fault("Did not save " + path + ": the damaged file there still cannot be moved aside (" + error +
                        ")");
             return false;
         }
-        Log::Write("Kept the damaged save file as " + aside);
+        Log::Fault("Kept the damaged save file as " + aside);
         stuckDamaged_.clear();
     }
     std::error_code dirError;
@@ -225,7 +225,7 @@ bool KeyValueStore::Save() {
     if (error.empty() && std::rename(temp.c_str(), path.c_str()) != 0) error = std::strerror(errno);
     if (!error.empty()) {
         std::remove(temp.c_str());
-        Log::Write("Could not save " + path + " (" + error + "); the previous save is kept");
+        Log::Fault("Could not save " + path + " (" + error + "); the previous save is kept");
         return false;
     }
     SyncFolder(directory_);

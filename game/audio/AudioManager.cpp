@@ -104,7 +104,7 @@ void AudioManager::SetObjectActive(engine::AudioSource* source, bool on) {
 void AudioManager::PlaySoundEffect(SoundEffectType type, const std::string& name) {
     std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(SoundEffectPath + name);
     if (!clip) {
-        engine::Log::Write("NO AUDIO CLIP:" + name);
+        engine::Log::Fault("NO AUDIO CLIP:" + name);
         return;
     }
     engine::Log::Write("SoundEffectType" + name);
@@ -141,7 +141,7 @@ std::string AudioManager::GetMusicName() const {
 void AudioManager::PlayMusic(const std::string& name) {
     std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(MusicPath + name);
     if (!clip) {
-        engine::Log::Write("NO MUSIC:" + name);
+        engine::Log::Fault("NO MUSIC:" + name);
         return;
     }
     PlayMusic(clip);

@@ -23,7 +23,7 @@ int ArchivesManager::Level() const {
     // Per-level lists hold three entries; a hand-edited save must not index past them. Said once per value.
     static int reported = 0;
     if (level != reported)
-        engine::Log::Write("The saved \"Level\" is " + std::to_string(level) + ", not 1 to 3; level 1 is played");
+        engine::Log::Fault("The saved \"Level\" is " + std::to_string(level) + ", not 1 to 3; level 1 is played");
     reported = level;
     return 1;
 }

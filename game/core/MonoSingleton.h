@@ -39,7 +39,7 @@ class MonoSingleton : public engine::Component {
             faultLogged = false;
         } else if (!faultLogged) {
             faultLogged = true;
-            engine::Log::Write("Missing manager: no active " + engine::ComponentRegistry::NameOf(typeid(T)) +
+            engine::Log::Fault("Missing manager: no active " + engine::ComponentRegistry::NameOf(typeid(T)) +
                                " in the loaded scenes");
         }
         return found;

@@ -1,10 +1,12 @@
 #include "game/flow/GameTraceState.h"
 
+#include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/flow/CollectWaterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
+#include "game/ui/ControllerIcon.h"
 #include "game/world/Umbrella.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 
@@ -13,6 +15,7 @@ nlohmann::json GameTraceState::Collect() {
     if (auto* player = PlayerController::Instance()) {
         state["x"] = player->transform()->position().x;
         state["flip"] = player->flip;
+        state["scaleX"] = player->transform()->localScale().x;
         state["umbrellaState"] = UmbrellaStateName(player->umbrellaState());
         state["inRoof"] = player->inRoof;
         state["inPonding"] = player->inPonding;
@@ -31,5 +34,10 @@ nlohmann::json GameTraceState::Collect() {
         state["level"] = game->curLevel;
     }
     if (auto* points = UmbrellaRecoveryPointManager::Instance()) state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
+    // The button pictures on show, by object name.
+    nlohmann::json icons = nlohmann::json::object();
+    for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())
+        icons[icon->gameObject()->name] = icon->ShownSprite();
+    state["controllerIcons"] = icons;
     return state;
 }

@@ -1,8 +1,11 @@
 #include "game/player/PlayerCollision.h"
 
+#include <algorithm>
+
 #include "engine/log/Log.h"
 #include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
@@ -148,7 +151,23 @@ void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
     } else if (area->name != DEF::Finish && tag == iceTag) {
         if (!StayIce(other)) return;
     }
-    EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, e);
+    if (IsNewThisFrame(other, e)) EventCenter::Instance().EventTrigger<bool>(DEF::Event_UmbrellaDurabilityReducing, e);
+}
+
+bool PlayerCollision::IsNewThisFrame(const engine::Collider2D* other, bool e) {
+    const long long frame = engine::Time::frameCount();
+    if (frame != stayFrame_) {
+        stayFrame_ = frame;
+        stayedAreas_.clear();
+    }
+    auto told = std::find_if(stayedAreas_.begin(), stayedAreas_.end(), [other](const auto& a) { return a.first == other; });
+    if (told == stayedAreas_.end()) {
+        stayedAreas_.emplace_back(other, e);
+        return true;
+    }
+    if (told->second == e) return false;
+    told->second = e;
+    return true;
 }
 
 bool PlayerCollision::StayVehicleSplash(engine::Collider2D* other, bool& e) {

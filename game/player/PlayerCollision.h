@@ -1,5 +1,7 @@
 #pragma once
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/math/Vec2.h"
 #include "engine/physics/Collider2D.h"
@@ -63,4 +65,10 @@ class PlayerCollision : public MonoSingleton<PlayerCollision> {
     bool StayHydrantSpray(engine::Collider2D* other);
     bool StayIce(engine::Collider2D* other);
     void ExitVehicleSplash();
+    bool IsNewThisFrame(const engine::Collider2D* other, bool e);
+
+    // A slow frame runs several physics steps and several of the figure's colliders overlap one area:
+    // the HUD hears of an area once a frame, and again only when what it hears changes.
+    long long stayFrame_ = -1;
+    std::vector<std::pair<const engine::Collider2D*, bool>> stayedAreas_;
 };

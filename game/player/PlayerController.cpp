@@ -1,5 +1,6 @@
 #include "game/player/PlayerController.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -51,6 +52,29 @@ void FreezeInput(bool isFreezing) {
     if (InputManager* input = InputManager::Require()) input->Freezing(isFreezing);
 }
 int StoredLevel() { return engine::KeyValueStore::Main().GetInt(DEF::Level, 1); }
+
+// A street without ends lets the figure walk on forever; one without "StreetEnds" has none.
+void ReadStreetEnds(std::array<float, 2>& ends) {
+    engine::GameObject* root = engine::World::Get().Find("StreetEnds");
+    if (!root) return;
+    if (engine::Transform* left = root->transform()->Find("StreetEnd_Left")) ends[0] = left->position().x;
+    if (engine::Transform* right = root->transform()->Find("StreetEnd_Right")) ends[1] = right->position().x;
+}
+
+// The walking velocity cut so that this physics step ends at the street's end, not beyond it.
+float StopAtStreetEnd(const std::array<float, 2>& ends, float x, float vx) {
+    const float dt = engine::Time::deltaTime();
+    if (dt <= 0) return vx;
+    if (vx < 0 && x + vx * dt < ends[0]) return std::min(0.0f, (ends[0] - x) / dt);
+    if (vx > 0 && x + vx * dt > ends[1]) return std::max(0.0f, (ends[1] - x) / dt);
+    return vx;
+}
+
+// Whether walking in direction d would take the figure from x beyond an end of the street.
+bool AtStreetEnd(const std::array<float, 2>& ends, float x, float d) {
+    constexpr float kAt = 0.01f;
+    return (d < 0 && x <= ends[0] + kAt) || (d > 0 && x >= ends[1] - kAt);
+}
 }  // namespace
 
 void PlayerController::Reflect(engine::FieldVisitor& v) {
@@ -85,6 +109,7 @@ void PlayerController::Awake() {
     for (PlayerFreezingImage* image : gameObject()->GetComponentsInChildren<PlayerFreezingImage>(true))
         freezingImages.emplace_back(image);
     ReadAreaParts();
+    ReadStreetEnds(streetEndsX);
     for (auto& image : freezingImages) image->Init();
     if (bodyWetSpriteRenderer) wetColor = bodyWetSpriteRenderer->color;
 }
@@ -113,6 +138,9 @@ engine::Rigidbody2D* PlayerController::rigidbody() {
 Umbrella* PlayerController::umbrella() const { return umbrella_.get(); }
 
 void PlayerController::Update() {
+    // Sequences mirror the figure as they walk it about (a checkpoint turns it to its stand); the
+    // facing that the poses and the ice slide use is always the one drawn.
+    flip = transform()->localScale().x;
     const PlayerState state = CurrentPlayerState();
     if (state == PlayerState::Ending) {
         move = {1, 0};
@@ -137,7 +165,8 @@ void PlayerController::FixedUpdate() {
         rigidbody()->velocity = {};
         return;
     }
-    rigidbody()->velocity = {move.x * speed, move.y};
+    const float vx = StopAtStreetEnd(streetEndsX, transform()->position().x, move.x * speed);
+    rigidbody()->velocity = {vx, move.y};
 }
 
 void PlayerController::WalkingInput() {
@@ -149,8 +178,10 @@ void PlayerController::WalkingInput() {
         flip = std::fabs(scale.x) * (d > 0 ? 1.0f : -1.0f);
         transform()->SetLocalScale({flip, scale.y});
     }
-    move = {static_cast<float>(d), 0};
-    playerAnimator->SetBool(DEF::Walk, d != 0);
+    // At an end of the street the figure turns but stands still.
+    const bool walks = d != 0 && !AtStreetEnd(streetEndsX, transform()->position().x, static_cast<float>(d));
+    move = {walks ? static_cast<float>(d) : 0.0f, 0};
+    playerAnimator->SetBool(DEF::Walk, walks);
 }
 
 void PlayerController::RoofTest() {

@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -49,7 +50,8 @@ class PlayerFreezingImage;
 //     SuperArmor                             the armour object (superArmor)
 //     GameOver/Level1, GameOver/Level2       the game-over pictures of levels 1 and 2
 // A VirtualCamera among the active children, if any, is the follow camera (virtualCamera).
-// The scene provides "AreaParts" with the section markers "AreaPart1" to "AreaPart4".
+// The scene provides "AreaParts" with the section markers "AreaPart1" to "AreaPart4", and
+// "StreetEnds" with "StreetEnd_Left" and "StreetEnd_Right", where the walking line stops.
 class PlayerController : public MonoSingleton<PlayerController> {
   public:
     int ExecutionOrder() const override { return FrameOrder::Player; }
@@ -66,6 +68,8 @@ class PlayerController : public MonoSingleton<PlayerController> {
     bool inPonding = false;
     ::AreaPart areaPart = ::AreaPart::Part0;
     std::array<float, 5> areaPartsX{};
+    // How far the figure may walk to the left and to the right ("StreetEnds" in the scene).
+    std::array<float, 2> streetEndsX{-std::numeric_limits<float>::max(), std::numeric_limits<float>::max()};
     bool fixedSpeed = false;
     engine::Ref<Ice> _curIce;
     bool onIce = false;

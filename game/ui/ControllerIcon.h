@@ -14,6 +14,8 @@ class ControllerIcon : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
     void CheckType();
+    // The picture its object shows now.
+    std::string ShownSprite() const;
 
   protected:
     void Awake() override;

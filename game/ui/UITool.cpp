@@ -10,5 +10,5 @@ std::string UITool::KeyOf(const std::string& objectName) {
 }
 
 void UITool::ReportDuplicate(engine::GameObject* root, const std::string& key) {
-    engine::Log::Write("UITool: \"" + root->name + "\" has a second element keyed \"" + key + "\"; the first is kept");
+    engine::Log::Fault("UITool: \"" + root->name + "\" has a second element keyed \"" + key + "\"; the first is kept");
 }

@@ -43,7 +43,8 @@ void Umbrella::SetCurrentDurability(float value) {
 }
 
 void Umbrella::ReduceDurability(float reduceValue) {
-    SetCurrentDurability(currentDurability - engine::Time::deltaTime() * reduceValue);
+    const float worn = engine::Time::deltaTime() * reduceValue;
+    if (worn != 0) SetCurrentDurability(currentDurability - worn);
     if (currentDurability / totalDurability < 0.98f) {
         brandNew = false;
         engine::Log::Write("The umbrella is Not brandNew");
@@ -53,8 +54,11 @@ void Umbrella::ReduceDurability(float reduceValue) {
 void Umbrella::RecoverDurability(float fadeTime) {
     if (durabilityTween_) durabilityTween_->Kill();
     if (colorTween_) colorTween_->Kill();
+    // An umbrella that is already whole does not change, so the HUD hears nothing.
     durabilityTween_ = engine::Tweens::To([this] { return currentDurability; },
-                                          [this](float value) { SetCurrentDurability(value); },
+                                          [this](float value) {
+                                              if (value != currentDurability) SetCurrentDurability(value);
+                                          },
                                           totalDurability, fadeTime)
                            ->SetTarget(this);
     if (!spriteRenderer) return;

@@ -537,6 +537,22 @@ def hint_xbox(name):
     return pad_button(name, "#5DB83E", "#357A22", "M39 72 L52 38 L65 72 M44 60 L60 60", "#FFFFFF", 0.45)
 
 
+def hint_tap(name):
+    """A fingertip pressing a paper disc: the touch screen's "tap here"."""
+    rng = rng_for(name)
+    svg = Svg(112, 112)
+    svg.add(cutout(smooth_d(jitter([(52 + 34 * math.cos(a), 60 + 34 * math.sin(a))
+                                    for a in [2 * math.pi * i / 18 for i in range(18)]], rng, 0.5)),
+                   "#FBF8F1", "#8A8172"))
+    svg.add(circle(52, 60, 14, "none", stroke="#C9BFAE", width=3))
+    finger = smooth_d(jitter([(44, 58), (44, 34), (48, 26), (56, 26), (60, 34), (60, 58), (66, 64), (66, 96),
+                              (38, 96), (38, 64)], rng, 0.5))
+    svg.add(path(finger, "#E9C9A8", "#3A342D", 3.4))
+    svg.add(path("M46 34 Q52 30 58 34", "none", "#3A342D", 2))
+    svg.add(press_marks(52, 40, 26))
+    return svg
+
+
 # ---- strips with the joint at the centre ---------------------------------------------------------
 
 def joint_strip(name, length, width, bend):
@@ -589,5 +605,6 @@ def write_all(out):
     hint_keycap("HintKey").save(f"{out}/Player/Player_BreakHint_Keyboard.svg")
     hint_playstation("HintPs").save(f"{out}/Player/Player_BreakHint_PlayStation.svg")
     hint_xbox("HintXbox").save(f"{out}/Player/Player_BreakHint_Xbox.svg")
+    hint_tap("HintTap").save(f"{out}/Player/Player_BreakHint_Touch.svg")
     joint_strip("Arm", 28, 7, 4).save(f"{out}/Player/Player_ArmStrip.svg")
     joint_strip("Leg", 32, 8, 3).save(f"{out}/Player/Player_LegStrip.svg")

@@ -7,6 +7,8 @@
   collider on Default must be a "Shelter" trigger, and it must sit above the figure's head.
 - "AreaParts" holds AreaPart1..4 in rising x; "Map" holds two checkpoints or more with unique
   indexes from 1, each with two walk-in points; level 3 has ice tagged "Ice".
+- "StreetEnds" holds StreetEnd_Left and StreetEnd_Right around the bus stop, the start and home,
+  inside the drawn pavement.
 """
 import json
 import os
@@ -108,9 +110,26 @@ def check_level(level):
                     faults.append(f"Level{level}: {name} needs two walk-in points")
     if len(indexes) < 2 or len(set(indexes)) != len(indexes) or 0 in indexes:
         faults.append(f"Level{level}: checkpoint indexes {indexes} must be two or more, unique, from 1")
+    faults += check_street_ends(level, by_name)
     ice = [n for n, _, _, _ in everything if n.get("tag") == "Ice"]
     if (len(ice) > 0) != (level == 3):
         faults.append(f"Level{level}: ice patches belong to level 3 only (found {len(ice)})")
+    return faults
+
+
+def check_street_ends(level, by_name):
+    """The figure must be able to walk from where it leaves the bus to home, and no further than the
+    street is drawn."""
+    ends = [by_name.get(n, (None, None))[1] for n in ("StreetEnd_Left", "StreetEnd_Right")]
+    if None in ends:
+        return [f"Level{level}: StreetEnds needs StreetEnd_Left and StreetEnd_Right"]
+    left, right = ends[0][0], ends[1][0]
+    inside = {n: by_name[n][1][0] for n in ("Player", "Shelter_BusStop", "House_Home") if n in by_name}
+    faults = [f"Level{level}: {n} at x={x:.2f} lies beyond the street ends ({left:.2f}, {right:.2f})"
+              for n, x in inside.items() if not left < x < right]
+    tiles = [w[0] for n, (_, w) in by_name.items() if n and n.startswith("Pavement_")]
+    if tiles and not (min(tiles) < left and right < max(tiles)):
+        faults.append(f"Level{level}: the pavement does not reach past both street ends")
     return faults
 
 

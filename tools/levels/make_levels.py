@@ -23,6 +23,7 @@ FRONT_KERB_BOTTOM = -3.53
 VIEW_BOTTOM = -5.4
 CONFINE_BOTTOM = -4.4  # keeps the view from sinking into the road: more street, less tarmac
 TILE = 8.0
+STREET_END_MARGIN = 5.0  # how far the figure may walk beyond the bus stop and beyond home
 HOUSE_SIZES = [(6.56, 4.76), (7.36, 5.36), (8.16, 4.96), (8.96, 5.76)]
 
 
@@ -113,13 +114,23 @@ def shelter_prefab(level, kind):
     return obj(f"Shelter_{kind}", None, None, children), width
 
 
+# The button that Interactive is on, for the device the player uses (ControllerType order).
+PRESS_HINTS = [f"Images/Player/Player_BreakHint_{kind}" for kind in ("Keyboard", "PlayStation", "Xbox", "Touch")]
+
+
+def press_hint(name, pos, size, order):
+    return obj(name, pos, [sprite(PRESS_HINTS[0], "Front", order, pivot=(0.5, 0.5), size=(size, size)),
+                           {"type": "ControllerIcon", "sprites": PRESS_HINTS}])
+
+
 def checkpoint_prefab():
     """An umbrella recovery point: the stand, its bubble icon, the walk-in points and its area."""
     render = obj("Render", (0, 0), [sprite("Images/Props/Checkpoint", "Back", 30, pivot=(0.41, 0.0),
                                            size=(1.7, 2.0)),
                                     {"type": "Animator", "controller": "Animations/Level/Checkpoint"}])
     icon = obj("OpenIcon", (0, 2.55), [sprite("Images/Props/Checkpoint_Bubble", "Front", 40, pivot=(0.5, 0.0),
-                                              size=(1.05, 1.125))], active=False)
+                                              size=(1.05, 1.125))],
+               [press_hint("Key", (0.72, 0.62), 0.56, 41)], active=False)
     return obj("UmbrellaRecoveryPoint", None,
                [box((3.0, 2.4), (0, 1.2)),
                 {"type": "UmbrellaRecoveryPoint", "index": 1, "openIcon": "OpenIcon", "recoveryTime": 1}],
@@ -363,6 +374,13 @@ def area_parts(street):
     return obj("AreaParts", (0, 0), None, parts)
 
 
+def street_ends(street):
+    """Where the walking line stops: a little behind the bus stop and a little past home. The player
+    controller reads their x; the camera confiner and the street tiles reach well beyond them."""
+    return obj("StreetEnds", (0, 0), None, [obj("StreetEnd_Left", (street["stop"] - STREET_END_MARGIN, 0)),
+                                            obj("StreetEnd_Right", (street["home"] + STREET_END_MARGIN, 0))])
+
+
 def background(level, street):
     d = f"Images/Level{level}"
     out = []
@@ -483,6 +501,7 @@ def level_scene(level):
         camera(level, street),
         obj("Map", (0, 0), None, map_children),
         area_parts(street),
+        street_ends(street),
         player(street),
     ] + bus(street) + lighting(street) + [
         instance("Prefab/UI/Panel/Panel_Main", "Panel_Main"),

@@ -50,7 +50,7 @@ void VirtualJoystick_Move::OnDrag(const engine::ui::PointerEventData& eventData)
     if (!isDragging || eventData.pointerId != pointerId || !input || !input->controlEnabled) return;
     float scale = CanvasScale();
     float radius = scale * maxRadius;
-    float dx = std::clamp(eventData.position.x - transform()->position().x, -radius, radius);
+    float dx = std::clamp(eventData.position.x - ScreenCentre().x, -radius, radius);
     inputVector = {dx / radius, 0};
     if (handle) handle->anchoredPosition = {dx / scale, 0};
     UpdateAnimation();
@@ -72,6 +72,12 @@ void VirtualJoystick_Move::UpdateAnimation() {
     if (!animator) return;
     if (inputVector.Length() < playStartThreshold) animator->Play(stateIdle);
     else animator->Play(inputVector.x > 0 ? stateRight : stateLeft);
+}
+
+// The handle rests in the middle of the base, wherever the layout puts the base's pivot.
+engine::Vec2 VirtualJoystick_Move::ScreenCentre() const {
+    auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
+    return rect ? rect->ScreenRect().Center() : transform()->position();
 }
 
 float VirtualJoystick_Move::CanvasScale() const {

@@ -46,6 +46,7 @@ class VirtualJoystick_Move : public engine::ui::PointerReceiver {
 
   private:
     void UpdateAnimation();
+    engine::Vec2 ScreenCentre() const;
     float CanvasScale() const;
 
     static inline engine::Ref<VirtualJoystick_Move> instance_;

@@ -7,6 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/ui/RectTransform.h"
 #include "game/core/ArchivesManager.h"
 
 HOMEWARD_COMPONENT(VirtualJoystick_Umbrella);
@@ -56,7 +57,9 @@ void VirtualJoystick_Umbrella::OnPointerUp(const engine::ui::PointerEventData& e
 }
 
 void VirtualJoystick_Umbrella::UpdateDirection(engine::Vec2 screenPosition) {
-    engine::Vec2 d = screenPosition - transform()->position();
+    // Measured from the middle of the stick's picture, wherever the layout puts its pivot.
+    auto* rect = gameObject()->GetComponent<engine::ui::RectTransform>();
+    engine::Vec2 d = screenPosition - (rect ? rect->ScreenRect().Center() : transform()->position());
     d.y = -d.y;  // screen y points down, the joystick's up
     inputVector = d.Length() <= kDeadLength ? engine::Vec2{} : d.Normalized() * kVectorLength;
     UpdateAnimation();
