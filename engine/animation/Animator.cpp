@@ -5,6 +5,7 @@
 #include "engine/animation/AnimationEventWindow.h"
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HookGuard.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
@@ -184,7 +185,7 @@ double Animator::ClipTime(size_t layer) const {
     return t < len ? t : len;
 }
 
-void Animator::Update(float dt) {
+void Animator::Step(float dt) {
     EnsureController();
     if (!controller_) return;
     const double step = static_cast<double>(dt) * speed_;
@@ -216,7 +217,7 @@ void Animator::Advance(size_t layer, double dt) {
 void Animator::FireEvent(const AnimationEvent& event) {
     std::vector<Component*> receivers;
     for (const auto& c : gameObject()->components()) receivers.push_back(c.get());
-    for (Component* c : receivers) c->CallMethod(event.method);
+    for (Component* c : receivers) HookGuard::Run(c, event.method, [&] { c->CallMethod(event.method); });
 }
 
 bool Animator::TryTransitions(size_t layer) {

@@ -72,7 +72,7 @@ public:
     // Finds the curve targets again (after children were added or renamed) and restarts the default states.
     void Rebind();
     // Advances by `dt` seconds (before the animator's own speed), then applies the pose.
-    void Update(float dt);
+    void Step(float dt);
 
 protected:
     void Awake() override;

@@ -2,6 +2,7 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/runner/FrameLoop.h"
+#include "engine/scene/HookGuard.h"
 #include "engine/scene/LiveList.h"
 #include "engine/time/Time.h"
 
@@ -22,7 +23,9 @@ void AnimatorSystem::InstallFrameHook() {
 
 void AnimatorSystem::UpdateAll(float scaledDt, float unscaledDt) {
     Live().ForEach([&](Animator* a) {
-        if (a->isActiveAndEnabled()) a->Update(a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDt : scaledDt);
+        if (!a->isActiveAndEnabled()) return;
+        const float dt = a->updateMode() == AnimatorUpdateMode::UnscaledTime ? unscaledDt : scaledDt;
+        HookGuard::Run(a, "Update", [a, dt] { a->Step(dt); });
     });
 }
 

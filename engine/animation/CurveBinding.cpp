@@ -3,6 +3,7 @@
 #include <cstdint>
 
 #include "engine/animation/FieldWriter.h"
+#include "engine/scene/HookGuard.h"
 #include "engine/serial/SceneError.h"
 
 namespace engine {
@@ -103,7 +104,7 @@ void CurveBinding::ApplyField(const std::array<float, 4>& v, const std::string* 
     if (!c) return;
     if (!address_) {
         FieldWriter writer(curve_->field, curve_->channel, v, text, weight);
-        c->Reflect(writer);
+        HookGuard::Run(c, "Reflect", [&] { c->Reflect(writer); });
         return;
     }
     switch (type_) {

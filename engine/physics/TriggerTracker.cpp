@@ -5,6 +5,7 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HookGuard.h"
 
 namespace engine {
 namespace {
@@ -18,9 +19,9 @@ void SendToObject(GameObject* o, Collider2D* other, Call call) {
     for (Component* c : o->GetComponents<Component>()) {
         if (!Receives(o)) return;  // an earlier callback switched the object off
         switch (call) {
-            case Call::Enter: c->OnTriggerEnter2D(other); break;
-            case Call::Stay: c->OnTriggerStay2D(other); break;
-            case Call::Exit: c->OnTriggerExit2D(other); break;
+            case Call::Enter: HookGuard::Run(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); }); break;
+            case Call::Stay: HookGuard::Run(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); }); break;
+            case Call::Exit: HookGuard::Run(c, "OnTriggerExit2D", [&] { c->OnTriggerExit2D(other); }); break;
         }
     }
 }

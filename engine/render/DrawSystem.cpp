@@ -11,6 +11,7 @@
 #include "engine/render/Renderer2D.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/HookGuard.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasRenderer.h"
 
@@ -28,6 +29,23 @@ DrawSystem::Stats stats;
 TexturePtr& Sized(TexturePtr& t, RenderBackend& b, int w, int h) {
     if (!t || t->width() != w || t->height() != h) t = b.CreateTarget(w, h);
     return t;
+}
+
+bool Shown(const Component* c) {
+    return c->isActiveAndEnabled() && !c->destroyed() && !c->gameObject()->destroyed();
+}
+
+// The switched-on components of a kind, in hierarchy order: lights add up and passes lay over each
+// other in the same order whichever was switched on first.
+template <class T>
+std::vector<T*> LiveInOrder() {
+    std::vector<T*> out;
+    T::Live().ForEach([&](T* c) {
+        if (Shown(c)) out.push_back(c);
+    });
+    World& world = World::Get();
+    std::sort(out.begin(), out.end(), [&](const T* a, const T* b) { return world.HierarchyBefore(a, b); });
+    return out;
 }
 
 DrawContext MakeContext(RenderBackend& b) {
@@ -49,26 +67,25 @@ void DrawWorld(DrawContext& c) {
         Renderer2D* r;
         int layer;
         float z;
-        size_t index;
     };
     std::vector<Item> items;
-    size_t n = 0;
-    for (Renderer2D* r : World::Get().FindObjectsOfType<Renderer2D>()) {
-        ++n;
-        if (!r->isActiveAndEnabled()) continue;
-        items.push_back({r, SortingLayers::Index(r->sortingLayer), r->transform()->localZ(), n});
-    }
-    std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    Renderer2D::Live().ForEach([&](Renderer2D* r) {
+        if (Shown(r)) items.push_back({r, SortingLayers::Index(r->sortingLayer), r->transform()->localZ()});
+    });
+    World& world = World::Get();
+    // Equal layer, order and depth draw in hierarchy order, so a tie never depends on which was switched on last.
+    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
         if (a.z != b.z) return a.z > b.z;  // farther first
-        return a.index < b.index;
+        return world.HierarchyBefore(a.r, b.r);
     });
     if (c.backend->DrawsSpritesInPieces()) {
         targets.occlusion.Reset(c.backend->width(), c.backend->height());
-        for (auto i = items.rbegin(); i != items.rend(); ++i) i->r->PrepareDraw(c, targets.occlusion);
+        for (auto i = items.rbegin(); i != items.rend(); ++i)
+            HookGuard::Run(i->r, "PrepareDraw", [&] { i->r->PrepareDraw(c, targets.occlusion); });
     }
-    for (const Item& i : items) i.r->Draw(c);
+    for (const Item& i : items) HookGuard::Run(i.r, "Draw", [&] { i.r->Draw(c); });
     stats.renderers = static_cast<int>(items.size());
 }
 
@@ -145,9 +162,7 @@ struct LightMap {
 // rasteriser finish the world before it could take the lights, and again before the multiply.
 LightMap DrawLightMap(DrawContext& c) {
     LightMap out;
-    std::vector<Light2D*> lights;
-    for (Light2D* l : World::Get().FindObjectsOfType<Light2D>())
-        if (l->isActiveAndEnabled()) lights.push_back(l);
+    std::vector<Light2D*> lights = LiveInOrder<Light2D>();
     stats.lit = !lights.empty();
     if (lights.empty()) return out;
     RenderBackend& b = *c.backend;
@@ -185,8 +200,8 @@ LightMap DrawLightMap(DrawContext& c) {
 
 float BlurWeight() {
     float weight = 0;
-    for (PostProcessVolume* v : World::Get().FindObjectsOfType<PostProcessVolume>())
-        if (v->isActiveAndEnabled() && v->isGlobal) weight = std::max(weight, std::clamp(v->weight, 0.f, 1.f) * v->blurStrength);
+    for (PostProcessVolume* v : LiveInOrder<PostProcessVolume>())
+        if (v->isGlobal) weight = std::max(weight, std::clamp(v->weight, 0.f, 1.f) * v->blurStrength);
     return std::min(weight, 1.f);
 }
 
@@ -208,8 +223,8 @@ void DrawBlurOver(DrawContext& c, Texture& scene, float weight) {
 
 void DrawFullScreenPasses(DrawContext& c) {
     RenderBackend& b = *c.backend;
-    for (FullScreenPass* p : World::Get().FindObjectsOfType<FullScreenPass>()) {
-        if (!p->isActiveAndEnabled() || p->intensity <= 0) continue;
+    for (FullScreenPass* p : LiveInOrder<FullScreenPass>()) {
+        if (p->intensity <= 0) continue;
         float k = std::clamp(p->intensity, 0.f, 1.f);
         Color tint = Color::Lerp({1, 1, 1, 1}, p->tint, k);
         tint.a = 1;

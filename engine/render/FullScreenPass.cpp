@@ -7,6 +7,15 @@ namespace engine {
 
 HOMEWARD_COMPONENT(FullScreenPass);
 
+LiveList<FullScreenPass>& FullScreenPass::Live() {
+    static LiveList<FullScreenPass> live;
+    return live;
+}
+
+void FullScreenPass::OnEnable() { Live().Add(this); }
+
+void FullScreenPass::OnDisable() { Live().Remove(this); }
+
 void FullScreenPass::Reflect(FieldVisitor& v) {
     v.Field("tint", tint);
     v.Resource("overlay", overlay, "sprite");

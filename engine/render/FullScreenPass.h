@@ -3,6 +3,7 @@
 
 #include "engine/math/Color.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -17,6 +18,12 @@ public:
     float intensity = 1;  // 0..1, blends the whole pass in and out
 
     void Reflect(FieldVisitor& v) override;
+    // The ones switched on, for the draw system.
+    static LiveList<FullScreenPass>& Live();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

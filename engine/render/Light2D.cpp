@@ -7,6 +7,15 @@ namespace engine {
 
 HOMEWARD_COMPONENT(Light2D);
 
+LiveList<Light2D>& Light2D::Live() {
+    static LiveList<Light2D> live;
+    return live;
+}
+
+void Light2D::OnEnable() { Live().Add(this); }
+
+void Light2D::OnDisable() { Live().Remove(this); }
+
 void Light2D::Reflect(FieldVisitor& v) {
     ReflectEnum(v, "lightType", lightType, {{0, "Global"}, {1, "Point"}, {2, "Sprite"}});
     v.Field("color", color);

@@ -4,6 +4,7 @@
 #include "engine/math/Color.h"
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -22,6 +23,12 @@ public:
     Vec2 size{1, 1};        // world size of a sprite light
 
     void Reflect(FieldVisitor& v) override;
+    // The ones switched on, for the draw system.
+    static LiveList<Light2D>& Live();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

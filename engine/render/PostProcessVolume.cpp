@@ -7,6 +7,15 @@ namespace engine {
 
 HOMEWARD_COMPONENT(PostProcessVolume);
 
+LiveList<PostProcessVolume>& PostProcessVolume::Live() {
+    static LiveList<PostProcessVolume> live;
+    return live;
+}
+
+void PostProcessVolume::OnEnable() { Live().Add(this); }
+
+void PostProcessVolume::OnDisable() { Live().Remove(this); }
+
 void PostProcessVolume::Reflect(FieldVisitor& v) {
     v.Field("weight", weight);
     v.Field("isGlobal", isGlobal);

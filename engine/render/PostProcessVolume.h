@@ -1,5 +1,6 @@
 #pragma once
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -12,6 +13,12 @@ public:
     float blurStrength = 1;  // how soft the picture gets at weight 1 (1 = an eighth of the resolution)
 
     void Reflect(FieldVisitor& v) override;
+    // The ones switched on, for the draw system.
+    static LiveList<PostProcessVolume>& Live();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

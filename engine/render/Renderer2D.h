@@ -4,6 +4,7 @@
 #include "engine/render/DrawContext.h"
 #include "engine/render/OcclusionGrid.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine {
 
@@ -21,8 +22,14 @@ public:
     // Drops cached pictures (the video backend is closing or the screen size changed).
     virtual void ReleaseTextures() {}
 
+    // The renderers that are switched on: all the draw system walks. A subclass that overrides
+    // OnEnable or OnDisable calls these too.
+    static LiveList<Renderer2D>& Live();
+
 protected:
     void ReflectSorting(FieldVisitor& v);
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

@@ -27,6 +27,8 @@ public:
     bool enabled() const { return enabled_; }
     void SetEnabled(bool on);
     bool isActiveAndEnabled() const;
+    // Destroy() was called on it (or its object); it goes at the end of the frame.
+    bool destroyed() const { return destroyed_; }
 
     // The registered kind name (the "type" of a component in a scene file).
     const std::string& TypeName() const { return typeName_; }

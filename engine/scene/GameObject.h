@@ -114,6 +114,7 @@ private:
     bool activeInHierarchy_ = true;  // cached: own flag and every parent's
     bool awoken_ = false;            // creation steps of its components have run
     bool dead_ = false;              // destroy steps ran; memory goes at the end of the frame
+    size_t hierarchyRank_ = 0;       // place in hierarchy order, kept by World
 
     friend class World;
     friend class Transform;

@@ -38,6 +38,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     Vec2 worldScale = lossyScale();
 
     DetachFromParent();
+    World::Get().HierarchyMoved();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     else World::Get().AddRoot(owner_);
@@ -82,6 +83,7 @@ void Transform::SetSiblingIndex(int index) {
     list.erase(std::remove(list.begin(), list.end(), this), list.end());
     index = std::clamp(index, 0, static_cast<int>(list.size()));
     list.insert(list.begin() + index, this);
+    World::Get().HierarchyMoved();
 }
 
 void Transform::SetAsLastSibling() {

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/HookGuard.h"
 #include "engine/serial/SceneLoader.h"
 #include "engine/serial/SceneWriter.h"
 
@@ -22,17 +22,6 @@ public:
 private:
     World& world_;
 };
-
-// A fault in one component's step is logged and that step abandoned; the rest of the frame goes on,
-// so one bad table row cannot stop the whole game.
-template <class F>
-void Guarded(Component* c, const char* hook, F&& step) {
-    try {
-        step();
-    } catch (const std::exception& e) {
-        Log::Fault(c->TypeName() + "." + hook + " on " + c->gameObject()->name + ": " + e.what());
-    }
-}
 
 }  // namespace
 
@@ -65,12 +54,14 @@ void World::Reset() {
     w.pendingScene_.clear();
     w.sceneName_.clear();
     w.anyDied_ = false;
+    w.ranksStale_ = true;
     w.building_ = 0;
     w.nextSequence_ = 0;
     w.sceneLoaded_ = nullptr;
 }
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
+    ranksStale_ = true;
     owned_.push_back(std::make_unique<GameObject>(name));
     GameObject* o = owned_.back().get();
     if (parent) {
@@ -159,6 +150,26 @@ std::vector<GameObject*> World::FindGameObjectsWithTag(const std::string& tag) c
     return out;
 }
 
+bool World::HierarchyBefore(const Component* a, const Component* b) {
+    if (a->owner_ == b->owner_) return a->sequence_ < b->sequence_;
+    return HierarchyRank(a->owner_) < HierarchyRank(b->owner_);
+}
+
+size_t World::HierarchyRank(const GameObject* o) {
+    if (ranksStale_) {
+        // Objects only ever leave the tree between renumberings, which keeps the others' order.
+        ranksStale_ = false;
+        size_t next = 0;
+        for (GameObject* root : roots_) NumberTree(root, next);
+    }
+    return o->hierarchyRank_;
+}
+
+void World::NumberTree(GameObject* o, size_t& next) {
+    o->hierarchyRank_ = next++;
+    for (Transform* child : o->transform_.children_) NumberTree(child->owner_, next);
+}
+
 std::string World::SceneFile(const std::string& name) { return (Resources::AssetRoot() / "Scenes" / (name + ".json")).string(); }
 
 void World::LoadScene(const std::string& name) {
@@ -234,7 +245,7 @@ void World::RunStarts() {
         // One that was switched off again waits for its next OnEnable, which queues it anew.
         if (c->started_ || c->destroyed_ || !c->enabledCalled_ || c->owner_->pendingDestroy_) continue;
         c->started_ = true;
-        Guarded(c, "Start", [c] { c->Start(); });
+        HookGuard::Run(c, "Start", [c] { c->Start(); });
     }
 }
 
@@ -250,7 +261,7 @@ void World::RunStep(const char* hook, void (Component::*step)()) {
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
         if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
-            Guarded(c, hook, [c, step] { (c->*step)(); });
+            HookGuard::Run(c, hook, [c, step] { (c->*step)(); });
     }
 }
 
@@ -272,6 +283,7 @@ void World::RegisterComponent(Component* component) {
 }
 
 void World::AddRoot(GameObject* object) {
+    ranksStale_ = true;
     if (std::find(roots_.begin(), roots_.end(), object) == roots_.end()) roots_.push_back(object);
 }
 
@@ -302,7 +314,7 @@ void World::RunCreation(std::vector<Component*>& list) {
         o->awoken_ = true;
         if (!c->awoken_) {
             c->awoken_ = true;
-            c->Awake();
+            HookGuard::Run(c, "Awake", [c] { c->Awake(); });
         }
         if (c->enabled_ && !c->enabledCalled_ && !c->destroyed_ && o->activeInHierarchy_ && !o->pendingDestroy_)
             EnableNow(c);
@@ -312,12 +324,12 @@ void World::RunCreation(std::vector<Component*>& list) {
 void World::EnableNow(Component* c) {
     c->enabledCalled_ = true;
     if (!c->started_) starting_.push_back(c);
-    c->OnEnable();
+    HookGuard::Run(c, "OnEnable", [c] { c->OnEnable(); });
 }
 
 void World::DisableNow(Component* c) {
     c->enabledCalled_ = false;
-    c->OnDisable();
+    HookGuard::Run(c, "OnDisable", [c] { c->OnDisable(); });
 }
 
 void World::DeactivateTree(GameObject* object) {
@@ -358,7 +370,7 @@ void World::DestroyComponentNow(Component* c) {
     if (c->owner_->dead_ || c->destroyHooksRan_) return;
     c->destroyHooksRan_ = true;
     if (c->enabledCalled_) DisableNow(c);
-    if (c->awoken_) c->OnDestroy();
+    if (c->awoken_) HookGuard::Run(c, "OnDestroy", [c] { c->OnDestroy(); });
     c->ExpireLifeToken();
     touched_.push_back(c->owner_);
 }
@@ -380,7 +392,7 @@ void World::DestroyNow(GameObject* object) {
             c->destroyed_ = true;
             if (c->awoken_ && !c->destroyHooksRan_) {
                 c->destroyHooksRan_ = true;
-                c->OnDestroy();
+                HookGuard::Run(c, "OnDestroy", [c] { c->OnDestroy(); });
             }
         }
     for (GameObject* o : tree) {

@@ -55,6 +55,13 @@ public:
         return out;
     }
     const std::vector<GameObject*>& roots() const { return roots_; }
+    // Hierarchy order: roots in order, each object before its children, children in sibling order,
+    // and the components of one object in the order they were added. Switching things on and off
+    // does not change it. Cheap while the hierarchy stands still; the first ask after a move or a
+    // new object numbers the tree again.
+    bool HierarchyBefore(const Component* a, const Component* b);
+    // Objects were added or moved in the hierarchy (Transform calls this).
+    void HierarchyMoved() { ranksStale_ = true; }
 
     // Scene loading by name (assets/Scenes/NAME.json) or by file, taking effect after this frame.
     void LoadScene(const std::string& name);
@@ -124,6 +131,8 @@ private:
     void EnableNow(Component* c);
     void DisableNow(Component* c);
     static void CollectTree(GameObject* o, std::vector<GameObject*>& out);
+    size_t HierarchyRank(const GameObject* o);
+    static void NumberTree(GameObject* o, size_t& next);
 
     std::vector<std::unique_ptr<GameObject>> owned_;
     std::vector<GameObject*> roots_;
@@ -132,6 +141,7 @@ private:
     std::vector<Component*> starting_;    // enabled but not yet started
     std::vector<GameObject*> touched_;    // objects that lost a component this frame
     bool anyDied_ = false;
+    bool ranksStale_ = true;  // some object's hierarchyRank_ is out of date
     int building_ = 0;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/scene/HookGuard.h"
 #include "engine/tween/TweenManager.h"
 
 namespace engine {
@@ -109,7 +110,7 @@ void Sequence::RenderForward(double from, double to) {
         const Item item = items_[i];
         if (item.at > to) break;
         if (item.callback) {
-            if (from < item.at) item.callback();
+            if (from < item.at) HookGuard::Run(target(), "sequence callback", item.callback);
         } else if (item.tween && !(item.tween->IsComplete() && from >= item.at + item.span)) {
             item.tween->Goto(to - item.at);
         }
@@ -123,7 +124,7 @@ void Sequence::RenderBackward(double from, double to) {
         const Item item = items_[i];
         if (item.at > from || item.at + item.span < to) continue;
         if (item.callback) {
-            if (item.at < from) item.callback();
+            if (item.at < from) HookGuard::Run(target(), "sequence callback", item.callback);
         } else if (item.tween) {
             item.tween->Goto(to - item.at);
         }

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "engine/scene/HookGuard.h"
+
 namespace engine {
 namespace {
 
@@ -47,12 +49,14 @@ float TextTyper::SecondsPerCharacter(float charactersPerSecond) {
 
 void TextTyper::Begin(bool unscaled, Object* target) {
     typing_ = true;
+    target_ = target;
+    if (target) targetLife_ = target->LifeToken();
     if (ends_.empty()) {
         Finish();
         return;
     }
     visible_ = 1;
-    if (onShow_) onShow_(visibleText());
+    Show(visibleText());
     if (!typing_) return;
     // The timer owns the typer while it runs and the typer only watches the timer, so a dropped
     // handle neither stops the typing nor leaks it.
@@ -69,19 +73,23 @@ void TextTyper::Tick() {
         return;
     }
     ++visible_;
-    if (onShow_) onShow_(visibleText());
+    Show(visibleText());
 }
 
 void TextTyper::Finish() {
     typing_ = false;
     if (auto timer = timer_.lock()) timer->Cancel();
-    if (onComplete_) onComplete_();
+    if (onComplete_) HookGuard::Run(Target(), "typer OnComplete", onComplete_);
+}
+
+void TextTyper::Show(const std::string& visible) {
+    if (onShow_) HookGuard::Run(Target(), "typer OnShow", [&] { onShow_(visible); });
 }
 
 void TextTyper::Complete() {
     if (!IsTyping()) return;
     visible_ = length();
-    if (onShow_) onShow_(text_);
+    Show(text_);
     if (typing_) Finish();
 }
 

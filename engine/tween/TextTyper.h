@@ -51,6 +51,9 @@ class TextTyper : public std::enable_shared_from_this<TextTyper> {
     void Begin(bool unscaled, Object* target);
     void Tick();
     void Finish();
+    void Show(const std::string& visible);
+    // Named in the log line of a faulty callback; null once destroyed.
+    const Object* Target() const { return targetLife_.expired() ? nullptr : target_; }
 
     std::string text_;
     std::vector<size_t> ends_;  // byte offset just past each code point
@@ -58,6 +61,8 @@ class TextTyper : public std::enable_shared_from_this<TextTyper> {
     ShowFn onShow_;
     Callback onComplete_;
     std::weak_ptr<Timer> timer_;
+    const Object* target_ = nullptr;
+    std::weak_ptr<void> targetLife_;
     int visible_ = 0;
     bool typing_ = false;
     bool timerStarted_ = false;

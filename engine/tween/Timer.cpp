@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <vector>
 
+#include "engine/scene/HookGuard.h"
+
 namespace engine {
 namespace {
 
@@ -97,7 +99,7 @@ void Timer::Advance(float dt) {
     if (interval_ <= 0) {
         ++fired_;
         if (count_ > 0 && fired_ >= count_) active_ = false;
-        if (callback_) callback_();
+        Fire();
         return;
     }
     elapsed_ += dt;
@@ -105,9 +107,13 @@ void Timer::Advance(float dt) {
         elapsed_ -= interval_;
         ++fired_;
         if (count_ > 0 && fired_ >= count_) active_ = false;
-        if (callback_) callback_();
+        Fire();
         if (TargetDied()) active_ = false;
     }
+}
+
+void Timer::Fire() {
+    if (callback_) HookGuard::Run(TargetDied() ? nullptr : target_, "timer callback", callback_);
 }
 
 }  // namespace engine

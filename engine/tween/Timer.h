@@ -45,6 +45,7 @@ class Timer {
 
   private:
     void Advance(float dt);
+    void Fire();
     bool TargetDied() const;
 
     float interval_;

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "engine/scene/HookGuard.h"
+
 namespace engine {
 namespace {
 // Frame times are floats summed into a double; this keeps a 1-second tween stepped by 1/60 from
@@ -142,8 +144,8 @@ void Tween::Goto(double position) {
     }
     if (!started_) {
         started_ = true;
-        Startup();
-        if (onStart_) onStart_();
+        HookGuard::Run(target(), "tween start", [this] { Startup(); });
+        if (onStart_) HookGuard::Run(target(), "tween OnStart", onStart_);
         if (killed_) return;
     }
     const double played = position - delay_;
@@ -156,15 +158,15 @@ void Tween::Goto(double position) {
         loop = static_cast<int>(std::floor(played / duration_));
         time = static_cast<float>(played - static_cast<double>(loop) * duration_);
     }
-    Render(loop, time);
+    HookGuard::Run(target(), "tween step", [&] { Render(loop, time); });
     if (killed_) return;
-    if (onUpdate_) onUpdate_();
+    if (onUpdate_) HookGuard::Run(target(), "tween OnUpdate", onUpdate_);
     if (killed_) return;
     if (!ended) {
         completed_ = false;
     } else if (!completed_) {
         completed_ = true;
-        if (onComplete_) onComplete_();
+        if (onComplete_) HookGuard::Run(target(), "tween OnComplete", onComplete_);
     }
 }
 

@@ -1,5 +1,6 @@
 #include "engine/ui/Button.h"
 
+#include "engine/scene/HookGuard.h"
 #include "engine/serial/ComponentRegistry.h"
 
 namespace engine::ui {
@@ -10,7 +11,7 @@ void Button::Press() {
     if (!interactable || !isActiveAndEnabled()) return;
     // Copied: a listener may add listeners (panels bind on every open) without disturbing this click.
     auto listeners = listeners_;
-    for (auto& l : listeners) l();
+    for (auto& l : listeners) HookGuard::Run(this, "OnClick", l);
 }
 
 }  // namespace engine::ui

@@ -11,6 +11,15 @@ namespace engine::ui {
 
 HOMEWARD_COMPONENT(Canvas);
 
+LiveList<Canvas>& Canvas::Live() {
+    static LiveList<Canvas> live;
+    return live;
+}
+
+void Canvas::OnEnable() { Live().Add(this); }
+
+void Canvas::OnDisable() { Live().Remove(this); }
+
 void Canvas::Reflect(FieldVisitor& v) {
     v.Field("sortingOrder", sortingOrder);
     v.Field("referenceResolution", referenceResolution);

@@ -1,6 +1,7 @@
 #pragma once
 #include "engine/math/Vec2.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/LiveList.h"
 
 namespace engine::ui {
 
@@ -21,6 +22,12 @@ public:
     void Layout(int screenWidth, int screenHeight);
     // A canvas under another canvas is part of it, not a root.
     bool isRoot() const;
+    // The canvases that are switched on, for the canvas renderer.
+    static LiveList<Canvas>& Live();
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 
 private:
     float scale_ = 1;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/platform/Screen.h"
+#include "engine/scene/HookGuard.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
@@ -14,9 +15,14 @@ namespace {
 
 std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> out;
-    for (Canvas* c : World::Get().FindObjectsOfType<Canvas>())
-        if (c->isActiveAndEnabled() && c->isRoot()) out.push_back(c);
-    std::stable_sort(out.begin(), out.end(), [](Canvas* a, Canvas* b) { return a->sortingOrder < b->sortingOrder; });
+    Canvas::Live().ForEach([&](Canvas* c) {
+        if (c->isActiveAndEnabled() && !c->destroyed() && !c->gameObject()->destroyed() && c->isRoot()) out.push_back(c);
+    });
+    World& world = World::Get();
+    std::sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) {
+        if (a->sortingOrder != b->sortingOrder) return a->sortingOrder < b->sortingOrder;
+        return world.HierarchyBefore(a, b);
+    });
     return out;
 }
 
@@ -32,7 +38,7 @@ void FitTree(GameObject* o) {
     if (!o->activeSelf()) return;
     for (Transform* child : o->transform()->children()) FitTree(child->gameObject());
     for (ContentSizeFitter* f : o->GetComponents<ContentSizeFitter>())
-        if (f->enabled()) f->Fit();
+        if (f->enabled()) HookGuard::Run(f, "Fit", [f] { f->Fit(); });
 }
 
 }  // namespace
@@ -53,7 +59,8 @@ std::vector<CanvasRenderer::Entry> CanvasRenderer::DrawOrder() {
 
 void CanvasRenderer::DrawAll(RenderBackend& backend) {
     UpdateLayouts();
-    for (const Entry& e : DrawOrder()) e.graphic->DrawGraphic(backend, e.scale);
+    for (const Entry& e : DrawOrder())
+        HookGuard::Run(e.graphic, "DrawGraphic", [&] { e.graphic->DrawGraphic(backend, e.scale); });
 }
 
 void CanvasRenderer::ReleaseTextures() {

@@ -1,5 +1,6 @@
 #include "engine/ui/EventSystem.h"
 
+#include "engine/scene/HookGuard.h"
 #include "engine/ui/CanvasRenderer.h"
 #include "engine/ui/PointerReceiver.h"
 
@@ -7,10 +8,10 @@ namespace engine::ui {
 namespace {
 
 template <class F>
-void Send(GameObject* target, F&& call) {
+void Send(GameObject* target, const char* hook, F&& call) {
     if (!target) return;
     for (PointerReceiver* r : target->GetComponents<PointerReceiver>())
-        if (r->isActiveAndEnabled()) call(*r);
+        if (r->isActiveAndEnabled()) HookGuard::Run(r, hook, [&] { call(*r); });
 }
 
 GameObject* ReceiverFor(GameObject* hit) {
@@ -50,8 +51,8 @@ void EventSystem::SetHover(int id, Pointer& p, GameObject* target) {
     GameObject* old = p.hover.get();
     p.hover = target;
     PointerEventData d = Data(id, p, {});
-    Send(old, [&](PointerReceiver& r) { r.OnPointerExit(d); });
-    Send(target, [&](PointerReceiver& r) { r.OnPointerEnter(d); });
+    Send(old, "OnPointerExit", [&](PointerReceiver& r) { r.OnPointerExit(d); });
+    Send(target, "OnPointerEnter", [&](PointerReceiver& r) { r.OnPointerEnter(d); });
 }
 
 void EventSystem::PointerDown(int pointerId, Vec2 screen) {
@@ -64,7 +65,7 @@ void EventSystem::PointerDown(int pointerId, Vec2 screen) {
     p.press = target;
     PointerEventData d = Data(pointerId, p, {});
     if (!target) SetSelectedGameObject(nullptr);
-    Send(target, [&](PointerReceiver& r) { r.OnPointerDown(d); });
+    Send(target, "OnPointerDown", [&](PointerReceiver& r) { r.OnPointerDown(d); });
 }
 
 void EventSystem::PointerMove(int pointerId, Vec2 screen) {
@@ -77,11 +78,11 @@ void EventSystem::PointerMove(int pointerId, Vec2 screen) {
     if (!p.dragging && (screen - p.pressPosition).Length() > kDragThreshold) {
         p.dragging = true;
         PointerEventData d = Data(pointerId, p, delta);
-        Send(pressed, [&](PointerReceiver& r) { r.OnBeginDrag(d); });
+        Send(pressed, "OnBeginDrag", [&](PointerReceiver& r) { r.OnBeginDrag(d); });
     }
     if (p.dragging) {
         PointerEventData d = Data(pointerId, p, delta);
-        Send(pressed, [&](PointerReceiver& r) { r.OnDrag(d); });
+        Send(pressed, "OnDrag", [&](PointerReceiver& r) { r.OnDrag(d); });
     }
 }
 
@@ -93,9 +94,9 @@ void EventSystem::PointerUp(int pointerId, Vec2 screen) {
     if (pointerId == kMouse) SetHover(pointerId, p, under);
     GameObject* pressed = p.press.get();
     PointerEventData d = Data(pointerId, p, delta);
-    Send(pressed, [&](PointerReceiver& r) { r.OnPointerUp(d); });
-    if (pressed && pressed == under) Send(pressed, [&](PointerReceiver& r) { r.OnPointerClick(d); });
-    if (p.dragging) Send(pressed, [&](PointerReceiver& r) { r.OnEndDrag(d); });
+    Send(pressed, "OnPointerUp", [&](PointerReceiver& r) { r.OnPointerUp(d); });
+    if (pressed && pressed == under) Send(pressed, "OnPointerClick", [&](PointerReceiver& r) { r.OnPointerClick(d); });
+    if (p.dragging) Send(pressed, "OnEndDrag", [&](PointerReceiver& r) { r.OnEndDrag(d); });
     p.down = false;
     p.dragging = false;
     p.press.reset();
@@ -106,15 +107,15 @@ void EventSystem::PointerUp(int pointerId, Vec2 screen) {
 }
 
 void EventSystem::Submit() {
-    Send(selected_.get(), [](PointerReceiver& r) { r.OnSubmit(); });
+    Send(selected_.get(), "OnSubmit", [](PointerReceiver& r) { r.OnSubmit(); });
 }
 
 void EventSystem::SetSelectedGameObject(GameObject* object) {
     if (selected_.get() == object) return;
     GameObject* old = selected_.get();
     selected_ = object;
-    Send(old, [](PointerReceiver& r) { r.OnDeselect(); });
-    Send(object, [](PointerReceiver& r) { r.OnSelect(); });
+    Send(old, "OnDeselect", [](PointerReceiver& r) { r.OnDeselect(); });
+    Send(object, "OnSelect", [](PointerReceiver& r) { r.OnSelect(); });
 }
 
 void EventSystem::Reset() {

@@ -6,9 +6,9 @@
 
 #include "engine/data/CsvTable.h"
 #include "engine/resources/Resources.h"
+#include "engine/scene/FatalError.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
-#include "game/data/DataError.h"
 
 HOMEWARD_COMPONENT(DatasManager);
 
@@ -27,7 +27,7 @@ void DatasManager::Awake() {
     MonoSingleton<DatasManager>::Awake();
     // The readers look rows up in their own creation steps; with a table left unindexed the first of
     // them would stop the game blaming its own table. Stop here instead, naming the real cause.
-    if (std::string failure = LoadAndIndex(); !failure.empty()) throw DataError(failure);
+    if (std::string failure = LoadAndIndex(); !failure.empty()) throw engine::FatalError(failure);
 }
 
 std::string DatasManager::LoadAndIndex() {

@@ -30,7 +30,7 @@ public:
 
     // Reads the tables from assets/Tables and indexes them in the fixed order. A data error stops
     // there and is returned (empty when every table is indexed); the tables after it stay unindexed.
-    // Creation throws it as a DataError, which ends the scene load.
+    // Creation throws it as a FatalError, which ends the run.
     std::string LoadAndIndex();
 
 protected:

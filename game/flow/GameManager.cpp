@@ -1,7 +1,6 @@
 #include "game/flow/GameManager.h"
 
-#include <stdexcept>
-
+#include "engine/scene/FatalError.h"
 #include "engine/scene/World.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/store/KeyValueStore.h"
@@ -17,12 +16,12 @@
 HOMEWARD_COMPONENT(GameManager);
 
 int GameManager::LevelOfScene(const std::string& sceneName) {
-    if (sceneName.empty()) throw std::invalid_argument("scene name has no level digit: (empty)");
+    if (sceneName.empty()) throw engine::FatalError("scene name has no level digit: (empty)");
     char last = sceneName.back();
-    if (last < '0' || last > '9') throw std::invalid_argument("scene name has no level digit: " + sceneName);
+    if (last < '0' || last > '9') throw engine::FatalError("scene name has no level digit: " + sceneName);
     // Every per-level list holds levels 1 to 3; another digit would read past their ends.
     if (last < '1' || last > '3')
-        throw std::invalid_argument("scene " + sceneName + " ends in level " + last + "; levels are 1 to 3");
+        throw engine::FatalError("scene " + sceneName + " ends in level " + last + "; levels are 1 to 3");
     return last - '0';
 }
 

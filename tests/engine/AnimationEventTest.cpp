@@ -1,6 +1,8 @@
+#include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "engine/log/Log.h"
 #include "tests/engine/AnimTestSupport.h"
 
 using engine::Animator;
@@ -59,4 +61,31 @@ TEST_F(AnimTest, EventsWaitWhileTheTimeScaleIsZero) {
     a->SetUpdateUnscaled(true);
     for (int i = 0; i < 60; ++i) engine::AnimatorSystem::UpdateAll(0, 1.f / 60);
     EXPECT_EQ(probe_->calls, (Calls{"Half", "AtEnd"}));
+}
+
+namespace {
+
+// Exposes the clip's events and throws in each.
+class EventBreaker : public engine::Component {
+public:
+    EventBreaker() {
+        for (const char* m : {"Half", "AtEnd"}) ExposeMethod(m, [] { throw std::runtime_error("the lamp broke"); });
+    }
+};
+
+}  // namespace
+
+TEST_F(AnimTest, AnEventThatThrowsIsLoggedAndTheComponentsAfterItAndTheNextEventsStillRun) {
+    std::vector<std::string> lines;
+    int sink = engine::Log::AddSink([&](const std::string& line) { lines.push_back(line); });
+    Animator* a = MakeHero("Anim/Ticks");
+    hero_->AddComponent<EventBreaker>();
+    auto* after = hero_->AddComponent<AnimProbe>();
+    a->Play("Once");
+    Run(90);
+    engine::Log::RemoveSink(sink);
+    EXPECT_EQ(probe_->calls, (Calls{"Half", "AtEnd"}));
+    EXPECT_EQ(after->calls, (Calls{"Half", "AtEnd"}));
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_NE(lines[0].find(".Half on Hero: the lamp broke"), std::string::npos) << lines[0];
 }

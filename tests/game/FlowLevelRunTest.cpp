@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/FatalError.h"
 #include "engine/scene/World.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/store/KeyValueStore.h"
@@ -47,8 +48,8 @@ TEST_F(FlowLevelRunTest, LevelIsStoredBeforeTheOtherManagersAreCreated) {
 TEST_F(FlowLevelRunTest, LevelComesFromTheLastCharacterOfTheSceneName) {
     EXPECT_EQ(GameManager::LevelOfScene("Level1"), 1);
     EXPECT_EQ(GameManager::LevelOfScene("Level2"), 2);
-    EXPECT_THROW(GameManager::LevelOfScene("StartScene_Bus"), std::invalid_argument);
-    EXPECT_THROW(GameManager::LevelOfScene(""), std::invalid_argument);
+    EXPECT_THROW(GameManager::LevelOfScene("StartScene_Bus"), engine::FatalError);
+    EXPECT_THROW(GameManager::LevelOfScene(""), engine::FatalError);
 }
 
 TEST_F(FlowLevelRunTest, ALevelDigitOutsideOneToThreeIsAnErrorNamingTheScene) {
@@ -56,7 +57,7 @@ TEST_F(FlowLevelRunTest, ALevelDigitOutsideOneToThreeIsAnErrorNamingTheScene) {
         try {
             GameManager::LevelOfScene(scene);
             ADD_FAILURE() << scene;
-        } catch (const std::invalid_argument& e) {
+        } catch (const engine::FatalError& e) {
             EXPECT_NE(std::string(e.what()).find(scene), std::string::npos) << e.what();
         }
     }
