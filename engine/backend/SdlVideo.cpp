@@ -12,6 +12,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/ui/CanvasRenderer.h"
 
 namespace engine::backend {
 namespace {
@@ -119,6 +120,7 @@ void SdlVideo::Close() {
     auto& v = V();
     RenderBackend::SetCurrent(nullptr);
     DrawSystem::ReleaseTextures();
+    ui::CanvasRenderer::ReleaseTextures();
     v.renderer.reset();
     SdlPlatform::Get().onResized = nullptr;
     SdlPlatform::Get().CloseWindow();
@@ -129,7 +131,10 @@ bool SdlVideo::isOpen() const { return V().renderer != nullptr; }
 
 void SdlVideo::Draw() {
     auto& v = V();
-    if (v.renderer) DrawSystem::Draw(*v.renderer);
+    if (!v.renderer) return;
+    // The world first, the canvases over it: render knows nothing of the UI.
+    DrawSystem::Draw(*v.renderer);
+    ui::CanvasRenderer::DrawAll(*v.renderer);
 }
 
 void SdlVideo::Present() {

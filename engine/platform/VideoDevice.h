@@ -21,7 +21,7 @@ public:
     virtual void Open(const VideoOptions& options) = 0;
     virtual void Close() = 0;
     virtual bool isOpen() const = 0;
-    // Draws the scene: cameras, sprites, particles, then the canvases.
+    // Draws the frame: the main camera's view of the world, then the canvases over it.
     virtual void Draw() = 0;
     // Shows the frame; waits out the rest of the frame when vsync does not hold the pace.
     virtual void Present() = 0;

@@ -12,7 +12,7 @@ namespace engine {
 //   5. Animators, then tweens, then timers, then audio fades: they see this frame's Update.
 //   6. LateUpdate of the components: followers read where things ended up.
 //   7. Cameras blend towards their virtual cameras.
-//   8. Draw, when asked: the current platform's video draws the scene.
+//   8. Draw, when asked: the current platform's video draws the world, then the canvases over it.
 //   9. End of frame: destroyed objects go, and a scene asked for during the frame loads.
 // A component's life: Awake once, when its object first becomes active; OnEnable every time it becomes
 // active and enabled; Start before its first Update; FixedUpdate, Update and LateUpdate while active
