@@ -9,16 +9,13 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/animation/AnimatorSystem.h"
-#include "engine/camera/CameraBrain.h"
-#include "engine/physics/PhysicsWorld.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/platform/VideoDevice.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
-#include "engine/render/Video.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
-#include "engine/tween/TweenManager.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
@@ -45,19 +42,15 @@ void BuildStreet() {
         s->sortingOrder = i % 7;
     }
     World::Get().Find("Rain")->GetComponent<ParticleSystem>()->rate = 500;
-    for (int i = 0; i < 60; ++i) FrameLoop::Step(1.f / 60.f);  // rain reaches its steady state, pictures load
+    for (int i = 0; i < 60; ++i) FrameLoop::Step(1.f / 60.f, true);  // rain reaches its steady state, pictures load
 }
 
 // A real street as the player sees it: level 1 once the bus has left, with its HUD and rain.
 void BuildLevel() {
     World::Reset();
     Time::Reset();
-    PhysicsWorld::InstallFrameHook();
-    AnimatorSystem::InstallFrameHook();
-    TweenManager::InstallFrameHook();
-    CameraBrain::InstallFrameHook();
     World::Get().LoadSceneNow("Level1", false);
-    for (int i = 0; i < 300; ++i) FrameLoop::Step(1.f / 60.f);
+    for (int i = 0; i < 300; ++i) FrameLoop::Step(1.f / 60.f, true);
 }
 
 void Frame(benchmark::State& state, bool window, void (*build)(), const std::string& name) {
@@ -72,19 +65,20 @@ void Frame(benchmark::State& state, bool window, void (*build)(), const std::str
     o.fullscreen = false;
     o.pace = false;
     o.vsync = false;
-    Video::Open(o);
-    Video::InstallFrameHook();
+    backend::SdlPlatform::Install();
+    VideoDevice& video = Platform::Current().video();
+    video.Open(o);
     build();
     if (const char* shot = std::getenv("HOMEWARD_BENCH_SHOT")) {
-        FrameLoop::Step(1.f / 60.f);
-        Video::SaveScreenshot(std::string(shot) + "-" + name + ".png");
+        FrameLoop::Step(1.f / 60.f, true);
+        video.SaveScreenshot(std::string(shot) + "-" + name + ".png");
     }
     for (auto _ : state) {
-        FrameLoop::Step(1.f / 60.f);
-        Video::Present();
+        FrameLoop::Step(1.f / 60.f, true);
+        video.Present();
     }
     World::Reset();
-    Video::Close();
+    video.Close();
 }
 
 void BM_FrameSoftwareOffscreen(benchmark::State& state) { Frame(state, false, BuildStreet, "street-software"); }

@@ -66,13 +66,11 @@ void BM_FrameLoopWith1000ObjectsAndACameraRig(benchmark::State& state) {
     main->AddComponent<engine::Camera>();
     main->AddComponent<engine::CameraBrain>();
     world.CreateObject("FollowCam")->AddComponent<engine::VirtualCamera>()->follow = world.roots().front();
-    engine::CameraBrain::InstallFrameHook();
     engine::FrameLoop::ResetClock();
     for (auto _ : state) {
         engine::FrameLoop::Step(1.f / 60);
         benchmark::DoNotOptimize(engine::Camera::main());
     }
-    engine::FrameLoop::RemoveHook("cameras");
     state.counters["objects"] = static_cast<double>(world.objectCount());
     engine::World::Reset();
 }

@@ -6,7 +6,8 @@
 
 #include <cstdlib>
 
-#include "engine/render/Video.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/platform/VideoDevice.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -17,23 +18,25 @@ namespace {
 
 bool Windowed() { return std::getenv("DISPLAY") != nullptr; }
 
+VideoDevice& Video() { return Platform::Current().video(); }
+
 void StartToFirstFrame() {
     VideoOptions o;
     o.headless = !Windowed();
     o.width = 1280;
     o.height = 720;
     o.fullscreen = false;
-    Video::Open(o);
-    Video::InstallFrameHook();
+    backend::SdlPlatform::Install();
+    Video().Open(o);
     Time::Reset();
     World::Get().LoadSceneNow("DemoBackend", false);
-    FrameLoop::Step(1.f / 60.f);
-    Video::Present();
+    FrameLoop::Step(1.f / 60.f, true);
+    Video().Present();
 }
 
 void Stop() {
     World::Reset();
-    Video::Close();
+    Video().Close();
 }
 
 double CpuSeconds() {
@@ -59,8 +62,8 @@ void BM_DemoSecond(benchmark::State& state) {
     for (auto _ : state) {
         double cpu = CpuSeconds();
         for (int i = 0; i < 60; ++i) {
-            FrameLoop::Step(1.f / 60.f);
-            Video::Present();
+            FrameLoop::Step(1.f / 60.f, true);
+            Video().Present();
         }
         state.counters["cpu_s_per_s"] = CpuSeconds() - cpu;
     }

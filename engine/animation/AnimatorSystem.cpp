@@ -1,10 +1,8 @@
 #include "engine/animation/AnimatorSystem.h"
 
 #include "engine/animation/Animator.h"
-#include "engine/runner/FrameLoop.h"
 #include "engine/scene/HookGuard.h"
 #include "engine/scene/LiveList.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 namespace {
@@ -15,11 +13,6 @@ LiveList<Animator>& Live() {
 }
 
 }  // namespace
-
-void AnimatorSystem::InstallFrameHook() {
-    FrameLoop::AddHook(FramePhase::AfterUpdate, 100, "animators",
-                       [] { UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
-}
 
 void AnimatorSystem::UpdateAll(float scaledDt, float unscaledDt) {
     Live().ForEach([&](Animator* a) {

@@ -9,8 +9,6 @@ class Animator;
 // components' Update: on scaled frame time, or unscaled for those set to UnscaledTime.
 class AnimatorSystem {
 public:
-    // Registers the per-frame update with the frame loop (AfterUpdate, order 100).
-    static void InstallFrameHook();
     // One frame of every live animator. Animators switched on during the pass wait for the next frame.
     static void UpdateAll(float scaledDt, float unscaledDt);
     static size_t liveCount();

@@ -2,7 +2,8 @@
 
 #include <map>
 
-#include "engine/backend/SdlMixer.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/Platform.h"
 #include "engine/resources/Resources.h"
 
 namespace engine {
@@ -27,7 +28,7 @@ std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
 
 std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file) {
     double seconds = 0;
-    int handle = backend::SdlMixer::LoadClip(file.string(), seconds);
+    int handle = Platform::Current().audio().LoadClip(file.string(), seconds);
     if (handle == 0) return nullptr;
     return std::make_shared<AudioClip>(file.stem().string(), handle, seconds);
 }
@@ -35,8 +36,8 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
 void AudioClip::ClearCache() { cache().clear(); }
 
 AudioClip::AudioClip(std::string name, int handle, double length)
-    : name_(std::move(name)), handle_(handle), length_(length) {}
+    : name_(std::move(name)), handle_(handle), length_(length), device_(&Platform::Current().audio()) {}
 
-AudioClip::~AudioClip() { backend::SdlMixer::FreeClip(handle_); }
+AudioClip::~AudioClip() { device_->FreeClip(handle_); }
 
 }  // namespace engine

@@ -5,6 +5,8 @@
 
 namespace engine {
 
+class AudioDevice;
+
 // A sound decoded into memory, shared by every source that plays it.
 class AudioClip {
 public:
@@ -30,6 +32,7 @@ private:
     std::string name_;
     int handle_;
     double length_;
+    AudioDevice* device_;  // the one that loaded it frees it, even if the platform changed since
 };
 
 }  // namespace engine

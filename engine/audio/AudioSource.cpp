@@ -4,11 +4,10 @@
 #include <cmath>
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/backend/SdlMixer.h"
-#include "engine/runner/FrameLoop.h"
+#include "engine/platform/AudioDevice.h"
+#include "engine/platform/Platform.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -20,6 +19,8 @@ std::vector<AudioSource*>& sources() {
     static std::vector<AudioSource*> all;
     return all;
 }
+
+AudioDevice& Device() { return Platform::Current().audio(); }
 
 }  // namespace
 
@@ -56,20 +57,20 @@ float AudioSource::Gain() const {
 }
 
 void AudioSource::Play() {
-    backend::SdlMixer::Stop(voice_);
+    Device().Stop(voice_);
     voice_ = 0;
     playing_ = paused_ = false;
     time_ = 0;
     if (!clip_) return;
     playingClip_ = clip_;
     appliedGain_ = Gain();
-    voice_ = backend::SdlMixer::Play(clip_->handle(), loop, appliedGain_);
+    voice_ = Device().Play(clip_->handle(), loop, appliedGain_);
     playing_ = true;
 }
 
 void AudioSource::Stop() {
-    backend::SdlMixer::Stop(voice_);
-    for (const OneShot& shot : oneShots_) backend::SdlMixer::Stop(shot.voice);
+    Device().Stop(voice_);
+    for (const OneShot& shot : oneShots_) Device().Stop(shot.voice);
     oneShots_.clear();
     voice_ = 0;
     playing_ = paused_ = false;
@@ -79,18 +80,18 @@ void AudioSource::Stop() {
 void AudioSource::Pause() {
     if (!playing_) return;
     paused_ = true;
-    backend::SdlMixer::Pause(voice_);
+    Device().Pause(voice_);
 }
 
 void AudioSource::UnPause() {
     if (!paused_) return;
     paused_ = false;
-    backend::SdlMixer::Resume(voice_);
+    Device().Resume(voice_);
 }
 
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
     if (!shot) return;
-    int voice = backend::SdlMixer::Play(shot->handle(), false, Gain() * volumeScale);
+    int voice = Device().Play(shot->handle(), false, Gain() * volumeScale);
     oneShots_.push_back({voice, shot->length(), volumeScale});
 }
 
@@ -126,7 +127,7 @@ void AudioSource::Tick(float unscaledDt, float scaledDt) {
         double length = playingClip_ ? playingClip_->length() : 0;
         if (loop && length > 0) time_ = std::fmod(time_, length);
         else if (time_ >= length) {
-            backend::SdlMixer::Stop(voice_);
+            Device().Stop(voice_);
             voice_ = 0;
             playing_ = false;
             time_ = 0;
@@ -135,7 +136,7 @@ void AudioSource::Tick(float unscaledDt, float scaledDt) {
     for (OneShot& shot : oneShots_) shot.remaining -= unscaledDt;
     auto ended = [](const OneShot& s) {
         if (s.remaining > 0) return false;
-        backend::SdlMixer::Stop(s.voice);
+        Device().Stop(s.voice);
         return true;
     };
     oneShots_.erase(std::remove_if(oneShots_.begin(), oneShots_.end(), ended), oneShots_.end());
@@ -146,18 +147,12 @@ void AudioSource::ApplyGain() {
     float gain = Gain();
     if (gain == appliedGain_) return;
     appliedGain_ = gain;
-    backend::SdlMixer::SetGain(voice_, gain);
-    for (const OneShot& shot : oneShots_) backend::SdlMixer::SetGain(shot.voice, gain * shot.volumeScale);
+    Device().SetGain(voice_, gain);
+    for (const OneShot& shot : oneShots_) Device().SetGain(shot.voice, gain * shot.volumeScale);
 }
 
 void AudioSource::TickAll(float unscaledDt, float scaledDt) {
     for (AudioSource* s : sources()) s->Tick(unscaledDt, scaledDt);
-}
-
-void AudioSource::InstallFrameHook() {
-    backend::SdlMixer::Install();
-    FrameLoop::AddHook(FramePhase::AfterUpdate, 400, "audio",
-                       [] { TickAll(Time::unscaledDeltaTime(), Time::deltaTime()); });
 }
 
 }  // namespace engine

@@ -52,8 +52,7 @@ public:
     // The gain last sent to the sound output (tests read it).
     float appliedGain() const { return appliedGain_; }
 
-    // Advances every source's clock, fades and gains: FrameLoop hook (AfterUpdate, 400, "audio").
-    static void InstallFrameHook();
+    // Advances every source's clock, fades and gains; once a frame, after the tweens and timers.
     static void TickAll(float unscaledDt, float scaledDt);
 
 protected:

@@ -6,8 +6,8 @@
 
 #include "engine/backend/SdlController.h"
 #include "engine/backend/SdlPlatform.h"
+#include "engine/backend/SdlVideo.h"
 #include "engine/input/Input.h"
-#include "engine/render/Video.h"
 
 namespace engine::backend {
 namespace {
@@ -42,11 +42,11 @@ void HandleMouseButton(const SDL_MouseButtonEvent& b) {
     // Touches also arrive as synthetic mouse events; the finger events already carry them.
     if (b.which == SDL_TOUCH_MOUSEID) return;
     const char* name = MouseButtonName(b.button);
-    if (name) Input::SetMouseButton(name, b.type == SDL_MOUSEBUTTONDOWN, Video::WindowToGame(float(b.x), float(b.y)));
+    if (name) Input::SetMouseButton(name, b.type == SDL_MOUSEBUTTONDOWN, SdlVideo::WindowToGame(float(b.x), float(b.y)));
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& f) {
-    Vec2 position = Video::TouchToGame(f.x, f.y);
+    Vec2 position = SdlVideo::TouchToGame(f.x, f.y);
     int id = FingerId(f.fingerId);
     if (f.type == SDL_FINGERDOWN) Input::TouchDown(id, position);
     else if (f.type == SDL_FINGERMOTION) Input::TouchMove(id, position);
@@ -75,7 +75,7 @@ void SdlInput::HandleEvent(const SDL_Event& e) {
         case SDL_KEYUP: HandleKey(e.key); break;
         case SDL_MOUSEMOTION:
             if (e.motion.which != SDL_TOUCH_MOUSEID)
-                Input::MoveMouse(Video::WindowToGame(float(e.motion.x), float(e.motion.y)));
+                Input::MoveMouse(SdlVideo::WindowToGame(float(e.motion.x), float(e.motion.y)));
             break;
         case SDL_MOUSEBUTTONDOWN:
         case SDL_MOUSEBUTTONUP: HandleMouseButton(e.button); break;

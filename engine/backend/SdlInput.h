@@ -5,8 +5,8 @@ union SDL_Event;
 namespace engine::backend {
 
 // Turns SDL's keyboard, mouse and touch events into engine::Input device state, and hands controller
-// events to SdlController. Listens on the platform's event pump once installed. No SDL header here:
-// the engine's input code and device tests include it.
+// events to SdlController. Listens on the platform's event pump once SDL is started. No SDL header
+// here: device tests include it.
 class SdlInput {
 public:
     // Starts SDL's controller subsystem and registers with the pump. Safe to call twice.

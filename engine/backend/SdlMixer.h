@@ -1,6 +1,8 @@
 #pragma once
 #include <string>
 
+#include "engine/platform/AudioDevice.h"
+
 union SDL_Event;
 
 namespace engine::backend {
@@ -8,8 +10,8 @@ namespace engine::backend {
 // Sound output through SDL2_mixer. Clips are decoded whole into memory and every sound plays on a
 // mixer channel of its own, so any number of sources can fade against each other. A voice id names
 // one playing sound; calls on a voice that has ended do nothing. Headless programs get SDL's dummy
-// driver, so the same code runs without a sound card. No SDL types here: engine/audio uses it.
-class SdlMixer {
+// driver, so the same code runs without a sound card. The SDL platform's audio device.
+class SdlMixer : public AudioDevice {
 public:
     // Opens the default output device (the dummy one when the platform is headless or no device
     // works). Safe to call twice.
@@ -20,17 +22,14 @@ public:
     static void Install();
     static void HandleEvent(const SDL_Event& e);
 
-    // A clip handle, or 0 when the file cannot be read. `seconds` receives its length.
-    static int LoadClip(const std::string& file, double& seconds);
-    static void FreeClip(int clip);
-
-    // Returns a voice id, 0 when nothing could be started.
-    static int Play(int clip, bool loop, float gain);
-    static void SetGain(int voice, float gain);
-    static float Gain(int voice);  // what the voice was last given (tests read it)
-    static void Stop(int voice);
-    static void Pause(int voice);
-    static void Resume(int voice);
+    int LoadClip(const std::string& file, double& seconds) override;
+    void FreeClip(int clip) override;
+    int Play(int clip, bool loop, float gain) override;
+    void SetGain(int voice, float gain) override;
+    float Gain(int voice) override;
+    void Stop(int voice) override;
+    void Pause(int voice) override;
+    void Resume(int voice) override;
 
     // Closes and reopens the output; looping voices start again, one-shots are dropped.
     static void ReopenDevice();

@@ -1,13 +1,20 @@
 #include "engine/backend/SdlPlatform.h"
 
+#include <SDL.h>
+
+#include "engine/backend/SdlInput.h"
 #include "engine/log/Log.h"
+#include "engine/platform/Screen.h"
 
 namespace engine::backend {
 
 SdlPlatform& SdlPlatform::Get() {
-    static SdlPlatform platform;
-    return platform;
+    // Never freed: clips still let go of their sounds while statics are torn down at exit.
+    static SdlPlatform* platform = new SdlPlatform();
+    return *platform;
 }
+
+void SdlPlatform::Install() { Platform::Install(&Get()); }
 
 bool SdlPlatform::Init(bool headless) {
     // Both names make the volume mixer of the desktop show the game, not "SDL Application".
@@ -29,6 +36,8 @@ bool SdlPlatform::Init(bool headless) {
     }
     headless_ = headless;
     quit_ = false;
+    SdlInput::Install();
+    SdlMixer::Install();
     return true;
 }
 
@@ -53,6 +62,29 @@ void SdlPlatform::PumpEvents() {
         auto listeners = listeners_;
         for (auto& [handle, listener] : listeners) listener(e);
     }
+}
+
+bool SdlPlatform::QuitRequested() const { return quit_ || Screen::quitRequested(); }
+
+std::string SdlPlatform::PrefFolder() {
+    char* path = SDL_GetPrefPath("Homeward", "homeward");
+    if (!path) {
+        Log::Fault(std::string("No per-user folder for saves (") + SDL_GetError() +
+                   "); using the working folder");
+        return ".";
+    }
+    std::string folder(path);
+    SDL_free(path);
+    return folder;
+}
+
+Platform::Locale SdlPlatform::PreferredLocale() {
+    Locale first;
+    SDL_Locale* locales = SDL_GetPreferredLocales();
+    if (!locales) return first;
+    if (locales[0].language) first = {locales[0].language, locales[0].country ? locales[0].country : ""};
+    SDL_free(locales);
+    return first;
 }
 
 bool SdlPlatform::HandleOwn(const SDL_Event& e) {

@@ -111,6 +111,6 @@ std::string SdlVirtualPad::SetAxis(const std::string& axis, float value) {
     return "";
 }
 
-bool SdlVirtualPad::connected() { return joystick != nullptr; }
+bool SdlVirtualPad::connected() const { return joystick != nullptr; }
 
 }  // namespace engine::backend

@@ -2,11 +2,9 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/camera/VirtualCamera.h"
-#include "engine/runner/FrameLoop.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/LiveList.h"
 #include "engine/serial/FieldVisitor.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -22,11 +20,6 @@ LiveList<CameraBrain>& Live() {
 }
 
 }  // namespace
-
-void CameraBrain::InstallFrameHook() {
-    FrameLoop::AddHook(FramePhase::Cameras, 100, "cameras",
-                       [] { UpdateAll(Time::deltaTime(), Time::unscaledDeltaTime()); });
-}
 
 void CameraBrain::UpdateAll(float scaledDt, float unscaledDt) {
     Live().ForEach([&](CameraBrain* brain) {

@@ -19,8 +19,6 @@ public:
     // Use unscaled time, so the view keeps following and blending while the game is paused.
     bool ignoreTimeScale = false;
 
-    // Adds the per-frame update of every brain to the frame loop, after the late updates.
-    static void InstallFrameHook();
     // Updates every active brain with this frame's times.
     static void UpdateAll(float scaledDt, float unscaledDt);
     void UpdateBrain(float scaledDt, float unscaledDt);

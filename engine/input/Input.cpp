@@ -2,8 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/backend/SdlInput.h"
-#include "engine/runner/FrameLoop.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -174,11 +172,6 @@ void Input::BeginFrame() {
         auto it = std::find_if(list.begin(), list.end(), [owner](const FrameListener& l) { return l.owner == owner; });
         if (it != list.end()) std::function<void()>(it->run)();
     }
-}
-
-void Input::InstallFrameHook() {
-    backend::SdlInput::Install();
-    FrameLoop::AddHook(FramePhase::Input, 100, "input", [] { BeginFrame(); });
 }
 
 void Input::AddFrameListener(const void* owner, std::function<void()> listener) {

@@ -12,7 +12,7 @@
 
 namespace engine {
 
-// The state of every input device, fed by the SDL backend or an input script, read by action maps.
+// The state of every input device, fed by the platform's event pump or an input script, read by action maps.
 // Keys are named as SDL names its scancodes ("A", "Space", "Return", "Escape", "Left", "1"); positions are
 // game pixels (1920x1080). Edges (pressed/released this frame) are computed by BeginFrame.
 class Input {
@@ -42,7 +42,7 @@ public:
     // The kind of device that produced the latest press or movement.
     static DeviceKind lastDevice();
 
-    // Feeding, from the backend and the input script.
+    // Feeding, from the platform's event pump and the input script.
     static void SetKey(const std::string& key, bool down);
     static void SetMouseButton(const std::string& button, bool down, Vec2 position);
     static void MoveMouse(Vec2 position);
@@ -63,8 +63,6 @@ public:
 
     // Start of a frame, after the event pump: turns changes into edges, then updates the action maps.
     static void BeginFrame();
-    // Registers BeginFrame in the frame loop's input phase and the SDL devices with the event pump.
-    static void InstallFrameHook();
     // Called after the devices in BeginFrame, in registration order (action maps).
     static void AddFrameListener(const void* owner, std::function<void()> listener);
     static void RemoveFrameListener(const void* owner);

@@ -3,9 +3,10 @@
 #include <cmath>
 #include <stdexcept>
 
-#include "engine/backend/SdlVirtualPad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputControlPath.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/VirtualPad.h"
 #include "engine/resources/BoundedFile.h"
 
 namespace engine {
@@ -52,14 +53,14 @@ std::string Key(const Words& w) {
 }
 
 std::string Pad(const Words& w) {
-    if (w.size() == 3 && w[1] == "connect") return backend::SdlVirtualPad::Connect(w[2]);
-    if (w.size() == 2 && w[1] == "disconnect") return backend::SdlVirtualPad::Disconnect();
+    if (w.size() == 3 && w[1] == "connect") return Platform::Current().virtualPad().Connect(w[2]);
+    if (w.size() == 2 && w[1] == "disconnect") return Platform::Current().virtualPad().Disconnect();
     float value = 0;
     if (w.size() == 4 && w[1] == "button") {
         if (w[3] != "0" && w[3] != "1") return "expected: pad button NAME 0|1";
-        return backend::SdlVirtualPad::SetButton(w[2], w[3] == "1");
+        return Platform::Current().virtualPad().SetButton(w[2], w[3] == "1");
     }
-    if (w.size() == 4 && w[1] == "axis" && ParseFloat(w[3], value)) return backend::SdlVirtualPad::SetAxis(w[2], value);
+    if (w.size() == 4 && w[1] == "axis" && ParseFloat(w[3], value)) return Platform::Current().virtualPad().SetAxis(w[2], value);
     return "expected: pad connect ps|xbox|other, pad disconnect, pad button NAME 0|1 or pad axis NAME VALUE";
 }
 

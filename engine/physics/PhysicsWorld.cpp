@@ -4,9 +4,7 @@
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
-#include "engine/runner/FrameLoop.h"
 #include "engine/scene/GameObject.h"
-#include "engine/time/Time.h"
 
 namespace engine {
 
@@ -14,10 +12,6 @@ PhysicsWorld& PhysicsWorld::Get() {
     // Never freed: colliders still unregister from it while static objects are torn down at exit.
     static PhysicsWorld* world = new PhysicsWorld();
     return *world;
-}
-
-void PhysicsWorld::InstallFrameHook() {
-    FrameLoop::AddHook(FramePhase::Physics, 100, "physics", [] { Get().Step(Time::deltaTime()); });
 }
 
 void PhysicsWorld::Step(float dt) {

@@ -23,8 +23,6 @@ class Rigidbody2D;
 class PhysicsWorld {
 public:
     static PhysicsWorld& Get();
-    // Runs Step once per fixed step, after the components' FixedUpdate.
-    static void InstallFrameHook();
 
     void Step(float dt);
     // Colliders in creation order, live or not; shapes are as placed by the last step or query.

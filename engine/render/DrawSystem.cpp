@@ -13,7 +13,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HookGuard.h"
 #include "engine/scene/World.h"
-#include "engine/ui/CanvasRenderer.h"
 
 namespace engine {
 namespace {
@@ -258,13 +257,11 @@ void DrawSystem::Draw(RenderBackend& b) {
         DrawBlurOver(c, *scene, weight);
     }
     DrawFullScreenPasses(c);
-    ui::CanvasRenderer::DrawAll(b);
 }
 
 void DrawSystem::ReleaseTextures() {
     targets = {};
     for (Renderer2D* r : World::Get().FindObjectsOfType<Renderer2D>(true)) r->ReleaseTextures();
-    ui::CanvasRenderer::ReleaseTextures();
 }
 
 const DrawSystem::Stats& DrawSystem::lastFrame() { return stats; }

@@ -5,7 +5,7 @@ namespace engine {
 
 // Draws one frame: the main camera's view of every Renderer2D (sorted by sorting layer, order,
 // depth, hierarchy), the light map, the wet blur of the strongest PostProcessVolume, active
-// FullScreenPasses, then the UI canvases on top.
+// FullScreenPasses. The video device draws the UI canvases over it.
 class DrawSystem {
 public:
     static void Draw(RenderBackend& backend);

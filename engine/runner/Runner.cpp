@@ -10,14 +10,10 @@
 #include <stdexcept>
 #include <vector>
 
-#include "engine/animation/AnimatorSystem.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/backend/PrefPath.h"
-#include "engine/camera/CameraBrain.h"
-#include "engine/input/Input.h"
+#include "engine/backend/SdlPlatform.h"
 #include "engine/log/Log.h"
-#include "engine/physics/PhysicsWorld.h"
-#include "engine/render/Video.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/VideoDevice.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/runner/InputScriptPlayer.h"
 #include "engine/runner/Trace.h"
@@ -25,22 +21,12 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
-#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
 
 // A window that was dragged or stalled must not make the simulation jump.
 constexpr float kMaxFrameTime = 0.1f;
-
-void InstallEngineHooks() {
-    Input::InstallFrameHook();
-    PhysicsWorld::InstallFrameHook();
-    AnimatorSystem::InstallFrameHook();
-    TweenManager::InstallFrameHook();
-    CameraBrain::InstallFrameHook();
-    AudioSource::InstallFrameHook();
-}
 
 void WriteDump(const std::string& path) {
     nlohmann::json dump = {{"scene", World::Get().sceneName()},
@@ -82,6 +68,7 @@ public:
     explicit Session(const RunOptions& o) : options_(o) {}
 
     int Run(const Runner::GameSetup& setup) {
+        backend::SdlPlatform::Install();
         OpenStoreAndTrace();
         std::string first = setup ? setup(options_) : std::string();
         OpenVideoAndInput();
@@ -102,13 +89,13 @@ public:
         if (!options_.dump.empty()) WriteDump(options_.dump);
         KeyValueStore::Main().Save();
         World::Reset();
-        Video::Close();
+        Platform::Current().video().Close();
         Trace::Close();
     }
 
 private:
     void OpenStoreAndTrace() {
-        std::string prefDir = options_.store.empty() ? backend::PrefPath::Folder() : options_.store;
+        std::string prefDir = options_.store.empty() ? Platform::Current().PrefFolder() : options_.store;
         Log::OpenFile(prefDir);
         Trace::Open(options_.trace);
         Log::AddSink([](const std::string& line) { Trace::Log(line); });
@@ -126,12 +113,8 @@ private:
         video.width = options_.windowWidth;
         video.height = options_.windowHeight;
         video.fullscreen = options_.fullscreen;
-        Video::Open(video);
-        InstallEngineHooks();
-        // Headless runs draw only the frame a screenshot asks for: a 1080p software frame costs
-        // more than a hundred simulated ones.
-        if (!options_.headless) Video::InstallFrameHook();
-        else if (!options_.screenshot.empty()) shotFrame_ = ScreenshotFrame();
+        Platform::Current().video().Open(video);
+        if (options_.headless && !options_.screenshot.empty()) shotFrame_ = ScreenshotFrame();
         if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
     }
 
@@ -139,27 +122,28 @@ private:
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         long long frames = 0;
-        while (!BudgetSpent(options_, frames) && !Video::QuitRequested()) {
+        Platform& platform = Platform::Current();
+        VideoDevice& video = platform.video();
+        while (!BudgetSpent(options_, frames) && !platform.QuitRequested()) {
             float dt = options_.fixedDt;
             if (!options_.headless) {
                 auto now = Clock::now();
                 dt = std::min(kMaxFrameTime, std::chrono::duration<float>(now - last).count());
                 last = now;
             }
-            Video::PumpEvents();
+            platform.PumpEvents();
             script_.Advance(Time::unscaledTime());
-            bool drawHeadless = shotFrame_ > 0 && frames + 1 == shotFrame_;
-            if (drawHeadless) Video::InstallFrameHook();
-            FrameLoop::Step(dt);
-            if (drawHeadless) FrameLoop::RemoveHook("draw");
+            // Headless runs draw only the frame a screenshot asks for: a 1080p software frame costs
+            // more than a hundred simulated ones.
+            FrameLoop::Step(dt, !options_.headless || frames + 1 == shotFrame_);
             ++frames;
             KeyValueStore::Main().SaveIfChanged();
             if (options_.sampleEvery > 0 && frames % options_.sampleEvery == 0) Trace::Sample();
             if (!options_.screenshot.empty() && frames == options_.screenshotFrame)
-                Video::SaveScreenshot(options_.screenshot);
-            if (!options_.headless) Video::Present();
+                video.SaveScreenshot(options_.screenshot);
+            if (!options_.headless) video.Present();
         }
-        if (!options_.screenshot.empty() && options_.screenshotFrame < 0) Video::SaveScreenshot(options_.screenshot);
+        if (!options_.screenshot.empty() && options_.screenshotFrame < 0) video.SaveScreenshot(options_.screenshot);
     }
 
     // The frame a headless screenshot is taken of: the one asked for, or the last one of the budget.

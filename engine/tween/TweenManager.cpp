@@ -3,9 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-#include "engine/runner/FrameLoop.h"
-#include "engine/time/Time.h"
-#include "engine/tween/Timer.h"
 
 namespace engine {
 namespace {
@@ -43,13 +40,6 @@ int KillEach(const std::vector<TweenPtr>& tweens, bool complete) {
 }
 
 }  // namespace
-
-void TweenManager::InstallFrameHook() {
-    FrameLoop::AddHook(FramePhase::AfterUpdate, 200, "tweens",
-                       [] { Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-    FrameLoop::AddHook(FramePhase::AfterUpdate, 300, "timers",
-                       [] { Timer::Update(Time::deltaTime(), Time::unscaledDeltaTime()); });
-}
 
 void TweenManager::Update(float scaledDt, float unscaledDt) {
     // Only the tweens present when the update began step now; the size is re-read because a

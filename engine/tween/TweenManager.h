@@ -13,8 +13,6 @@ class Object;
 // update take no further step. Nested tweens are played by their sequence, not from here.
 class TweenManager {
   public:
-    // Hooks the tween and timer updates into the frame loop; called once at start-up.
-    static void InstallFrameHook();
     // One frame: scaled tweens move by `scaledDt`, unscaled ones by `unscaledDt`.
     static void Update(float scaledDt, float unscaledDt);
     // Starts playing a tween (the factories call this).

@@ -1,7 +1,7 @@
 #include "game/core/ArchivesManager.h"
 
-#include "engine/backend/SystemLanguage.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DEF.h"
@@ -93,12 +93,12 @@ void ArchivesManager::InitData() {
 }
 
 LanguageType ArchivesManager::SystemLanguage() {
-    switch (engine::backend::SystemLanguage::Get()) {
-        case engine::backend::SystemLanguage::Kind::SimplifiedChinese:
+    switch (engine::SystemLanguage::Get()) {
+        case engine::SystemLanguage::Kind::SimplifiedChinese:
             return LanguageType::Chinese;
-        case engine::backend::SystemLanguage::Kind::Japanese:
+        case engine::SystemLanguage::Kind::Japanese:
             return LanguageType::Janpaese;
-        case engine::backend::SystemLanguage::Kind::Other:
+        case engine::SystemLanguage::Kind::Other:
             break;
     }
     return LanguageType::English;

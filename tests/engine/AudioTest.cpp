@@ -11,6 +11,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
 #include "engine/backend/SdlMixer.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/platform/AudioDevice.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -50,11 +52,18 @@ protected:
         World::Reset();
         Time::Reset();
         AudioMixer::Main().Reset();
+        // Real sounds through SDL's mixer (the dummy driver under ctest), with their true lengths.
+        backend::SdlPlatform::Install();
         shortClip = AudioClip::LoadFile(WriteWav("Audio_Short", 0.5));
         longClip = AudioClip::LoadFile(WriteWav("Music_Long", 2.0));
         ASSERT_TRUE(shortClip && longClip);
     }
-    void TearDown() override { World::Reset(); }
+    void TearDown() override {
+        World::Reset();
+        shortClip.reset();
+        longClip.reset();
+        Platform::Install(nullptr);
+    }
     // Frames of 0.1 s.
     static void Advance(int frames) {
         for (int i = 0; i < frames; ++i) AudioSource::TickAll(0.1f, 0.1f);
@@ -170,16 +179,17 @@ TEST_F(AudioTest, EnablingWithPlayOnAwakeStartsAndDisablingStops) {
 
 TEST_F(AudioTest, AfterTheDeviceIsReopenedLoopsPlayOnAndOneShotsAreDropped) {
     ASSERT_TRUE(backend::SdlMixer::isOpen());
-    int loopVoice = backend::SdlMixer::Play(longClip->handle(), true, 0.7f);
-    int shotVoice = backend::SdlMixer::Play(shortClip->handle(), false, 0.7f);
+    AudioDevice& audio = Platform::Current().audio();
+    int loopVoice = audio.Play(longClip->handle(), true, 0.7f);
+    int shotVoice = audio.Play(shortClip->handle(), false, 0.7f);
     int before = backend::SdlMixer::reopenCount();
     backend::SdlMixer::ReopenDevice();
     EXPECT_EQ(backend::SdlMixer::reopenCount(), before + 1);
     EXPECT_TRUE(backend::SdlMixer::isOpen());
-    EXPECT_FLOAT_EQ(backend::SdlMixer::Gain(loopVoice), 0.7f);
-    EXPECT_EQ(backend::SdlMixer::Gain(shotVoice), 0.0f);
-    backend::SdlMixer::Stop(loopVoice);
-    EXPECT_EQ(backend::SdlMixer::Gain(loopVoice), 0.0f);
+    EXPECT_FLOAT_EQ(audio.Gain(loopVoice), 0.7f);
+    EXPECT_EQ(audio.Gain(shotVoice), 0.0f);
+    audio.Stop(loopVoice);
+    EXPECT_EQ(audio.Gain(loopVoice), 0.0f);
 }
 
 }  // namespace

@@ -350,8 +350,7 @@ TEST_F(CameraRig, OnlyABrainThatIgnoresTimeScaleFollowsWhilePaused) {
     }
 }
 
-TEST_F(CameraRig, TheFrameHookMovesTheCameraAfterTheFrameAtTimeScaleZero) {
-    CameraBrain::InstallFrameHook();
+TEST_F(CameraRig, TheFrameMovesTheCameraAfterTheLateUpdatesAtTimeScaleZero) {
     brain->ignoreTimeScale = true;
     follow->xDamping = 0.5f;
     FrameLoop::Step(kFrame);

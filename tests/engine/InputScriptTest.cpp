@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 #include "engine/backend/SdlInput.h"
-#include "engine/backend/SdlVirtualPad.h"
+#include "engine/backend/SdlPlatform.h"
+#include "engine/platform/VirtualPad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
 #include "engine/runner/InputScriptPlayer.h"
@@ -24,10 +25,14 @@ std::vector<std::string> Words(const std::string& line) {
 // Scripted pads go through SDL's virtual controllers and its ordinary event queue.
 class InputScriptTest : public ::testing::Test {
 protected:
-    void SetUp() override { Input::Reset(); }
-    void TearDown() override {
-        if (backend::SdlVirtualPad::connected()) Run("pad disconnect");
+    void SetUp() override {
         Input::Reset();
+        backend::SdlPlatform::Install();
+    }
+    void TearDown() override {
+        if (Platform::Current().virtualPad().connected()) Run("pad disconnect");
+        Input::Reset();
+        Platform::Install(nullptr);
     }
     void Run(const std::string& line) {
         ASSERT_EQ(InputScript::Apply(Words(line)), "") << line;

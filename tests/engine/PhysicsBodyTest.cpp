@@ -82,8 +82,7 @@ public:
     void OnTriggerStay2D(Collider2D*) override { seen.push_back(Time::deltaTime()); }
 };
 
-TEST_F(PhysicsBodies, FrameHookStepsOnFixedClockAndStopsAtTimeScaleZero) {
-    PhysicsWorld::InstallFrameHook();
+TEST_F(PhysicsBodies, TheFrameStepsOnTheFixedClockAndStopsAtTimeScaleZero) {
     Time::SetFixedDeltaTime(0.02f);
     Rigidbody2D* b = Body({1, 0}, true, 0);
     b->gameObject()->AddComponent<BoxCollider2D>()->isTrigger = true;

@@ -3,7 +3,8 @@
 #include <filesystem>
 
 #include "engine/render/DrawSystem.h"
-#include "engine/render/Video.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/VideoDevice.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "tests/engine/RenderFixture.h"
@@ -18,11 +19,10 @@ TEST_P(RenderDemoScene, DrawsTheDemoSceneAndSavesAScreenshot) {
     auto [w, h] = GetParam();
     OpenVideo(w, h);
     engine::World::Get().LoadSceneNow("DemoBackend", false);
-    engine::Video::InstallFrameHook();
-    for (int i = 0; i < 30; ++i) engine::FrameLoop::Step(1.f / 60.f);
+    for (int i = 0; i < 30; ++i) engine::FrameLoop::Step(1.f / 60.f, true);
     EXPECT_GT(engine::DrawSystem::lastFrame().renderers, 5);
     auto file = std::filesystem::temp_directory_path() / ("homeward-demo-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
-    ASSERT_TRUE(engine::Video::SaveScreenshot(file.string()));
+    ASSERT_TRUE(engine::Platform::Current().video().SaveScreenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
 }
 

@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Screen.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -19,7 +19,7 @@
 
 namespace {
 
-using engine::backend::SystemLanguage;
+using engine::SystemLanguage;
 
 class ArchivesManagerTest : public ::testing::Test {
   protected:

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "engine/backend/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -15,7 +15,7 @@
 
 namespace {
 
-using engine::backend::SystemLanguage;
+using engine::SystemLanguage;
 
 // The tables as the game ships them, indexed by the data holder as a level does.
 class DataTablesShippedTest : public ::testing::Test {

@@ -21,8 +21,6 @@ void GameTestState::Begin(bool touch) {
     EventCenter::Instance().Clear();
     engine::KeyValueStore::Main().DeleteAll();
     engine::Resources::SetAssetRoot(HOMEWARD_SOURCE_ASSETS);
-    engine::Input::InstallFrameHook();
-    engine::TweenManager::InstallFrameHook();
     PlatformManager::SetTouchDevice(touch);
 }
 

@@ -5,7 +5,6 @@
 
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
-#include "engine/physics/PhysicsWorld.h"
 #include "engine/resources/Resources.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/scene/World.h"
@@ -31,7 +30,6 @@
 
 void PlayerTestScene::Build(int level) {
     GameTestState::Begin(false);
-    engine::PhysicsWorld::InstallFrameHook();
 
     dir_ = std::filesystem::temp_directory_path() / ("homeward-player-" + std::to_string(::getpid()));
     std::filesystem::create_directories(dir_);

@@ -16,9 +16,10 @@
 
 #include <SDL_image.h>
 
+#include "engine/backend/SdlPlatform.h"
 #include "engine/backend/SdlRenderer.h"
 #include "engine/input/Input.h"
-#include "engine/render/Video.h"
+#include "engine/platform/VideoDevice.h"
 #include "game/input/InputActionControl.h"
 
 // Tests in a real window on an X server, with SDL's default renderer: keys typed into the window reach
@@ -119,20 +120,22 @@ protected:
         options.width = 640;
         options.height = 360;
         options.fullscreen = false;
-        engine::Video::Open(options);
-        ASSERT_TRUE(engine::Video::isOpen());
+        engine::backend::SdlPlatform::Install();
+        video().Open(options);
+        ASSERT_TRUE(video().isOpen());
     }
     void TearDown() override {
-        if (engine::Video::isOpen()) engine::Video::Close();
+        if (video().isOpen()) video().Close();
+        engine::Platform::Install(nullptr);
     }
+    static engine::VideoDevice& video() { return engine::Platform::Current().video(); }
 };
 
 TEST_F(WindowSmokeChild, TypedKeysArePressedAndReleasedInTheGameplayMap) {
-    engine::Input::InstallFrameHook();
     InputActionControl control(kFile);
     control.Enable();
     auto frame = [] {
-        engine::Video::PumpEvents();
+        engine::Platform::Current().PumpEvents();
         engine::Input::BeginFrame();
     };
     frame();

@@ -1,8 +1,8 @@
-#include "engine/backend/SystemLanguage.h"
+#include "engine/platform/SystemLanguage.h"
 
-#include <SDL.h>
+#include "engine/platform/Platform.h"
 
-namespace engine::backend {
+namespace engine {
 namespace {
 
 std::optional<SystemLanguage::Kind>& Override() {
@@ -18,13 +18,8 @@ bool Contains(std::string_view text, std::string_view part) {
 
 SystemLanguage::Kind SystemLanguage::Get() {
     if (Override()) return *Override();
-    SDL_Locale* locales = SDL_GetPreferredLocales();
-    if (!locales) return Kind::Other;
-    Kind kind = Kind::Other;
-    if (locales[0].language)
-        kind = Classify(locales[0].language, locales[0].country ? locales[0].country : "");
-    SDL_free(locales);
-    return kind;
+    Platform::Locale locale = Platform::Current().PreferredLocale();
+    return Classify(locale.language, locale.country);
 }
 
 SystemLanguage::Kind SystemLanguage::Classify(std::string_view language, std::string_view country) {
@@ -41,4 +36,4 @@ void SystemLanguage::SetOverride(std::optional<Kind> kind) {
     Override() = kind;
 }
 
-}  // namespace engine::backend
+}  // namespace engine

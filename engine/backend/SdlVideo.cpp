@@ -1,5 +1,4 @@
-// The SDL side of engine/render/Video.h: window or offscreen surface, the draw hook, pacing and screenshots.
-#include "engine/render/Video.h"
+#include "engine/backend/SdlVideo.h"
 
 #include <SDL_image.h>
 
@@ -13,15 +12,15 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 #include "engine/render/DrawSystem.h"
-#include "engine/runner/FrameLoop.h"
+#include "engine/ui/CanvasRenderer.h"
 
-namespace engine {
+namespace engine::backend {
 namespace {
 
 using Clock = std::chrono::steady_clock;
 
 struct VideoState {
-    std::unique_ptr<backend::SdlRenderer> renderer;
+    std::unique_ptr<SdlRenderer> renderer;
     bool headless = true;
     Clock::time_point lastPresent{};
     double framePeriod = 1.0 / 60.0;
@@ -45,7 +44,7 @@ void PublishScreen() {
     auto& v = V();
     if (!v.renderer) return;
     v.renderer->UpdateLetterbox();
-    Screen::SetCurrent(v.renderer->width(), v.renderer->height(), backend::SdlPlatform::Get().fullscreen());
+    Screen::SetCurrent(v.renderer->width(), v.renderer->height(), SdlPlatform::Get().fullscreen());
     v.renderer->textures().Trim();
 }
 
@@ -63,7 +62,7 @@ std::vector<Resolution> DisplayResolutions() {
 }
 
 void OpenWindowed(const VideoOptions& options) {
-    auto& platform = backend::SdlPlatform::Get();
+    auto& platform = SdlPlatform::Get();
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop = {SDL_PIXELFORMAT_UNKNOWN, 1920, 1080, 60, nullptr};
     bool fullscreen = options.fullscreen.value_or(false);
@@ -71,11 +70,11 @@ void OpenWindowed(const VideoOptions& options) {
     int h = options.height > 0 ? options.height : fullscreen ? desktop.h : std::min(720, desktop.h);
     SDL_Window* window = platform.OpenWindow("Homeward in the Rain", w, h, fullscreen);
     if (!window) return;
-    V().renderer = backend::SdlRenderer::ForWindow(window, options.vsync, CacheFolder());
+    V().renderer = SdlRenderer::ForWindow(window, options.vsync, CacheFolder());
     if (desktop.refresh_rate > 0) V().framePeriod = 1.0 / desktop.refresh_rate;
     platform.onResized = PublishScreen;
     Screen::SetDriver({[](int rw, int rh, bool fs) {
-                           auto& p = backend::SdlPlatform::Get();
+                           auto& p = SdlPlatform::Get();
                            p.SetFullscreen(fs);
                            if (!fs) p.SetWindowSize(rw, rh);
                            PublishScreen();
@@ -86,18 +85,18 @@ void OpenWindowed(const VideoOptions& options) {
 void OpenOffscreen(const VideoOptions& options) {
     int w = options.width > 0 ? options.width : 1920;
     int h = options.height > 0 ? options.height : 1080;
-    V().renderer = backend::SdlRenderer::Offscreen(w, h, CacheFolder());
+    V().renderer = SdlRenderer::Offscreen(w, h, CacheFolder());
     Screen::SetDriver({});
 }
 
 }  // namespace
 
-void Video::Open(const VideoOptions& options) {
+void SdlVideo::Open(const VideoOptions& options) {
     auto& v = V();
     if (v.renderer) Close();
     v.headless = options.headless;
     v.pace = options.pace;
-    auto& platform = backend::SdlPlatform::Get();
+    auto& platform = SdlPlatform::Get();
     if (!platform.Init(options.headless)) {
         v.headless = true;
         platform.Init(true);
@@ -117,35 +116,28 @@ void Video::Open(const VideoOptions& options) {
     v.lastPresent = Clock::now();
 }
 
-void Video::Close() {
+void SdlVideo::Close() {
     auto& v = V();
     RenderBackend::SetCurrent(nullptr);
     DrawSystem::ReleaseTextures();
+    ui::CanvasRenderer::ReleaseTextures();
     v.renderer.reset();
-    backend::SdlPlatform::Get().onResized = nullptr;
-    backend::SdlPlatform::Get().CloseWindow();
+    SdlPlatform::Get().onResized = nullptr;
+    SdlPlatform::Get().CloseWindow();
     Screen::SetDriver({});
 }
 
-bool Video::isOpen() { return V().renderer != nullptr; }
+bool SdlVideo::isOpen() const { return V().renderer != nullptr; }
 
-void Video::InstallFrameHook() {
-    FrameLoop::AddHook(FramePhase::Draw, 100, "draw", [] {
-        auto& v = V();
-        if (!v.renderer) return;
-        DrawSystem::Draw(*v.renderer);
-    });
+void SdlVideo::Draw() {
+    auto& v = V();
+    if (!v.renderer) return;
+    // The world first, the canvases over it: render knows nothing of the UI.
+    DrawSystem::Draw(*v.renderer);
+    ui::CanvasRenderer::DrawAll(*v.renderer);
 }
 
-void Video::PumpEvents() {
-    auto& platform = backend::SdlPlatform::Get();
-    platform.PumpEvents();
-    if (Screen::quitRequested()) platform.RequestQuit();
-}
-
-bool Video::QuitRequested() { return backend::SdlPlatform::Get().QuitRequested() || Screen::quitRequested(); }
-
-void Video::Present() {
+void SdlVideo::Present() {
     auto& v = V();
     if (!v.renderer) return;
     v.renderer->Present();
@@ -158,7 +150,7 @@ void Video::Present() {
     v.lastPresent = now < due ? due : now;
 }
 
-bool Video::SaveScreenshot(const std::string& path) {
+bool SdlVideo::SaveScreenshot(const std::string& path) {
     auto& v = V();
     if (!v.renderer) return false;
     SDL_Surface* s = v.renderer->ReadPixels();
@@ -171,11 +163,11 @@ bool Video::SaveScreenshot(const std::string& path) {
     return ok;
 }
 
-Vec2 Video::WindowToGame(float x, float y) {
+Vec2 SdlVideo::WindowToGame(float x, float y) {
     auto& v = V();
     if (!v.renderer) return {x, y};
     float scale = 1;
-    if (SDL_Window* w = backend::SdlPlatform::Get().window()) {
+    if (SDL_Window* w = SdlPlatform::Get().window()) {
         int pw = 0, ph = 0, ww = 0, wh = 0;
         SDL_GetRendererOutputSize(v.renderer->sdl(), &pw, &ph);
         SDL_GetWindowSize(w, &ww, &wh);
@@ -185,7 +177,7 @@ Vec2 Video::WindowToGame(float x, float y) {
     return {x * scale - static_cast<float>(vp.x), y * scale - static_cast<float>(vp.y)};
 }
 
-Vec2 Video::TouchToGame(float x, float y) {
+Vec2 SdlVideo::TouchToGame(float x, float y) {
     auto& v = V();
     if (!v.renderer) return {x, y};
     int pw = 0, ph = 0;
@@ -194,4 +186,4 @@ Vec2 Video::TouchToGame(float x, float y) {
     return {x * static_cast<float>(pw) - static_cast<float>(vp.x), y * static_cast<float>(ph) - static_cast<float>(vp.y)};
 }
 
-}  // namespace engine
+}  // namespace engine::backend

@@ -2,14 +2,14 @@
 #include <optional>
 #include <string_view>
 
-namespace engine::backend {
+namespace engine {
 
 // The operating system's preferred language, reduced to what the game distinguishes.
 class SystemLanguage {
   public:
     enum class Kind { SimplifiedChinese, Japanese, Other };
 
-    // The first preferred locale of the system, unless an override is set.
+    // The platform's first preferred locale, unless an override is set.
     static Kind Get();
     // Traditional Chinese counts as Other: only zh with the Hans script or a CN/SG region is simplified.
     static Kind Classify(std::string_view language, std::string_view country);
@@ -17,4 +17,4 @@ class SystemLanguage {
     static void SetOverride(std::optional<Kind> kind);
 };
 
-}  // namespace engine::backend
+}  // namespace engine
