@@ -31,7 +31,7 @@ const char* ScriptOf(char32_t cp) {
 
 class Layout {
 public:
-    Layout(const TextStyle& style, FontLibrary& fonts) : style_(style) {
+    Layout(const TextStyle& style, FontLibrary& fonts) {
         for (size_t r = 0; r < style.runs.size(); ++r) {
             const TextRun& run = style.runs[r];
             int px = std::max(1, run.size > 0 ? run.size : style.size);
@@ -75,7 +75,6 @@ public:
     }
 
 private:
-    const TextStyle& style_;
     std::u32string text_;
     std::vector<Glyph> glyphs_;
 };

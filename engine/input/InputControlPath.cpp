@@ -17,7 +17,7 @@ const std::set<std::string>& KeyNames() {
                                    "Right Ctrl", "Right Shift", "Right Alt", "Right GUI", "Keypad Enter"};
         for (char c = 'A'; c <= 'Z'; ++c) n.insert(std::string(1, c));
         for (char c = '0'; c <= '9'; ++c) n.insert(std::string(1, c));
-        for (int i = 1; i <= 12; ++i) n.insert("F" + std::to_string(i));
+        for (int i = 1; i <= 12; ++i) n.insert(std::string("F").append(std::to_string(i)));
         return n;
     }();
     return names;
