@@ -13,8 +13,7 @@ class GameObject;
 class Transform;
 
 // A behaviour attached to a GameObject. The world calls the hooks below; a component never calls
-// them itself. Order within one frame: fixed steps (FixedUpdate, then physics and trigger callbacks)
-// as often as the fixed clock allows, then Update, then animators/tweens/timers, then LateUpdate.
+// them itself, in the order engine/runner/FrameLoop.h writes out.
 class Component : public Object {
 public:
     ~Component() override = default;

@@ -9,7 +9,7 @@
 namespace engine::ui {
 
 // Turns pointer input into UI events and keeps the current selection. The input side feeds it with
-// PointerDown/Move/Up in screen pixels of the game area (origin top-left, y down; Video::WindowToGame
+// PointerDown/Move/Up in screen pixels of the game area (origin top-left, y down; the video device
 // maps window coordinates there). The mouse is pointer id -1 (kMouse); each touch finger uses its id.
 //
 // Events: enter/exit as the pointer moves over objects (touches enter on down and exit on up), down,
