@@ -10,6 +10,8 @@
 HOMEWARD_COMPONENT(UIManager);
 
 void UIManager::Awake() {
+    // Each level's panel manager reads the screen it opens on.
+    SetResolutionRatio();
     PanelPrefabs.clear();
     for (int value = 0; value < PanelTypeCount; ++value) {
         const auto type = static_cast<PanelType>(value);
