@@ -10,8 +10,6 @@
 #include "game/core/EventCenter.h"
 #include "game/flow/RestartManager.h"
 #include "game/input/InputManager.h"
-#include "game/ui/SettingManager.h"
-#include "game/ui/UIManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 
 HOMEWARD_COMPONENT(GameManager);
@@ -27,7 +25,6 @@ int GameManager::LevelOfScene(const std::string& sceneName) {
 }
 
 void GameManager::Awake() {
-    if (SettingManager* settings = SettingManager::Instance()) settings->SetVolumeState();
     curLevel = LevelOfScene(engine::World::Get().sceneName());
     engine::KeyValueStore::Main().SetInt(DEF::Level, curLevel);
     EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &GameManager::OnGameOver);
@@ -35,7 +32,6 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (UIManager* ui = UIManager::Require()) ui->InitOnSceneLoad();
     if (UmbrellaRecoveryPointManager* points = UmbrellaRecoveryPointManager::Require()) points->OnGameStart();
     if (RestartManager* restart = RestartManager::Require()) restart->OnLevelLoad();
 }
@@ -49,7 +45,6 @@ void GameManager::OnGameControlStart() {
 void GameManager::OnGameOver() {
     gameOver = true;
     AchievementManager::Instance().SetDeadNumber();
-    if (UIManager* ui = UIManager::Require()) ui->OpenPanel(PanelType::Panel_GameOver);
 }
 
 void GameManager::OnDestroy() {

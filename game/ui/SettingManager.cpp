@@ -9,10 +9,15 @@
 
 HOMEWARD_COMPONENT(SettingManager);
 
-void SettingManager::Start() { SetVolumeState(); }
+// The stored volumes reach the mixer as the level's managers are created, before any sound starts.
+void SettingManager::Awake() {
+    MonoSingleton::Awake();
+    SetVolumeState();
+}
 
 void SettingManager::Update() {
-    UIManager* ui = UIManager::Instance();
+    // Escape opens the settings through the panel manager.
+    UIManager* ui = UIManager::Require();
     if (!ui) return;
     Panel* credits = ui->GetPanel(PanelType::Panel_Credits);
     if (credits && credits->gameObject()->activeSelf()) return;

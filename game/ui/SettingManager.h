@@ -27,6 +27,6 @@ class SettingManager : public MonoSingleton<SettingManager> {
     void RecoverControl();
 
   protected:
-    void Start() override;
+    void Awake() override;
     void Update() override;
 };
