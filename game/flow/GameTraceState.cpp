@@ -5,7 +5,7 @@
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 
 nlohmann::json GameTraceState::Collect() {

@@ -26,8 +26,8 @@
 #include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/Panel_Main.h"
-#include "game/world/Ice.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Ice.h"
+#include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(PlayerController);
 

@@ -22,7 +22,7 @@
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UIManager.h"
 #include "game/world/InteractiveIcon.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(Panel_Main);
 

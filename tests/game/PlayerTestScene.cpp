@@ -26,7 +26,7 @@
 #include "game/player/PlayerStateManager.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "tests/game/GameTestState.h"
 
 void PlayerTestScene::Build(int level) {
