@@ -3,6 +3,8 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/time/Time.h"
 #include "game/core/ArchivesManager.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UIManager.h"
@@ -13,6 +15,11 @@ HOMEWARD_COMPONENT(SettingManager);
 void SettingManager::Awake() {
     MonoSingleton::Awake();
     SetVolumeState();
+    EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &SettingManager::OnFinish);
+}
+
+void SettingManager::OnDestroy() {
+    EventCenter::Instance().RemoveEventListener(DEF::Event_Finish, this, &SettingManager::OnFinish);
 }
 
 void SettingManager::Update() {

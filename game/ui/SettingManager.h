@@ -29,4 +29,8 @@ class SettingManager : public MonoSingleton<SettingManager> {
   protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void OnFinish() { StopControl(false); }
 };

@@ -29,6 +29,19 @@ TEST_F(PlayerControllerTest, StandsStillWithoutInputAndWalksLeftMirroredOnTheNex
     EXPECT_FLOAT_EQ(player->rigidbody()->velocity.x, -player->Speed());
 }
 
+TEST_F(PlayerControllerTest, TheFigureWaitsForTheLevelToHandOverControl) {
+    player->gameControlStart = false;
+    engine::Input::SetKey("A", true);
+    Step();
+    Step();
+    EXPECT_EQ(player->move.x, 0);
+    EXPECT_FLOAT_EQ(player->rigidbody()->velocity.x, 0);
+    EventCenter::Instance().EventTrigger(DEF::Event_GameControlStart);
+    Step();
+    Step();
+    EXPECT_FLOAT_EQ(player->rigidbody()->velocity.x, -player->Speed());
+}
+
 TEST_F(PlayerControllerTest, LoweredPoseReturnsToUpInTheFrameItsKeyIsReleased) {
     engine::Input::SetKey("S", true);
     Step();

@@ -58,6 +58,7 @@ void PlayerTestScene::Build(int level) {
     meter->SetEnabled(false);
     figure = engine::World::Get().InstantiatePrefab("Prefab/Player/Player");
     player = figure->GetComponent<PlayerController>();
+    player->gameControlStart = true;
     collision = figure->GetComponent<PlayerCollision>();
     states = figure->GetComponent<PlayerStateManager>();
     umbrella = player->umbrella();

@@ -81,6 +81,7 @@ void WaterTestScene::Run(float seconds, float dt) {
 
 void WaterTestScene::StartControl() {
     game->gameControlStart = true;
+    player->gameControlStart = true;
     game->gameOver = false;
 }
 
