@@ -5,7 +5,6 @@
 #include "engine/scene/GameObject.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DEF.h"
-#include "game/ui/UIManager.h"
 
 HOMEWARD_COMPONENT(ArchivesManager);
 
@@ -81,15 +80,6 @@ void ArchivesManager::SetLevel(const std::string& name, int value) {
 
 void ArchivesManager::Init() {
     gameObject()->DontDestroyOnLoad();
-}
-
-void ArchivesManager::Awake() {
-    InitData();
-}
-
-void ArchivesManager::InitData() {
-    // The title scene has no panel manager; nothing to bring up to date there.
-    if (UIManager* ui = UIManager::Instance()) ui->SetResolutionRatio();
 }
 
 LanguageType ArchivesManager::SystemLanguage() {

@@ -35,14 +35,12 @@ class ArchivesManager : public MonoSingleton<ArchivesManager> {
 
     // Keeps the manager across scene loads; harmless when repeated.
     void Init() override;
-    // Brings the panel manager's screen ratios up to date; runs when the manager is created.
-    void InitData();
 
     // Simplified Chinese -> Chinese, Japanese -> Janpaese, any other system language -> English.
     static LanguageType SystemLanguage();
 
   protected:
-    // Its own creation step: only InitData. The slot fills on the first read of Instance, which
-    // also calls Init.
-    void Awake() override;
+    // Its own creation step does nothing: the slot fills on the first read of Instance, which also
+    // calls Init, so a store manager that nobody reads is not kept across scene loads.
+    void Awake() override {}
 };

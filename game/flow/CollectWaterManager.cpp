@@ -21,7 +21,6 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/ui/Panel_Main.h"
 
 HOMEWARD_COMPONENT(CollectWaterManager);
 
@@ -45,7 +44,6 @@ void CollectWaterManager::Reflect(engine::FieldVisitor& v) {
     v.Field("curWater", curWater);
     v.Field("freezingCapacity", freezingCapacity);
     v.Field("curFreezingValue", curFreezingValue);
-    engine::ReflectRef(v, "mainPanel", mainPanel, "Panel_Main");
     v.Field("wetSprite", wetSprite);
     v.Field("iceSprite", iceSprite);
 }
@@ -82,18 +80,11 @@ void CollectWaterManager::Update() {
         curWater += particleRate * dt;
         curCollectWater += particleRate * dt;
     }
-    UpdateHUD();
     CheckGameOver();
     UpdateLooks();
     CheckArmor();
     UpdateFreezing();
     UpdateWetBlur();
-}
-
-void CollectWaterManager::UpdateHUD() {
-    if (!mainPanel) return;
-    mainPanel->OnSpeedDown(curFreezeLevel);
-    mainPanel->OnGettingWet(curWater, collectWaterAbility, curFreezingValue, freezingCapacity);
 }
 
 void CollectWaterManager::CheckGameOver() {
@@ -137,10 +128,7 @@ void CollectWaterManager::UpdateWetBlur() {
 
 void CollectWaterManager::CheckArmor() {
     if (!haveSuperArmor || armorState != ::ArmorState::Accumulate) return;
-    if (curCollectWater > superArmorValue) {
-        armorState = ::ArmorState::Get;
-        if (mainPanel) mainPanel->GetSuperArmor();
-    }
+    if (curCollectWater > superArmorValue) armorState = ::ArmorState::Get;
 }
 
 void CollectWaterManager::RunArmorTimer() {
@@ -152,10 +140,8 @@ void CollectWaterManager::RunArmorTimer() {
 }
 
 void CollectWaterManager::OnUseSuperArmor() {
-    UpdateHUD();
     CheckGameOver();
     UpdateLooks();
-    if (mainPanel) mainPanel->UsingSuperArmor();
     if (PlayerController* player = Player()) player->SetSuperArmor(true);
 }
 
@@ -179,7 +165,6 @@ void CollectWaterManager::UpdateFreezing() {
             if (curFreezingValue > freezingCapacity) {
                 SteamCustomManager::Instance().UnlockAchievement(DEF::Achievement_TooCold);
                 freezingState = FreezingState::Freezing;
-                if (mainPanel) mainPanel->Freezing(true);
                 player->Freezing();
             }
             break;
@@ -224,7 +209,6 @@ void CollectWaterManager::WorkOnIce() {
     }
     if (!changed && curBreakFreezingLevel < 0) return;
     if (PlayerController* player = Player()) player->BreakFreezing(curBreakFreezingLevel);
-    if (mainPanel) mainPanel->BreakFreezing(curBreakFreezingLevel);
     if (curBreakFreezingLevel == 2) ResetFreezingState();
 }
 
@@ -234,7 +218,6 @@ void CollectWaterManager::ResetFreezingState() {
     curBreakFreezingLevel = -1;
     freezingState = FreezingState::Accumulate;
     UpdateSpeedDown();
-    if (mainPanel) mainPanel->Freezing(false);
 }
 
 void CollectWaterManager::KillTween(engine::TweenPtr& tween) {
@@ -245,7 +228,6 @@ engine::TweenPtr CollectWaterManager::TweenWater(float end, float duration, bool
     engine::TweenPtr tween = engine::Tweens::To([this] { return curWater; },
                                                 [this, withBlur](float value) {
                                                     curWater = value;
-                                                    UpdateHUD();
                                                     UpdateLooks();
                                                     if (withBlur) UpdateWetBlur();
                                                 },
@@ -268,7 +250,6 @@ void CollectWaterManager::RecoverFreezing(bool isShop) {
                                        [this](float value) {
                                            curFreezingValue = value;
                                            UpdateSpeedDown();
-                                           UpdateHUD();
                                            UpdateLooks();
                                        },
                                        0, duration);
@@ -298,7 +279,6 @@ void CollectWaterManager::TotalWet(float time) {
 
 void CollectWaterManager::TotalFrezzing() {
     curFreezingValue = freezingCapacity - kTotalFreezingMargin;
-    UpdateHUD();
     UpdateLooks();
 }
 

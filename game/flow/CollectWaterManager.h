@@ -12,11 +12,11 @@
 namespace engine {
 class PostProcessVolume;
 }
-class Panel_Main;
 
 // The figure's wetness meter: rain, splashes and sprays fill it, and a meter over its capacity fails
 // the run. It drives the wet looks and the screen's wet blur, and in level 3 the cold meter that
-// slows the figure, freezes it solid and lets it break free. Recoveries run as value tweens.
+// slows the figure, freezes it solid and lets it break free. Recoveries run as value tweens. The HUD
+// reads its fields each frame.
 class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
   public:
     // Level data.
@@ -24,7 +24,6 @@ class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
     float curWater = 0;
     float freezingCapacity = 3;
     float curFreezingValue = 0;
-    engine::Ref<Panel_Main> mainPanel;
     std::vector<std::string> wetSprite;  // body picture per wet look
     std::vector<std::string> iceSprite;  // icy body picture per wet look
 
@@ -86,7 +85,6 @@ class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
     void Update() override;
 
   private:
-    void UpdateHUD();
     void CheckGameOver();
     void UpdateLooks();
     void UpdateWetBlur();
@@ -100,6 +98,6 @@ class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
     // Index of the last wetLevel entry below `ratio`, or -1.
     int LevelBelow(float ratio) const;
     void KillTween(engine::TweenPtr& tween);
-    // Moves curWater to `end` on scaled time, refreshing the HUD and looks (and the blur) each step.
+    // Moves curWater to `end` on scaled time, refreshing the looks (and the blur) each step.
     engine::TweenPtr TweenWater(float end, float duration, bool withBlur);
 };

@@ -7,29 +7,16 @@
 #include "game/hazards/Car.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
-#include "game/ui/Panel.h"
-#include "game/ui/PanelType.h"
-#include "game/ui/Panel_Main.h"
-#include "game/ui/UIManager.h"
 
 HOMEWARD_COMPONENT(CollectWaterManager_LevelUp);
 
-void CollectWaterManager_LevelUp::Start() {
-    UIManager* ui = UIManager::Require();
-    Panel* panel = ui ? ui->GetPanel(PanelType::Panel_Main) : nullptr;
-    mainPanel = panel ? panel->gameObject()->GetComponent<Panel_Main>() : nullptr;
-}
-
 void CollectWaterManager_LevelUp::Update() {
     Gather();
-    float capacity = collectwaterLevel.at(level);
-    if (mainPanel) mainPanel->OnGettingWet_LevelUp(curWater, capacity, curCollectWater, NextNeed());
-    if (curWater > capacity) EventCenter::Instance().EventTrigger(DEF::Event_GameOver);
+    if (curWater > Capacity()) EventCenter::Instance().EventTrigger(DEF::Event_GameOver);
     // The last level has no next one: the meter stops growing there.
     if (!collectwaterLevel.contains(level + 1) || curCollectWater <= NextNeed()) return;
     curCollectWater = 0;
     ++level;
-    if (mainPanel) mainPanel->CollectLevelUp(level, collectwaterLevel.at(level), NextNeed());
 }
 
 void CollectWaterManager_LevelUp::Gather() {

@@ -9,8 +9,6 @@
 #include "game/core/EventCenter.h"
 #include "game/flow/RestartManager.h"
 #include "game/input/InputManager.h"
-#include "game/ui/SettingManager.h"
-#include "game/ui/UIManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 
 HOMEWARD_COMPONENT(GameManager);
@@ -26,7 +24,6 @@ int GameManager::LevelOfScene(const std::string& sceneName) {
 }
 
 void GameManager::Awake() {
-    if (SettingManager* settings = SettingManager::Instance()) settings->SetVolumeState();
     curLevel = LevelOfScene(engine::World::Get().sceneName());
     engine::KeyValueStore::Main().SetInt(DEF::Level, curLevel);
     EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &GameManager::OnGameOver);
@@ -34,7 +31,6 @@ void GameManager::Awake() {
 }
 
 void GameManager::Start() {
-    if (UIManager* ui = UIManager::Require()) ui->InitOnSceneLoad();
     if (UmbrellaRecoveryPointManager* points = UmbrellaRecoveryPointManager::Require()) points->OnGameStart();
     if (RestartManager* restart = RestartManager::Require()) restart->OnLevelLoad();
 }
@@ -48,7 +44,6 @@ void GameManager::OnGameControlStart() {
 void GameManager::OnGameOver() {
     gameOver = true;
     AchievementManager::Instance().SetDeadNumber();
-    if (UIManager* ui = UIManager::Require()) ui->OpenPanel(PanelType::Panel_GameOver);
 }
 
 void GameManager::OnDestroy() {

@@ -6,8 +6,8 @@
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
+#include "game/player/Umbrella.h"
 #include "game/ui/ControllerIcon.h"
-#include "game/world/Umbrella.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 
 nlohmann::json GameTraceState::Collect() {

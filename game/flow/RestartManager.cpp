@@ -6,7 +6,7 @@
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/player/PlayerController.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "game/flow/UmbrellaRecoveryPoint.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 

@@ -13,7 +13,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/sequences/EventQuene_UmbrellaRecoveryPoint.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 
 HOMEWARD_COMPONENT(UmbrellaRecoveryPoint);

@@ -16,8 +16,8 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/story/EndingManager.h"
-#include "game/world/Ice.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Ice.h"
+#include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(PlayerCollision);
 
@@ -81,10 +81,10 @@ bool PlayerCollision::HavingProtectFireHydrant(engine::GameObject* obstacle) {
     const float p = transform()->position().x;
     const float h = obstacle->transform()->position().x;
     const float u = umbrella->GetTopPosition().x;
-    const UmbrellaDirection direction = umbrella->GetDirection();
     PlayerController* player = PlayerController::Require();
     engine::Animator* animator = player ? player->PlayerAnimator() : nullptr;
     if (!animator) return false;
+    const UmbrellaDirection direction = umbrella->GetDirection(player->umbrellaState(), player->transform()->position().x);
     if (p < h && direction == UmbrellaDirection::Right) {
         if (u > h - kHorForOn) animator->SetBool(kUmbrellaHorFor, true);
         else if (u < h - kHorForOff) animator->SetBool(kUmbrellaHorFor, false);

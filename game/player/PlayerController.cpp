@@ -16,7 +16,6 @@
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/CollectWaterManager.h"
-#include "game/flow/GameManager.h"
 #include "game/hazards/VehicleManager.h"
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
@@ -24,11 +23,10 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerFreezingImage.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
 #include "game/ui/Panel_Main.h"
-#include "game/world/Ice.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Ice.h"
+#include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(PlayerController);
 
@@ -36,10 +34,6 @@ namespace {
 PlayerState CurrentPlayerState() {
     PlayerStateManager* states = PlayerStateManager::Require();
     return states ? states->state : PlayerState::Normal;
-}
-bool ControlStarted() {
-    GameManager* game = GameManager::Require();
-    return game && game->gameControlStart;
 }
 bool MeterFreezing() {
     CollectWaterManager* meter = CollectWaterManager::Require();
@@ -102,6 +96,7 @@ void PlayerController::Awake() {
     if (playerAnimator) playerAnimator->SetUpdateUnscaled(true);
     EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &PlayerController::OnGameOver);
     EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &PlayerController::OnFinish);
+    EventCenter::Instance().AddEventListener(DEF::Event_GameControlStart, this, &PlayerController::OnGameControlStart);
     if (engine::Transform* r = transform()->Find("Render")) render = r->gameObject();
     umbrella_ = gameObject()->GetComponentInChildren<Umbrella>(true);
     virtualCamera = gameObject()->GetComponentInChildren<engine::VirtualCamera>();
@@ -128,6 +123,8 @@ void PlayerController::Start() { SetUmbrellaState(UmbrellaState::Up); }
 void PlayerController::OnDestroy() {
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, this, &PlayerController::OnGameOver);
     EventCenter::Instance().RemoveEventListener(DEF::Event_Finish, this, &PlayerController::OnFinish);
+    EventCenter::Instance().RemoveEventListener(DEF::Event_GameControlStart, this,
+                                                &PlayerController::OnGameControlStart);
 }
 
 engine::Rigidbody2D* PlayerController::rigidbody() {
@@ -147,7 +144,7 @@ void PlayerController::Update() {
         playerAnimator->SetBool(DEF::Walk, true);
         return;
     }
-    if (!ControlStarted() || waitAction || state == PlayerState::Event) return;
+    if (!gameControlStart || waitAction || state == PlayerState::Event) return;
     WalkingInput();
     if (state != PlayerState::InShop) {
         RoofTest();
@@ -159,7 +156,7 @@ void PlayerController::Update() {
 
 void PlayerController::FixedUpdate() {
     const PlayerState state = CurrentPlayerState();
-    if (!ControlStarted() && state != PlayerState::Ending) return;
+    if (!gameControlStart && state != PlayerState::Ending) return;
     if (state == PlayerState::Event) {
         move = {};
         rigidbody()->velocity = {};
@@ -395,7 +392,4 @@ void PlayerController::OnGameOver() {
     ChangeCamera(true);
 }
 
-void PlayerController::OnFinish() {
-    if (SettingManager* settings = SettingManager::Require()) settings->StopControl(false);
-    engine::Time::SetTimeScale(0);
-}
+void PlayerController::OnFinish() { engine::Time::SetTimeScale(0); }

@@ -74,6 +74,8 @@ class PlayerController : public MonoSingleton<PlayerController> {
     engine::Ref<Ice> _curIce;
     bool onIce = false;
     bool waitAction = false;
+    // Set by "Event_GameControlStart": the figure walks only once the level hands over control.
+    bool gameControlStart = false;
 
     engine::Ref<engine::GameObject> holdingObject;
     engine::Ref<engine::GameObject> holdingObjectTrans;
@@ -141,6 +143,7 @@ class PlayerController : public MonoSingleton<PlayerController> {
     void SetSuperArmor(bool isTrue);
 
     void OnGameOver();
+    void OnGameControlStart() { gameControlStart = true; }
     void OnFinish();
 
     void Reflect(engine::FieldVisitor& v) override;

@@ -13,6 +13,7 @@
 #include "game/core/EventCenter.h"
 #include "game/data/DatasManager.h"
 #include "game/flow/CollectWaterManager.h"
+#include "game/flow/CollectWaterManager_LevelUp.h"
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
 #include "game/input/mobile/VirtualJoystick_Umbrella.h"
@@ -21,7 +22,7 @@
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UIManager.h"
 #include "game/world/InteractiveIcon.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(Panel_Main);
 
@@ -103,6 +104,8 @@ void Panel_Main::Start() {
     events.AddEventListener(DEF::Event_LanguageChange, this, &Panel_Main::RefreshTexts);
     events.AddEventListener(DEF::Event_GameOver, this, &Panel_Main::OnGameOver);
     listening_ = true;
+    meter_ = CollectWaterManager::Instance();
+    levelUpMeter_ = CollectWaterManager_LevelUp::Instance();
     RefreshTexts();
     ShowPlatformElements();
     ShowColdGauge(true);
@@ -167,6 +170,46 @@ void Panel_Main::RefreshTexts() {
 
 // ---- gauges ----
 
+void Panel_Main::LateUpdate() {
+    ShowMeter();
+    ShowLevelUpMeter();
+}
+
+void Panel_Main::ShowMeter() {
+    CollectWaterManager* meter = meter_.get();
+    if (!meter) return;
+    ShowArmor(meter->armorState);
+    ShowBreakLevel(meter->curBreakFreezingLevel);
+    // While the armour is on, the emptied gauge stays empty.
+    if (meter->InSuperArmor()) return;
+    OnSpeedDown(meter->curFreezeLevel);
+    OnGettingWet(meter->curWater, meter->collectWaterAbility, meter->curFreezingValue, meter->freezingCapacity);
+}
+
+void Panel_Main::ShowArmor(::ArmorState state) {
+    if (state == shownArmor_) return;
+    shownArmor_ = state;
+    if (state == ::ArmorState::Get) GetSuperArmor();
+    else if (state == ::ArmorState::Using) UsingSuperArmor();
+}
+
+// Breaking free clears the meter's crack level in the same press that reaches the last crack.
+void Panel_Main::ShowBreakLevel(int breakLevel) {
+    if (breakLevel == shownBreakLevel_) return;
+    const bool brokenFree = breakLevel < 0;
+    shownBreakLevel_ = breakLevel;
+    BreakFreezing(brokenFree ? 2 : breakLevel);
+}
+
+void Panel_Main::ShowLevelUpMeter() {
+    CollectWaterManager_LevelUp* meter = levelUpMeter_.get();
+    if (!meter) return;
+    OnGettingWet_LevelUp(meter->curWater, meter->Capacity(), meter->curCollectWater, meter->NextNeed());
+    if (meter->level == shownLevelUp_) return;
+    shownLevelUp_ = meter->level;
+    CollectLevelUp(meter->level, meter->Capacity(), meter->NextNeed());
+}
+
 void Panel_Main::OnGettingWet(float curWater, float collectWaterAbility, float curFreezingValue, float freezingCapacity) {
     if (engine::ui::Image* ponding = GetImage("Ponding")) ponding->fillAmount = curWater / collectWaterAbility;
     CollectWaterManager* water = CollectWaterManager::Instance();
@@ -212,8 +255,6 @@ void Panel_Main::UsingSuperArmor() {
     if (engine::ui::Image* ponding = GetImage("Ponding")) ponding->fillAmount = 0;
     SetImageActive("UsingIcon", false);
 }
-
-void Panel_Main::Freezing(bool) {}
 
 void Panel_Main::OnGettingWet_LevelUp(float curWater, float collectwaterTotal, float curCollectWater, float needwaterTotal) {
     if (engine::ui::Image* ponding = GetImage("Ponding")) ponding->fillAmount = curWater / collectwaterTotal;

@@ -5,12 +5,16 @@
 #include "engine/scene/Ref.h"
 #include "game/ui/Panel.h"
 #include "game/core/InteractiveType.h"
+#include "game/flow/ArmorState.h"
 
+class CollectWaterManager;
+class CollectWaterManager_LevelUp;
 class InteractiveIcon;
 
 // The in-level HUD: wetness, freezing and durability gauges, the frost overlay, the slowed-down and
 // super-armour marks, the bag and purchase-list buttons, and on phones the settings, interact,
-// break-free and rotate buttons. It never pauses or takes control.
+// break-free and rotate buttons. It never pauses or takes control. The gauges show the scene's
+// wetness meter, found when the HUD starts and read at the end of every frame.
 class Panel_Main : public Panel {
   public:
     engine::Vec2 _totalWaterMobilePos{290, 43};
@@ -42,7 +46,6 @@ class Panel_Main : public Panel {
     void BreakFreezing(int breakLevel);
     void GetSuperArmor();
     void UsingSuperArmor();
-    void Freezing(bool isFreezing);
     void OnGettingWet_LevelUp(float curWater, float collectwaterTotal, float curCollectWater, float needwaterTotal);
     void CollectLevelUp(int level, float waterVolume, float needWaterVolume);
     void ScreenFreezing(float radio);
@@ -83,9 +86,15 @@ class Panel_Main : public Panel {
 
   protected:
     void Start() override;
+    // After the frame's tweens, so a drying or warming tween shows in the frame it moves the meter.
+    void LateUpdate() override;
     void OnDestroy() override;
 
   private:
+    void ShowMeter();
+    void ShowArmor(::ArmorState state);
+    void ShowBreakLevel(int breakLevel);
+    void ShowLevelUpMeter();
     void PlaceInteractiveButton();
     void ShowPlatformElements();
     void ShowColdGauge(bool show);
@@ -98,4 +107,9 @@ class Panel_Main : public Panel {
     std::string _speed;
     std::string _speedDown;
     bool listening_ = false;
+    engine::Ref<CollectWaterManager> meter_;
+    engine::Ref<CollectWaterManager_LevelUp> levelUpMeter_;
+    ::ArmorState shownArmor_ = ::ArmorState::Accumulate;
+    int shownBreakLevel_ = -1;
+    int shownLevelUp_ = 1;
 };

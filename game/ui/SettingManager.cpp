@@ -3,16 +3,28 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/time/Time.h"
 #include "game/core/ArchivesManager.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerController.h"
 #include "game/ui/UIManager.h"
 
 HOMEWARD_COMPONENT(SettingManager);
 
-void SettingManager::Start() { SetVolumeState(); }
+// The stored volumes reach the mixer as the level's managers are created, before any sound starts.
+void SettingManager::Awake() {
+    MonoSingleton::Awake();
+    SetVolumeState();
+    EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &SettingManager::OnFinish);
+}
+
+void SettingManager::OnDestroy() {
+    EventCenter::Instance().RemoveEventListener(DEF::Event_Finish, this, &SettingManager::OnFinish);
+}
 
 void SettingManager::Update() {
-    UIManager* ui = UIManager::Instance();
+    // Escape opens the settings through the panel manager.
+    UIManager* ui = UIManager::Require();
     if (!ui) return;
     Panel* credits = ui->GetPanel(PanelType::Panel_Credits);
     if (credits && credits->gameObject()->activeSelf()) return;

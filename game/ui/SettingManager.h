@@ -27,6 +27,10 @@ class SettingManager : public MonoSingleton<SettingManager> {
     void RecoverControl();
 
   protected:
-    void Start() override;
+    void Awake() override;
     void Update() override;
+    void OnDestroy() override;
+
+  private:
+    void OnFinish() { StopControl(false); }
 };

@@ -10,6 +10,8 @@
 HOMEWARD_COMPONENT(UIManager);
 
 void UIManager::Awake() {
+    // Each level's panel manager reads the screen it opens on.
+    SetResolutionRatio();
     PanelPrefabs.clear();
     for (int value = 0; value < PanelTypeCount; ++value) {
         const auto type = static_cast<PanelType>(value);
@@ -17,7 +19,7 @@ void UIManager::Awake() {
         const bool exists = !engine::Resources::Find(path, engine::Resources::ExtensionsFor("prefab")).empty();
         PanelPrefabs[type] = exists ? path : std::string();
     }
-    PanelObjects.clear();
+    InitOnSceneLoad();
     EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &UIManager::OnFinish);
     EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &UIManager::OnGameOver);
 }
@@ -27,9 +29,10 @@ void UIManager::OnDestroy() {
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, this, &UIManager::OnGameOver);
 }
 
-// A line of text left open would sit on the game-over card.
+// A failed run shows the game-over card, which pauses the game; a line of text left open would sit on it.
 void UIManager::OnGameOver() {
     if (Panel* text = GetPanel(PanelType::Panel_Text)) text->gameObject()->SetActive(false);
+    OpenPanel(PanelType::Panel_GameOver);
 }
 
 void UIManager::OnFinish() { OpenPanel(PanelType::Panel_Finish); }

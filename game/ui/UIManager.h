@@ -24,7 +24,7 @@ class UIManager : public MonoSingleton<UIManager> {
     Panel* OpenPanel(PanelType panelType);
     // The live panel of that kind, shown or hidden; null when never created in this scene.
     Panel* GetPanel(PanelType panelType) const;
-    // Level start: forget earlier panels and register the scene's HUD "Panel_Main".
+    // Level start, when the manager is created: forget earlier panels and register the scene's HUD "Panel_Main".
     void InitOnSceneLoad();
     void SetResolutionRatio();
     // x is the width ratio itself; y is the offset's y scaled by the height ratio.

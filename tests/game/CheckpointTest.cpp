@@ -7,7 +7,7 @@
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "game/flow/UmbrellaRecoveryPoint.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "tests/game/FlowTestScene.h"

@@ -148,8 +148,8 @@ TEST_F(ArchivesManagerTest, FirstReadOfInstanceKeepsTheManagerAcrossSceneLoads) 
     EXPECT_TRUE(holder->survivesSceneLoad());
 }
 
-TEST_F(ArchivesManagerTest, CreationBringsTheScenesPanelRatiosUpToDate) {
-    // As in the level files: the store's manager comes before the panel manager.
+TEST_F(ArchivesManagerTest, TheScenesPanelRatiosAreUpToDateWithTheStoreManagerFirst) {
+    // As in the level files: the store's manager comes before the panel manager, which reads the screen.
     engine::World::Reset();
     engine::Resources::SetAssetRoot(HOMEWARD_SOURCE_ASSETS);
     engine::Screen::SetCurrent(1280, 720, false);

@@ -56,6 +56,44 @@ TEST_F(HudPanelMainTest, WetnessFillsAndFreezingOnlyWhereTheColdRulesRun) {
     EXPECT_FLOAT_EQ(Fill("Freezing"), 0.5f);
 }
 
+TEST_F(HudPanelMainTest, TheGaugesShowTheScenesMeterAtTheEndOfEachFrame) {
+    Load("Level3");
+    managers = AddManagers();
+    ArchivesManager::Instance()->SetData(DEF::Level, 3);
+    auto* meter = managers->AddComponent<CollectWaterManager>();
+    hud = engine::World::Get().InstantiatePrefab("Prefab/UI/Panel/Panel_Main")->GetComponent<Panel_Main>();
+    Step();
+    meter->curWater = 0.6f;
+    meter->collectWaterAbility = 1.2f;
+    meter->curFreezingValue = 1.5f;
+    meter->curFreezeLevel = 2;
+    Step();
+    EXPECT_FLOAT_EQ(Fill("Ponding"), 0.5f);
+    EXPECT_FLOAT_EQ(Fill("Freezing"), 0.5f);
+    EXPECT_FLOAT_EQ(Scale("ScreenFreezing"), 2.5f - 1.3f * 0.5f);
+    EXPECT_TRUE(Shown("Speed"));
+    EXPECT_FLOAT_EQ(Scale("SpeedDown"), 0.62f);
+
+    meter->curBreakFreezingLevel = 0;
+    Step();
+    EXPECT_TRUE(Shown("FreezingBreak0"));
+    meter->curBreakFreezingLevel = 1;
+    Step();
+    EXPECT_TRUE(Shown("FreezingBreak1"));
+    meter->ResetFreezingState();  // the press that reaches the last crack frees the figure at once
+    Step();
+    EXPECT_FALSE(Shown("FreezingBreak0"));
+    EXPECT_FALSE(Shown("FreezingBreak1"));
+
+    meter->armorState = ArmorState::Get;
+    Step();
+    EXPECT_TRUE(Shown("UsingIcon"));
+    meter->armorState = ArmorState::Using;
+    Step();
+    EXPECT_FALSE(Shown("UsingIcon"));
+    EXPECT_FLOAT_EQ(Fill("Ponding"), 0) << "the armour empties the gauge while it lasts";
+}
+
 TEST_F(HudPanelMainTest, FrostOverlayScaleByFreezingRatio) {
     Build(3);
     struct Row {

@@ -8,7 +8,7 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "tests/game/PlayerTestScene.h"
 
 using PlayerCollisionTest = PlayerTestScene;

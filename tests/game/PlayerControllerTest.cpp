@@ -11,7 +11,7 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "tests/game/PlayerTestScene.h"
 
 using PlayerControllerTest = PlayerTestScene;
@@ -25,6 +25,19 @@ TEST_F(PlayerControllerTest, StandsStillWithoutInputAndWalksLeftMirroredOnTheNex
     EXPECT_LT(figure->transform()->localScale().x, 0);
     EXPECT_LT(player->Flip(), 0);
     EXPECT_TRUE(player->PlayerAnimator()->GetBool(DEF::Walk));
+    Step();
+    EXPECT_FLOAT_EQ(player->rigidbody()->velocity.x, -player->Speed());
+}
+
+TEST_F(PlayerControllerTest, TheFigureWaitsForTheLevelToHandOverControl) {
+    player->gameControlStart = false;
+    engine::Input::SetKey("A", true);
+    Step();
+    Step();
+    EXPECT_EQ(player->move.x, 0);
+    EXPECT_FLOAT_EQ(player->rigidbody()->velocity.x, 0);
+    EventCenter::Instance().EventTrigger(DEF::Event_GameControlStart);
+    Step();
     Step();
     EXPECT_FLOAT_EQ(player->rigidbody()->velocity.x, -player->Speed());
 }

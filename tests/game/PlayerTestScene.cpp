@@ -25,7 +25,7 @@
 #include "game/player/PlayerStateManager.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "tests/game/GameTestState.h"
 
 void PlayerTestScene::Build(int level) {
@@ -56,6 +56,7 @@ void PlayerTestScene::Build(int level) {
     meter->SetEnabled(false);
     figure = engine::World::Get().InstantiatePrefab("Prefab/Player/Player");
     player = figure->GetComponent<PlayerController>();
+    player->gameControlStart = true;
     collision = figure->GetComponent<PlayerCollision>();
     states = figure->GetComponent<PlayerStateManager>();
     umbrella = player->umbrella();

@@ -10,6 +10,7 @@
 #include "engine/ui/Image.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
 #include "game/input/InputManager.h"
 #include "game/ui/Panel.h"
 #include "game/ui/Panel_GameOver.h"
@@ -177,6 +178,28 @@ TEST_F(UiPanelManagerTest, ResolutionRatiosAndAdjustedOffsets) {
     EXPECT_FLOAT_EQ(adjusted.x, ui->widthRatio) << "the offset's x is not used";
     EXPECT_FLOAT_EQ(adjusted.y, 150 * 800.f / 1080.f);
     engine::Screen::SetCurrent(1920, 1080, false);
+}
+
+TEST_F(UiPanelManagerTest, AFailedRunOpensTheGameOverCardWhichPausesAndHidesALineOfText) {
+    Panel* line = Probe("Panel_Text");
+    ui->PanelObjects[PanelType::Panel_Text] = line;
+    EventCenter::Instance().EventTrigger(DEF::Event_GameOver);
+    Panel* card = ui->GetPanel(PanelType::Panel_GameOver);
+    ASSERT_NE(card, nullptr);
+    EXPECT_TRUE(card->gameObject()->activeSelf());
+    EXPECT_EQ(ui->curPanel.get(), card);
+    EXPECT_EQ(engine::Time::timeScale(), 0);
+    EXPECT_FALSE(line->gameObject()->activeSelf());
+}
+
+TEST_F(UiPanelManagerTest, ANewPanelManagerReadsTheScreenWithoutAStoreManager) {
+    engine::Screen::SetCurrent(1280, 720, false);
+    engine::World::Reset();
+    UIManager* fresh = engine::World::Get().CreateObject("UI")->AddComponent<UIManager>();
+    engine::Screen::SetCurrent(1920, 1080, false);
+    EXPECT_EQ(ArchivesManager::Instance(), nullptr);
+    EXPECT_FLOAT_EQ(fresh->widthRatio, 1280.f / 1920.f);
+    EXPECT_FLOAT_EQ(fresh->heightRatio, 720.f / 1080.f);
 }
 
 TEST_F(UiPanelManagerTest, VolumeLevelsReachTheMixerInDecibels) {

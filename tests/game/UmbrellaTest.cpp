@@ -2,7 +2,7 @@
 #include "engine/time/Time.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "tests/game/PlayerTestScene.h"
 
 using UmbrellaTest = PlayerTestScene;

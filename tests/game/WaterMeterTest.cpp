@@ -6,7 +6,7 @@
 #include "game/flow/GameManager.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "tests/game/WaterTestScene.h"
 
 namespace {

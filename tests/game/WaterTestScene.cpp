@@ -22,7 +22,7 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 #include "tests/game/GameTestState.h"
 
 void WaterTestScene::Build(int level, bool touch, bool meterFirst) {
@@ -81,6 +81,7 @@ void WaterTestScene::Run(float seconds, float dt) {
 
 void WaterTestScene::StartControl() {
     game->gameControlStart = true;
+    player->gameControlStart = true;
     game->gameOver = false;
 }
 

@@ -397,7 +397,7 @@ def background(level, street):
 
 
 def managers(level):
-    water = {"type": "CollectWaterManager", "mainPanel": "Panel_Main",
+    water = {"type": "CollectWaterManager",
              "wetSprite": [f"Images/Player/Player_Body_Wet{i}" for i in range(3)],
              "iceSprite": [f"Images/Player/Player_Body_Ice{i}" for i in range(3)]}
     kinds = ["GameManager", "DatasManager", "PlatformManager", "InputManager", "SettingManager", "UIManager",

@@ -1,4 +1,4 @@
-#include "game/world/Ice.h"
+#include "game/player/Ice.h"
 
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"

@@ -1,4 +1,4 @@
-#include "game/world/Umbrella.h"
+#include "game/player/Umbrella.h"
 
 #include "engine/log/Log.h"
 #include "engine/serial/FieldVisitor.h"
@@ -7,7 +7,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
-#include "game/player/PlayerController.h"
 
 HOMEWARD_COMPONENT(Umbrella);
 
@@ -84,12 +83,9 @@ engine::Vec2 Umbrella::GetTopPosition() const {
     return topPosition ? topPosition->transform()->position() : transform()->position();
 }
 
-UmbrellaDirection Umbrella::GetDirection() const {
-    PlayerController* player = PlayerController::Require();
-    if (!player) return UmbrellaDirection::Middle;
-    const UmbrellaState pose = player->umbrellaState();
+UmbrellaDirection Umbrella::GetDirection(UmbrellaState pose, float figureX) const {
     if (pose == UmbrellaState::Up || pose == UmbrellaState::Forward) return UmbrellaDirection::Middle;
-    const float side = GetTopPosition().x - player->transform()->position().x;
+    const float side = GetTopPosition().x - figureX;
     return side > 0 ? UmbrellaDirection::Right : UmbrellaDirection::Left;
 }
 

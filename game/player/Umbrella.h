@@ -4,7 +4,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
-#include "game/world/UmbrellaDirection.h"
+#include "game/core/UmbrellaState.h"
+#include "game/player/UmbrellaDirection.h"
 
 // The figure's umbrella: its durability, shown as the picture's opacity and reported to the HUD
 // through "Event_RefreshUmbrellaDurability" on every change. It wears only while it blocks a
@@ -38,8 +39,8 @@ class Umbrella : public engine::Component {
     bool CheckDurabilityFull() const;
     void RainOnUmbrella(bool isTrue);
     engine::Vec2 GetTopPosition() const;
-    // Middle for Up and Forward; otherwise the side of the figure the tip lies on.
-    UmbrellaDirection GetDirection() const;
+    // Middle for Up and Forward; otherwise the side of the figure (standing at `figureX`) the tip lies on.
+    UmbrellaDirection GetDirection(UmbrellaState pose, float figureX) const;
     // Listener of "Event_FixUmbrella": full at once.
     void OnFixUmbrella();
 
