@@ -1,4 +1,5 @@
-// Cost of the scene model: one frame over 1,000 updating objects, and loading a 1,000-object scene file.
+// Cost of the scene model: one frame over 1,000 updating objects, and loading a 1,000-object scene file
+// (flat, and as towers of objects nested 100 deep, where the cost of knowing the place in the file shows).
 #include <benchmark/benchmark.h>
 
 #include <filesystem>
@@ -95,9 +96,29 @@ std::filesystem::path WriteScene() {
     return root;
 }
 
-void BM_Load1000ObjectSceneFile(benchmark::State& state) {
+// Ten towers of 100 objects, each inside the last, with a component referring to its tower's base.
+std::filesystem::path WriteDeepScene() {
+    auto root = std::filesystem::temp_directory_path() / "homeward_bench_scene";
+    std::filesystem::create_directories(root / "Scenes");
+    nlohmann::json objects = nlohmann::json::array();
+    for (int g = 0; g < kObjects / 100; ++g) {
+        std::string name = "Tower" + std::to_string(g);
+        nlohmann::json tower = nlohmann::json::object();
+        for (int level = 99; level >= 0; --level) {
+            nlohmann::json o = {{"name", level == 0 ? name : "Floor"},
+                                {"position", {0, 1}},
+                                {"components", {{{"type", "BenchDrift"}, {"speed", 0.5 + level}, {"anchor", name}}}}};
+            if (!tower.empty()) o["children"] = nlohmann::json::array({tower});
+            tower = o;
+        }
+        objects.push_back(tower);
+    }
+    std::ofstream(root / "Scenes" / "Big.json") << nlohmann::json{{"objects", objects}}.dump(1);
+    return root;
+}
+
+void LoadRepeatedly(benchmark::State& state, const std::filesystem::path& root) {
     std::filesystem::path saved = engine::Resources::AssetRoot();
-    std::filesystem::path root = WriteScene();
     for (auto _ : state) {
         state.PauseTiming();
         engine::World::Reset();
@@ -110,7 +131,12 @@ void BM_Load1000ObjectSceneFile(benchmark::State& state) {
     engine::Resources::SetAssetRoot(saved);
     std::filesystem::remove_all(root);
 }
+
+void BM_Load1000ObjectSceneFile(benchmark::State& state) { LoadRepeatedly(state, WriteScene()); }
 BENCHMARK(BM_Load1000ObjectSceneFile)->Unit(benchmark::kMillisecond);
+
+void BM_Load1000ObjectsNested100Deep(benchmark::State& state) { LoadRepeatedly(state, WriteDeepScene()); }
+BENCHMARK(BM_Load1000ObjectsNested100Deep)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

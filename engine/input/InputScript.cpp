@@ -39,16 +39,20 @@ bool ParsePosition(const Words& w, size_t first, Vec2& out) {
     return w.size() == first + 2 && ParseFloat(w[first], out.x) && ParseFloat(w[first + 1], out.y);
 }
 
-std::string Key(const Words& w) {
-    if (w.size() < 3 || (w[1] != "down" && w[1] != "up")) return "expected: key down|up NAME";
-    // Key names may hold spaces ("Left Shift").
+// Key names may hold spaces ("Left Shift").
+std::string KeyName(const Words& w) {
     std::string name = w[2];
     for (size_t i = 3; i < w.size(); ++i) name += " " + w[i];
+    return name;
+}
+
+std::string CheckKey(const Words& w) {
+    if (w.size() < 3 || (w[1] != "down" && w[1] != "up")) return "expected: key down|up NAME";
+    std::string name = KeyName(w);
     // A misspelt key would be pressed without anything reading it, and the script's test would pass or
     // fail for the wrong reason.
     if (name == "anyKey" || !InputControlPath::Validate("<Keyboard>/" + name).empty())
         return "unknown key \"" + name + "\" (SDL key names: A, Space, Left, Left Shift, F1, ...)";
-    Input::SetKey(name, w[1] == "down");
     return "";
 }
 
@@ -107,14 +111,24 @@ std::string InputScript::ReadFile(const std::string& path) {
     return text;
 }
 
-std::string InputScript::Apply(const std::vector<std::string>& words) {
+std::string InputScript::Check(const std::vector<std::string>& words) {
     if (words.empty()) return "empty input line";
     const std::string& device = words[0];
-    if (device == "key") return Key(words);
+    if (device == "key") return CheckKey(words);
+    if (device == "pad" || device == "touch" || device == "mouse") return "";
+    return "unknown input device \"" + device + "\" (key, pad, touch or mouse)";
+}
+
+std::string InputScript::Apply(const std::vector<std::string>& words) {
+    if (std::string err = Check(words); !err.empty()) return err;
+    const std::string& device = words[0];
+    if (device == "key") {
+        Input::SetKey(KeyName(words), words[1] == "down");
+        return "";
+    }
     if (device == "pad") return Pad(words);
     if (device == "touch") return Touch(words);
-    if (device == "mouse") return Mouse(words);
-    return "unknown input device \"" + device + "\" (key, pad, touch or mouse)";
+    return Mouse(words);
 }
 
 }  // namespace engine

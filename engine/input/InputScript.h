@@ -13,6 +13,9 @@ class InputScript {
 public:
     // Returns an error text, empty on success.
     static std::string Apply(const std::vector<std::string>& words);
+    // What a line gets wrong that shows without playing it (an unknown device, a key name no keyboard
+    // has), so a script fails when it loads rather than at the line's time. Empty when nothing shows.
+    static std::string Check(const std::vector<std::string>& words);
     // Reads a line's time: a finite number of seconds. Returns an error text, empty on success.
     static std::string ParseTime(const std::string& word, double& seconds);
     // The whole script file; throws std::runtime_error naming it when it cannot be read or is far

@@ -25,6 +25,8 @@ void InputScriptPlayer::Load(const std::string& path) {
         for (std::string w; words >> w;) line.words.push_back(w);
         if (line.words.empty())
             throw std::runtime_error(path + ":" + std::to_string(number) + ": nothing to do after the time");
+        if (std::string err = InputScript::Check(line.words); !err.empty())
+            throw std::runtime_error(path + ":" + std::to_string(number) + ": " + err);
         lines_.push_back(std::move(line));
     }
     std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.time < b.time; });

@@ -16,8 +16,6 @@ std::string Join(const std::vector<std::string>& items) {
     return out;
 }
 
-std::string Indexed(const std::string& place, size_t i) { return place + "[" + std::to_string(i) + "]"; }
-
 // A number a float holds without turning into infinity.
 bool FitsFloat(const nlohmann::json& j) {
     return std::abs(j.get<double>()) <= static_cast<double>(std::numeric_limits<float>::max());
@@ -33,9 +31,9 @@ bool FitsInt(const nlohmann::json& j) {
 
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& data, std::string file, std::string place, GameObject* base,
+JsonFieldReader::JsonFieldReader(const nlohmann::json& data, const std::string& file, const Place& place, GameObject* base,
                                  LoadContext& context)
-    : data_(data), file_(std::move(file)), place_(std::move(place)), base_(base), context_(context) {}
+    : data_(data), file_(file), place_(place), base_(base), context_(context) {}
 
 std::string JsonFieldReader::Clip(const std::string& text) {
     constexpr size_t kShown = 60;
@@ -62,10 +60,8 @@ const nlohmann::json* JsonFieldReader::Take(const char* name) {
     return it == data_.end() ? nullptr : &*it;
 }
 
-std::string JsonFieldReader::PlaceOf(const std::string& name) const { return place_.empty() ? name : place_ + "." + name; }
-
-void JsonFieldReader::Fail(const std::string& name, const std::string& problem) const {
-    throw SceneError(file_, PlaceOf(name), problem);
+void JsonFieldReader::Fail(std::string_view name, const std::string& problem) const {
+    throw SceneError(file_, place_.Key(name).str(), problem);
 }
 
 void JsonFieldReader::CheckUnknown(const std::set<std::string>& allowed) const {
@@ -73,27 +69,27 @@ void JsonFieldReader::CheckUnknown(const std::set<std::string>& allowed) const {
     for (auto& [key, value] : data_.items()) {
         if (allowed.count(key) || key.rfind('_', 0) == 0) continue;
         if (std::find(declared_.begin(), declared_.end(), key) != declared_.end()) continue;
-        std::string known = declared_.empty() ? "it has none" : "known: " + Join(declared_);
+        std::string known = declared_.empty() ? "it has none" : "known: " + Join({declared_.begin(), declared_.end()});
         Fail(Clip(key), "unknown field (" + known + ")");
     }
 }
 
-float JsonFieldReader::ReadFloat(const nlohmann::json& j, const std::string& file, const std::string& place) {
-    if (!j.is_number()) throw SceneError(file, place, "expected a number, got " + KindOf(j));
-    if (!FitsFloat(j)) throw SceneError(file, place, Shown(j) + " is too large for a float");
+float JsonFieldReader::ReadFloat(const nlohmann::json& j, const std::string& file, const Place& place) {
+    if (!j.is_number()) throw SceneError(file, place.str(), "expected a number, got " + KindOf(j));
+    if (!FitsFloat(j)) throw SceneError(file, place.str(), Shown(j) + " is too large for a float");
     return j.get<float>();
 }
 
-Vec2 JsonFieldReader::ReadVec2(const nlohmann::json& j, const std::string& file, const std::string& place) {
+Vec2 JsonFieldReader::ReadVec2(const nlohmann::json& j, const std::string& file, const Place& place) {
     if (!j.is_array() || j.size() != 2 || !j[0].is_number() || !j[1].is_number())
-        throw SceneError(file, place, "expected [x, y], got " + (j.is_array() ? Shown(j) : KindOf(j)));
-    return {ReadFloat(j[0], file, Indexed(place, 0)), ReadFloat(j[1], file, Indexed(place, 1))};
+        throw SceneError(file, place.str(), "expected [x, y], got " + (j.is_array() ? Shown(j) : KindOf(j)));
+    return {ReadFloat(j[0], file, place.Index(0)), ReadFloat(j[1], file, place.Index(1))};
 }
 
-int JsonFieldReader::ReadInt(const nlohmann::json& j, const std::string& place) const {
+int JsonFieldReader::ReadInt(const nlohmann::json& j, const Place& place) const {
     bool whole = j.is_number_integer() || (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
-    if (!whole) throw SceneError(file_, place, "expected a whole number, got " + (j.is_number() ? Shown(j) : KindOf(j)));
-    if (!FitsInt(j)) throw SceneError(file_, place, Shown(j) + " is out of the range of an integer");
+    if (!whole) throw SceneError(file_, place.str(), "expected a whole number, got " + (j.is_number() ? Shown(j) : KindOf(j)));
+    if (!FitsInt(j)) throw SceneError(file_, place.str(), Shown(j) + " is out of the range of an integer");
     if (j.is_number_integer()) return j.get<int>();
     return static_cast<int>(j.get<double>());
 }
@@ -106,11 +102,11 @@ void JsonFieldReader::Field(const char* name, bool& value) {
 }
 
 void JsonFieldReader::Field(const char* name, int& value) {
-    if (const nlohmann::json* j = Take(name)) value = ReadInt(*j, PlaceOf(name));
+    if (const nlohmann::json* j = Take(name)) value = ReadInt(*j, place_.Key(name));
 }
 
 void JsonFieldReader::Field(const char* name, float& value) {
-    if (const nlohmann::json* j = Take(name)) value = ReadFloat(*j, file_, PlaceOf(name));
+    if (const nlohmann::json* j = Take(name)) value = ReadFloat(*j, file_, place_.Key(name));
 }
 
 void JsonFieldReader::Field(const char* name, std::string& value) {
@@ -121,7 +117,7 @@ void JsonFieldReader::Field(const char* name, std::string& value) {
 }
 
 void JsonFieldReader::Field(const char* name, Vec2& value) {
-    if (const nlohmann::json* j = Take(name)) value = ReadVec2(*j, file_, PlaceOf(name));
+    if (const nlohmann::json* j = Take(name)) value = ReadVec2(*j, file_, place_.Key(name));
 }
 
 void JsonFieldReader::Field(const char* name, Color& value) {
@@ -134,7 +130,8 @@ void JsonFieldReader::Field(const char* name, Color& value) {
     bool ok = j->is_array() && (j->size() == 3 || j->size() == 4);
     for (size_t i = 0; ok && i < j->size(); ++i) ok = (*j)[i].is_number();
     if (!ok) Fail(name, "expected a colour \"#RRGGBB\" or [r, g, b, a], got " + KindOf(*j));
-    auto channel = [&](size_t i) { return ReadFloat((*j)[i], file_, Indexed(PlaceOf(name), i)); };
+    Place at = place_.Key(name);
+    auto channel = [&](size_t i) { return ReadFloat((*j)[i], file_, at.Index(i)); };
     value = {channel(0), channel(1), channel(2), j->size() == 4 ? channel(3) : 1.f};
 }
 
@@ -143,7 +140,8 @@ void JsonFieldReader::Field(const char* name, std::vector<int>& value) {
     if (!j) return;
     if (!j->is_array()) Fail(name, "expected a list, got " + KindOf(*j));
     value.clear();
-    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadInt((*j)[i], Indexed(PlaceOf(name), i)));
+    Place at = place_.Key(name);
+    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadInt((*j)[i], at.Index(i)));
 }
 
 void JsonFieldReader::Field(const char* name, std::vector<float>& value) {
@@ -151,7 +149,8 @@ void JsonFieldReader::Field(const char* name, std::vector<float>& value) {
     if (!j) return;
     if (!j->is_array()) Fail(name, "expected a list, got " + KindOf(*j));
     value.clear();
-    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadFloat((*j)[i], file_, Indexed(PlaceOf(name), i)));
+    Place at = place_.Key(name);
+    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadFloat((*j)[i], file_, at.Index(i)));
 }
 
 void JsonFieldReader::Field(const char* name, std::vector<std::string>& value) {
@@ -159,9 +158,10 @@ void JsonFieldReader::Field(const char* name, std::vector<std::string>& value) {
     if (!j) return;
     if (!j->is_array()) Fail(name, "expected a list, got " + KindOf(*j));
     value.clear();
+    Place at = place_.Key(name);
     for (size_t i = 0; i < j->size(); ++i) {
         const nlohmann::json& e = (*j)[i];
-        if (!e.is_string()) throw SceneError(file_, Indexed(PlaceOf(name), i), "expected a string, got " + KindOf(e));
+        if (!e.is_string()) throw SceneError(file_, at.Index(i).str(), "expected a string, got " + KindOf(e));
         value.push_back(e.get<std::string>());
     }
 }
@@ -171,30 +171,33 @@ void JsonFieldReader::Field(const char* name, std::vector<Vec2>& value) {
     if (!j) return;
     if (!j->is_array()) Fail(name, "expected a list, got " + KindOf(*j));
     value.clear();
-    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadVec2((*j)[i], file_, Indexed(PlaceOf(name), i)));
+    Place at = place_.Key(name);
+    for (size_t i = 0; i < j->size(); ++i) value.push_back(ReadVec2((*j)[i], file_, at.Index(i)));
 }
 
 void JsonFieldReader::Enum(const char* name, int& value, const std::vector<EnumName>& names) {
     const nlohmann::json* j = Take(name);
     if (!j) return;
+    if (j->is_string()) {
+        for (const EnumName& n : names) {
+            if (j->get_ref<const std::string&>() == n.name) {
+                value = n.value;
+                return;
+            }
+        }
+    }
     std::vector<std::string> valid;
     for (const EnumName& n : names) valid.emplace_back(n.name);
     if (!j->is_string()) Fail(name, "expected one of " + Join(valid) + ", got " + KindOf(*j));
-    std::string text = j->get<std::string>();
-    for (const EnumName& n : names) {
-        if (text == n.name) {
-            value = n.value;
-            return;
-        }
-    }
-    Fail(name, "unknown value \"" + Clip(text) + "\" (valid: " + Join(valid) + ")");
+    Fail(name, "unknown value \"" + Clip(j->get<std::string>()) + "\" (valid: " + Join(valid) + ")");
 }
 
-PendingReference JsonFieldReader::Pending(const std::string& place) const {
+PendingReference JsonFieldReader::Pending(const Place& place, const nlohmann::json& value) const {
     PendingReference r;
     r.file = file_;
-    r.place = place;
+    r.place = &place.Keep(context_.places);
     r.base = base_;
+    r.value = value;
     return r;
 }
 
@@ -203,8 +206,7 @@ void JsonFieldReader::Reference(const char* name, const RefBinding& binding) {
     if (!j) return;
     bool ok = j->is_string() || j->is_null() || (context_.copy && j->is_object());
     if (!ok) Fail(name, "expected an object path or null, got " + KindOf(*j));
-    PendingReference r = Pending(PlaceOf(name));
-    r.value = *j;
+    PendingReference r = Pending(place_.Key(name), *j);
     r.single = binding;
     context_.references.push_back(std::move(r));
 }
@@ -213,13 +215,13 @@ void JsonFieldReader::ReferenceList(const char* name, const RefListBinding& bind
     const nlohmann::json* j = Take(name);
     if (!j) return;
     if (!j->is_array()) Fail(name, "expected a list of object paths, got " + KindOf(*j));
+    Place at = place_.Key(name);
     for (size_t i = 0; i < j->size(); ++i) {
         const nlohmann::json& e = (*j)[i];
         if (!(e.is_string() || e.is_null() || (context_.copy && e.is_object())))
-            throw SceneError(file_, Indexed(PlaceOf(name), i), "expected an object path or null, got " + KindOf(e));
+            throw SceneError(file_, at.Index(i).str(), "expected an object path or null, got " + KindOf(e));
     }
-    PendingReference r = Pending(PlaceOf(name));
-    r.value = *j;
+    PendingReference r = Pending(at, *j);
     r.isList = true;
     r.list = binding;
     context_.references.push_back(std::move(r));
@@ -245,7 +247,8 @@ void JsonFieldReader::Record(const char* name, const std::function<void(FieldVis
     const nlohmann::json* j = Take(name);
     if (!j) return;
     if (!j->is_object()) Fail(name, "expected an object, got " + KindOf(*j));
-    JsonFieldReader inner(*j, file_, PlaceOf(name), base_, context_);
+    Place at = place_.Key(name);
+    JsonFieldReader inner(*j, file_, at, base_, context_);
     each(inner);
     inner.CheckUnknown({});
 }
@@ -255,13 +258,15 @@ void JsonFieldReader::RecordList(const char* name, size_t& count, const std::fun
     const nlohmann::json* j = Take(name);
     if (!j) return;
     if (!j->is_array()) Fail(name, "expected a list of objects, got " + KindOf(*j));
+    Place list = place_.Key(name);
     for (size_t i = 0; i < j->size(); ++i)
         if (!(*j)[i].is_object())
-            throw SceneError(file_, Indexed(PlaceOf(name), i), "expected an object, got " + KindOf((*j)[i]));
+            throw SceneError(file_, list.Index(i).str(), "expected an object, got " + KindOf((*j)[i]));
     count = j->size();
     resize(count);
     for (size_t i = 0; i < count; ++i) {
-        JsonFieldReader inner((*j)[i], file_, Indexed(PlaceOf(name), i), base_, context_);
+        Place at = list.Index(i);
+        JsonFieldReader inner((*j)[i], file_, at, base_, context_);
         each(i, inner);
         inner.CheckUnknown({});
     }

@@ -6,6 +6,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/serial/LoadContext.h"
+#include "engine/serial/Place.h"
 
 namespace engine {
 
@@ -33,19 +34,19 @@ private:
         GameObject* base = nullptr;
     };
 
-    GameObject* BuildObject(const nlohmann::json& j, GameObject* parent, Scope& scope, const std::string& place);
-    GameObject* BuildPlain(const nlohmann::json& j, GameObject* parent, Scope& scope, const std::string& place);
-    GameObject* BuildInstance(const nlohmann::json& j, GameObject* parent, Scope& scope, const std::string& place);
-    void ApplyProperties(const nlohmann::json& j, GameObject* o, const Scope& scope, const std::string& place);
-    void AddComponents(const nlohmann::json& list, GameObject* o, const Scope& scope, const std::string& place);
+    GameObject* BuildObject(const nlohmann::json& j, GameObject* parent, Scope& scope, const Place& place);
+    GameObject* BuildPlain(const nlohmann::json& j, GameObject* parent, Scope& scope, const Place& place);
+    GameObject* BuildInstance(const nlohmann::json& j, GameObject* parent, Scope& scope, const Place& place);
+    void ApplyProperties(const nlohmann::json& j, GameObject* o, const Scope& scope, const Place& place);
+    void AddComponents(const nlohmann::json& list, GameObject* o, const Scope& scope, const Place& place);
     // Reads a component's fields, naming the file and place when one is out of the component's range.
-    static void ReflectChecked(Component& c, JsonFieldReader& reader, const std::string& file, const std::string& place);
-    void ApplyOverride(const nlohmann::json& j, GameObject* root, const Scope& scope, const std::string& place);
-    void ApplyAddition(const nlohmann::json& j, GameObject* root, Scope& scope, const std::string& place);
+    static void ReflectChecked(Component& c, JsonFieldReader& reader, const std::string& file, const Place& place);
+    void ApplyOverride(const nlohmann::json& j, GameObject* root, const Scope& scope, const Place& place);
+    void ApplyAddition(const nlohmann::json& j, GameObject* root, Scope& scope, const Place& place);
     // Binds queued references from `first` on; with `relativeOnly`, leaves absolute ones queued.
     void Resolve(size_t first, bool relativeOnly);
     void Bind(const PendingReference& r);
-    GameObject* Lookup(const PendingReference& r, const nlohmann::json& value, const std::string& place) const;
+    GameObject* Lookup(const PendingReference& r, const nlohmann::json& value, const Place& place) const;
     GameObject* FindAbsolute(const std::string& path) const;
     void DiscardAll();
 

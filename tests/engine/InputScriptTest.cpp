@@ -111,7 +111,8 @@ TEST_F(InputScriptTest, MalformedLinesAreRefusedWithAReason) {
 }
 
 // A bad line names the script and its line, whether its time or its action is wrong; a time that
-// compares false with every clock reading would otherwise hold back every later line.
+// compares false with every clock reading would otherwise hold back every later line. A misspelt key
+// or device fails as the script loads, not only once a long run reaches its line.
 TEST_F(InputScriptTest, AScriptFileNamesTheLineOfABadTimeOrKey) {
     const std::string path = ::testing::TempDir() + "homeward-input-script.txt";
     struct Case {
@@ -120,7 +121,9 @@ TEST_F(InputScriptTest, AScriptFileNamesTheLineOfABadTimeOrKey) {
     };
     for (const Case& c : {Case{"0 key down D\nnan key down A\n", ":2: expected a time in seconds, got 'nan'"},
                           Case{"# warm up\n\ninf key down A\n", ":3: expected a time in seconds, got 'inf'"},
-                          Case{"0 key down Dee\n", ":1: unknown key \"Dee\""}}) {
+                          Case{"0 key down Dee\n", ":1: unknown key \"Dee\""},
+                          Case{"0 key down D\n600 key up Left  Shiftt\n", ":2: unknown key \"Left Shiftt\""},
+                          Case{"0 key down D\n# later\n600 joystick a\n", ":3: unknown input device \"joystick\""}}) {
         std::ofstream(path) << c.script;
         try {
             InputScriptPlayer player;

@@ -139,6 +139,10 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"BadLayer", "Scenes/bad/BadLayer.json: objects[0].layer: unknown layer \"Plyer\" (known: Default, "},
         BadFile{"MissingPrefab", "Scenes/bad/MissingPrefab.json: objects[1].prefab: missing prefab \"Prefab/Nope\""},
         BadFile{"BadRef", "Scenes/bad/BadRef.json: objects[0].components[0] (SceneFieldsProbe).other: unresolved reference \"Player/Nope\""},
+        // References bind once the whole scene is built, long after the object they sit in was read.
+        BadFile{"BadRefInList", "Scenes/bad/BadRefInList.json: objects[0].components[0] (SceneFieldsProbe).others[2]: unresolved reference \"P/Nope\""},
+        BadFile{"BadRefInRecordList", "Scenes/bad/BadRefInRecordList.json: objects[0].components[0] (SceneFieldsProbe).items[1].spot: unresolved reference \"P/Nope\""},
+        BadFile{"BadRefInPrefab", "Resources/Prefab/Bad/AbsoluteRef.prefab.json: children[0].components[0] (SceneProbe).target: unresolved reference \"/A/Nope\""},
         BadFile{"RefWithoutComponent", "Scenes/bad/RefWithoutComponent.json: objects[1].components[0] (SceneFieldsProbe).probe: \"Plain\" has no SceneProbe"},
         BadFile{"MissingResource", "Scenes/bad/MissingResource.json: objects[0].components[0] (SceneFieldsProbe).sprite: missing sprite \"Images/Nope\" (looked for .svg, .png under Resources)"},
         BadFile{"BadOverrideField", "Scenes/bad/BadOverrideField.json: objects[0].overrides[0] (SceneProbe).lable: unknown field (known: label, target)"},

@@ -98,4 +98,13 @@ TEST(BadInputScenario, ADeviceGivenAsASceneOrAScriptEndsTheRunWithOneLine) {
     }
 }
 
+// A misspelt key ten minutes into a script used to surface only when a run got there.
+TEST(BadInputScenario, AMisspeltKeyLateInAScriptEndsTheRunAtOnceNamingItsLine) {
+    HomewardRun run;
+    run.SetInputScript("0 key down D\n600 key down Spcae\n");
+    EXPECT_NE(run.Run("--scene Level1 --frames 5"), 0);
+    EXPECT_EQ(LastLine(run.stderrText()).rfind((run.dir() / "input.txt").string() + ":2: unknown key \"Spcae\"", 0), 0u)
+        << run.stderrText();
+}
+
 }  // namespace
