@@ -6,7 +6,7 @@
 #include "engine/animation/AnimationJsonReader.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "engine/animation/AnimationJsonReader.h"
 
 
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/animation/AnimationJsonReader.h"
 #include "engine/resources/Resources.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "engine/animation/FieldWriter.h"
 #include "engine/scene/HookGuard.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

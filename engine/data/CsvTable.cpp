@@ -2,7 +2,7 @@
 
 
 #include "engine/resources/BoundedFile.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

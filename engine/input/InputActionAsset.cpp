@@ -2,7 +2,7 @@
 
 #include <fstream>
 
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

@@ -6,7 +6,7 @@
 #include <memory>
 
 #include "engine/resources/BoundedFile.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace fs = std::filesystem;
 

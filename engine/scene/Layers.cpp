@@ -4,7 +4,7 @@
 #include <filesystem>
 
 #include "engine/resources/Resources.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

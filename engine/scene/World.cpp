@@ -1,12 +1,12 @@
 #include "engine/scene/World.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <unordered_set>
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/HookGuard.h"
-#include "engine/serial/SceneLoader.h"
-#include "engine/serial/SceneWriter.h"
+#include "engine/scene/SceneBuilder.h"
 
 namespace engine {
 namespace {
@@ -23,7 +23,16 @@ private:
     World& world_;
 };
 
+SceneBuilder* builder = nullptr;
+
+SceneBuilder& Builder() {
+    if (!builder) throw std::logic_error("no scene builder: the program does not link the scene files' reader");
+    return *builder;
+}
+
 }  // namespace
+
+void World::SetBuilder(SceneBuilder& sceneBuilder) { builder = &sceneBuilder; }
 
 World& World::Get() {
     static World world;
@@ -76,12 +85,10 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
 
 GameObject* World::Instantiate(GameObject* original, GameObject* parent) {
     if (!original) return nullptr;
-    std::vector<GameObject*> externals;
-    nlohmann::json data = SceneWriter::WriteForCopy(original, externals);
     GameObject* copy = nullptr;
     {
         BuildScope scope(*this);
-        copy = SceneLoader::BuildCopy(data, externals, parent);
+        copy = Builder().BuildCopy(original, parent);
         if (!parent) {
             copy->transform()->SetPosition(original->transform()->position());
             copy->transform()->SetRotation(original->transform()->rotation());
@@ -95,7 +102,7 @@ GameObject* World::InstantiatePrefab(const std::string& resourcePath, GameObject
     GameObject* made = nullptr;
     {
         BuildScope scope(*this);
-        made = SceneLoader::LoadPrefab(resourcePath, parent);
+        made = Builder().BuildPrefab(resourcePath, parent);
     }
     AwakeTree({made});
     return made;
@@ -205,7 +212,7 @@ void World::BuildScene(const std::string& nameOrPath, bool isFile) {
     std::vector<GameObject*> made;
     {
         BuildScope scope(*this);
-        made = SceneLoader::LoadSceneFile(file);
+        made = Builder().BuildScene(file);
     }
     sceneName_ = isFile ? file.stem().string() : nameOrPath;
     AwakeTree(made);

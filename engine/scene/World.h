@@ -8,6 +8,8 @@
 
 namespace engine {
 
+class SceneBuilder;
+
 // Every live scene object, their lifecycle, and scene loading. There is one world per program run
 // (World::Get()); tests start from a clean one with World::Reset().
 //
@@ -19,6 +21,8 @@ public:
     // Destroys everything, survivors included, for tests and exit. The objects' OnDisable/OnDestroy
     // run (so they take their listeners off long-lived buses); no scene is loaded afterwards.
     static void Reset();
+    // What turns scene files, templates and copies into objects (the JSON reader installs itself).
+    static void SetBuilder(SceneBuilder& builder);
 
     // A new, active root object. Its components are created as they are added.
     GameObject* CreateObject(const std::string& name, GameObject* parent = nullptr);

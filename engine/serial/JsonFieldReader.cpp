@@ -5,7 +5,7 @@
 #include <limits>
 
 #include "engine/resources/Resources.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

@@ -7,7 +7,7 @@
 #include "engine/scene/World.h"
 #include "engine/serial/FieldRangeError.h"
 #include "engine/serial/JsonFieldReader.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/input/InputActionControl.h"
 
 #include "engine/resources/Resources.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 using engine::InputAction;
 

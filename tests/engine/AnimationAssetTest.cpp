@@ -2,7 +2,7 @@
 
 #include "engine/animation/AnimationClip.h"
 #include "engine/animation/AnimatorController.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 #include "tests/engine/AnimTestSupport.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputActionAsset.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {

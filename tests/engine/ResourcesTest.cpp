@@ -2,7 +2,7 @@
 
 #include "engine/resources/Resources.h"
 #include "engine/scene/Layers.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 #include "tests/engine/SceneProbe.h"
 
 namespace scenetest {

@@ -1,6 +1,6 @@
 #include <gmock/gmock.h>
 
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 #include "tests/engine/SceneFixture.h"
 
 namespace scenetest {

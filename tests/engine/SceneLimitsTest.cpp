@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/resources/Resources.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 #include "tests/TestFiles.h"
 #include "tests/engine/SceneFixture.h"
 

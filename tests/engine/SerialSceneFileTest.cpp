@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "engine/scene/Layers.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 #include "engine/serial/SceneWriter.h"
 #include "tests/engine/SceneFixture.h"
 

@@ -3,7 +3,7 @@
 #include <set>
 
 #include "engine/data/CsvTable.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Random.h"
 #include "game/core/DEF.h"

@@ -7,7 +7,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
-#include "engine/serial/SceneError.h"
+#include "engine/resources/SceneError.h"
 #include "game/input/InputActionControl.h"
 
 namespace {
