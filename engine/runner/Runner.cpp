@@ -1,11 +1,14 @@
 #include "engine/runner/Runner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <fstream>
 #include <iostream>
+#include <optional>
 
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/audio/AudioSource.h"
@@ -17,6 +20,7 @@
 #include "engine/render/Video.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/runner/InputScriptPlayer.h"
+#include "engine/runner/StopSignals.h"
 #include "engine/runner/Trace.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
@@ -39,16 +43,21 @@ void InstallEngineHooks() {
     AudioSource::InstallFrameHook();
 }
 
-void WriteDump(const std::string& path) {
+// Returns an empty string or why the dump could not be written.
+std::string WriteDump(const std::string& path) {
     nlohmann::json dump = {{"scene", World::Get().sceneName()},
                            {"frame", Time::frameCount()},
                            {"t", Time::time()},
                            {"unscaledTime", Time::unscaledTime()},
                            {"store", KeyValueStore::Main().ToJson()},
                            {"state", Trace::State()}};
+    errno = 0;
     std::ofstream out(path, std::ios::trunc);
     out << dump.dump(2) << '\n';
-    if (!out) Log::Write("Could not write the dump file " + path);
+    // A full disk shows only when the buffer goes out, at the close.
+    out.close();
+    if (!out.fail()) return "";
+    return errno ? std::strerror(errno) : "the write failed";
 }
 
 bool BudgetSpent(const RunOptions& o, long long frames) {
@@ -71,22 +80,36 @@ public:
         else World::Get().LoadSceneNow(options_.scene.empty() ? first : options_.scene, false);
         Loop();
         Close();
-        return 0;
+        return writeFailed_ ? 1 : 0;
     }
 
     void Close() {
         if (closed_) return;
         closed_ = true;
-        if (!options_.dump.empty()) WriteDump(options_.dump);
+        if (!options_.dump.empty())
+            if (std::string why = WriteDump(options_.dump); !why.empty()) WriteFailed("the dump", options_.dump, why);
         KeyValueStore::Main().Save();
         World::Reset();
         Video::Close();
-        Trace::Close();
+        if (!Trace::Close()) WriteFailed("the trace", options_.trace, "a record could not be written");
     }
 
 private:
+    // A file the run was asked to write and could not: said on the terminal, and the run fails.
+    void WriteFailed(const std::string& what, const std::string& path, const std::string& why) {
+        writeFailed_ = true;
+        Log::Write("Could not write " + what + " " + path + ": " + why);
+    }
+
+    void SaveScreenshot() {
+        if (!Video::SaveScreenshot(options_.screenshot))
+            WriteFailed("the screenshot", options_.screenshot, "nothing was saved");
+    }
+
     void OpenStoreAndTrace() {
-        std::string prefDir = options_.store.empty() ? backend::PrefPath::Folder() : options_.store;
+        StopSignals::Install();
+        prefDir_ = options_.store.empty() ? backend::PrefPath::Folder() : options_.store;
+        const std::string& prefDir = prefDir_;
         Log::OpenFile(prefDir);
         Trace::Open(options_.trace);
         Log::AddSink([](const std::string& line) { Trace::Log(line); });
@@ -104,6 +127,7 @@ private:
         video.width = options_.windowWidth;
         video.height = options_.windowHeight;
         video.fullscreen = options_.fullscreen;
+        video.cacheFolder = prefDir_ + "/cache";
         Video::Open(video);
         InstallEngineHooks();
         // Headless runs draw only the frame a screenshot asks for: a 1080p software frame costs
@@ -111,13 +135,24 @@ private:
         if (!options_.headless) Video::InstallFrameHook();
         else if (!options_.screenshot.empty()) shotFrame_ = ScreenshotFrame();
         if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
+        if (auto length = RunLength()) script_.RejectLinesAfter(*length);
+    }
+
+    // Seconds the run lasts, when the command line fixes it (a window run of N frames lasts as long
+    // as its frames take).
+    std::optional<double> RunLength() const {
+        if (options_.seconds) return *options_.seconds;
+        if (!options_.headless) return std::nullopt;
+        if (options_.frames) return static_cast<double>(*options_.frames) * options_.fixedDt;
+        if (options_.screenshotFrame > 0) return static_cast<double>(options_.screenshotFrame) * options_.fixedDt;
+        return std::nullopt;
     }
 
     void Loop() {
         using Clock = std::chrono::steady_clock;
         auto last = Clock::now();
         long long frames = 0;
-        while (!BudgetSpent(options_, frames) && !Video::QuitRequested()) {
+        while (!BudgetSpent(options_, frames) && !Video::QuitRequested() && !StopSignals::received()) {
             float dt = options_.fixedDt;
             if (!options_.headless) {
                 auto now = Clock::now();
@@ -132,11 +167,14 @@ private:
             if (drawHeadless) FrameLoop::RemoveHook("draw");
             ++frames;
             if (options_.sampleEvery > 0 && frames % options_.sampleEvery == 0) Trace::Sample();
-            if (!options_.screenshot.empty() && frames == options_.screenshotFrame)
-                Video::SaveScreenshot(options_.screenshot);
+            if (!options_.screenshot.empty() && frames == options_.screenshotFrame) SaveScreenshot();
             if (!options_.headless) Video::Present();
         }
-        if (!options_.screenshot.empty() && options_.screenshotFrame < 0) Video::SaveScreenshot(options_.screenshot);
+        if (!options_.screenshot.empty() && options_.screenshotFrame < 0) SaveScreenshot();
+        if (!options_.screenshot.empty() && options_.screenshotFrame > 0 && frames < options_.screenshotFrame)
+            WriteFailed("the screenshot", options_.screenshot,
+                        "the run ended at frame " + std::to_string(frames) + ", before frame " +
+                            std::to_string(options_.screenshotFrame));
     }
 
     // The frame a headless screenshot is taken of: the one asked for, or the last one of the budget.
@@ -151,6 +189,8 @@ private:
     InputScriptPlayer script_;
     long long shotFrame_ = 0;
     bool closed_ = false;
+    bool writeFailed_ = false;
+    std::string prefDir_;
 };
 
 }  // namespace
