@@ -120,6 +120,7 @@ void KeyValueStore::Load(const std::string& dir) {
     directory_ = dir;
     values_.clear();
     stuckDamaged_.clear();
+    damagedFile_.clear();
     std::error_code error;
     if (!fs::exists(FilePath(), error)) return;
     LoadFrom(FilePath());
@@ -151,10 +152,12 @@ void KeyValueStore::SetAside(const std::string& path, const std::string& reason)
     std::string error = MoveAside(path, aside);
     if (!error.empty()) {
         stuckDamaged_ = path;
+        damagedFile_ = path;
         Log::Write("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" + error +
                    "); started from defaults and will not save over it");
         return;
     }
+    damagedFile_ = aside;
     Log::Write("Save file " + path + " is damaged (" + reason + "); kept it as " + aside +
                " and started from defaults");
 }
