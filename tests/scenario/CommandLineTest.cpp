@@ -1,12 +1,11 @@
 #include <gtest/gtest.h>
-
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <unistd.h>
 
 #include "tests/TestFiles.h"
 
@@ -16,15 +15,18 @@ namespace fs = std::filesystem;
 // check that lets a bad value through shows as a failed test rather than a suite that never ends.
 namespace {
 
-std::string Demo() { return std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Demo.json"; }
+std::string Demo() {
+    return std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Demo.json";
+}
 
 constexpr int kKilledByTimeout = 124;
 
 class CommandLine : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
-        dir_ = fs::temp_directory_path() / ("homeward-cli-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+        dir_ = fs::temp_directory_path() /
+               ("homeward-cli-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
         fs::remove_all(dir_);
         fs::create_directories(dir_ / "store");
     }
@@ -35,9 +37,9 @@ protected:
 
     // Exit code of `homeward --headless --store DIR/store --scene-file Demo ARGS`; its stderr in err_.
     int Run(const std::string& args, const std::string& environment = "") {
-        std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " timeout 120 " + HOMEWARD_BINARY +
-                          " --headless --store " + (dir_ / "store").string() + " " + args + " 2>" +
-                          (dir_ / "stderr.txt").string();
+        std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " timeout 120 " +
+                          HOMEWARD_BINARY + " --headless --store " + (dir_ / "store").string() + " " + args +
+                          " 2>" + (dir_ / "stderr.txt").string();
         int status = std::system(cmd.c_str());
         err_ = ReadFile(dir_ / "stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -64,18 +66,19 @@ TEST_P(CommandLineRefuses, ABadValueWithAClearErrorBeforeTheRunStarts) {
     EXPECT_FALSE(fs::exists(dir_ / "store" / "store.json")) << "a refused run must not start";
 }
 
-INSTANTIATE_TEST_SUITE_P(Sizes, CommandLineRefuses,
-                         ::testing::Values(Refused{"SecondsNan", "--seconds nan", "--seconds"},
-                                           Refused{"SecondsInfinite", "--seconds inf", "--seconds"},
-                                           Refused{"SecondsNegative", "--seconds -1", "--seconds"},
-                                           Refused{"SecondsAboveTheLimit", "--seconds 1e7", "--seconds"},
-                                           Refused{"SecondsNotANumber", "--seconds 2x", "--seconds"},
-                                           Refused{"FixedDtNan", "--fixed-dt nan --frames 5", "--fixed-dt"},
-                                           Refused{"FixedDtInfinite", "--fixed-dt -inf --frames 5", "--fixed-dt"},
-                                           Refused{"WindowHuge", "--window 30000x30000 --frames 5", "--window"},
-                                           Refused{"WindowTooWide", "--window 7681x4320 --frames 5", "--window"},
-                                           Refused{"WindowTooTall", "--window 1920x4321 --frames 5", "--window"}),
-                         [](const ::testing::TestParamInfo<Refused>& refused) { return std::string(refused.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Sizes, CommandLineRefuses,
+    ::testing::Values(Refused{"SecondsNan", "--seconds nan", "--seconds"},
+                      Refused{"SecondsInfinite", "--seconds inf", "--seconds"},
+                      Refused{"SecondsNegative", "--seconds -1", "--seconds"},
+                      Refused{"SecondsAboveTheLimit", "--seconds 1e7", "--seconds"},
+                      Refused{"SecondsNotANumber", "--seconds 2x", "--seconds"},
+                      Refused{"FixedDtNan", "--fixed-dt nan --frames 5", "--fixed-dt"},
+                      Refused{"FixedDtInfinite", "--fixed-dt -inf --frames 5", "--fixed-dt"},
+                      Refused{"WindowHuge", "--window 30000x30000 --frames 5", "--window"},
+                      Refused{"WindowTooWide", "--window 7681x4320 --frames 5", "--window"},
+                      Refused{"WindowTooTall", "--window 1920x4321 --frames 5", "--window"}),
+    [](const ::testing::TestParamInfo<Refused>& refused) { return std::string(refused.param.name); });
 
 TEST_F(CommandLine, AFractionOfASecondIsAValidLength) {
     ASSERT_EQ(RunDemo("--seconds 0.25 --dump " + (dir_ / "dump.json").string()), 0) << err_;
@@ -83,9 +86,11 @@ TEST_F(CommandLine, AFractionOfASecondIsAValidLength) {
 }
 
 TEST_F(CommandLine, AnInputLineTimedAfterTheEndOfTheRunIsAnErrorNamingItsFileAndLine) {
-    WriteFile(dir_ / "input.txt", "0.5 key down D\n# the walk ends with the run\n1 key up D\n1.5 key down A\n");
+    WriteFile(dir_ / "input.txt",
+              "0.5 key down D\n# the walk ends with the run\n1 key up D\n1.5 key down A\n");
     std::string script = " --input-script " + (dir_ / "input.txt").string();
-    for (std::string length : {std::string("--frames 60"), std::string("--seconds 1"), "--screenshot " + (dir_ / "shot.png").string() + "@60"}) {
+    for (std::string length : {std::string("--frames 60"), std::string("--seconds 1"),
+                               "--screenshot " + (dir_ / "shot.png").string() + "@60"}) {
         SCOPED_TRACE(length);
         EXPECT_NE(RunDemo(length + script), 0);
         EXPECT_NE(err_.find("input.txt:4:"), std::string::npos) << err_;
@@ -109,7 +114,8 @@ class RunThatCannotWrite : public CommandLine, public ::testing::WithParamInterf
 TEST_P(RunThatCannotWrite, SaysSoOnTheTerminalAndFails) {
     WriteFile(dir_ / "afile", "a file, not a folder");
     fs::create_directories(dir_ / "afolder");
-    fs::path path = fs::path(GetParam().path).is_absolute() ? fs::path(GetParam().path) : dir_ / GetParam().path;
+    fs::path path =
+        fs::path(GetParam().path).is_absolute() ? fs::path(GetParam().path) : dir_ / GetParam().path;
     std::string target = path.string();
     int code = RunDemo(std::string(GetParam().option) + " " + target + GetParam().extra + " --frames 5");
     EXPECT_NE(code, 0);
@@ -118,20 +124,22 @@ TEST_P(RunThatCannotWrite, SaysSoOnTheTerminalAndFails) {
     EXPECT_NE(err_.find(shown), std::string::npos) << err_;
 }
 
-INSTANTIATE_TEST_SUITE_P(Files, RunThatCannotWrite,
-                         ::testing::Values(Unwritable{"DumpOnAFullDisk", "--dump", "/dev/full", ""},
-                                           Unwritable{"TraceOnAFullDisk", "--trace", "/dev/full", ""},
-                                           Unwritable{"ScreenshotOnAFullDisk", "--screenshot", "/dev/full", ""},
-                                           Unwritable{"DumpUnderAFile", "--dump", "afile/dump.json", ""},
-                                           Unwritable{"TraceUnderAFile", "--trace", "afile/trace.jsonl", ""},
-                                           Unwritable{"ScreenshotUnderAFile", "--screenshot", "afile/shot.png", ""},
-                                           Unwritable{"DumpOverAFolder", "--dump", "afolder", ""},
-                                           Unwritable{"ScreenshotOfAFrameAfterTheEnd", "--screenshot", "shot.png", "@50"}),
-                         [](const ::testing::TestParamInfo<Unwritable>& file) { return std::string(file.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Files, RunThatCannotWrite,
+    ::testing::Values(Unwritable{"DumpOnAFullDisk", "--dump", "/dev/full", ""},
+                      Unwritable{"TraceOnAFullDisk", "--trace", "/dev/full", ""},
+                      Unwritable{"ScreenshotOnAFullDisk", "--screenshot", "/dev/full", ""},
+                      Unwritable{"DumpUnderAFile", "--dump", "afile/dump.json", ""},
+                      Unwritable{"TraceUnderAFile", "--trace", "afile/trace.jsonl", ""},
+                      Unwritable{"ScreenshotUnderAFile", "--screenshot", "afile/shot.png", ""},
+                      Unwritable{"DumpOverAFolder", "--dump", "afolder", ""},
+                      Unwritable{"ScreenshotOfAFrameAfterTheEnd", "--screenshot", "shot.png", "@50"}),
+    [](const ::testing::TestParamInfo<Unwritable>& file) { return std::string(file.param.name); });
 
 TEST_F(CommandLine, TheWrittenFilesOfAGoodRunAreThereAndItSucceeds) {
-    std::string files = " --dump " + (dir_ / "dump.json").string() + " --trace " + (dir_ / "trace.jsonl").string() +
-                        " --screenshot " + (dir_ / "shot.png").string() + "@3";
+    std::string files = " --dump " + (dir_ / "dump.json").string() + " --trace " +
+                        (dir_ / "trace.jsonl").string() + " --screenshot " + (dir_ / "shot.png").string() +
+                        "@3";
     ASSERT_EQ(RunDemo("--frames 5" + files), 0) << err_;
     EXPECT_FALSE(ReadFile(dir_ / "dump.json").empty());
     EXPECT_FALSE(ReadFile(dir_ / "trace.jsonl").empty());
@@ -144,7 +152,8 @@ TEST_F(CommandLine, PicturesAreCachedUnderTheStoreFolderAndNotInThePerUserOne) {
               0)
         << err_;
     int cached = 0;
-    for (const auto& entry : fs::directory_iterator(dir_ / "store" / "cache")) cached += entry.path().extension() == ".px";
+    for (const auto& entry : fs::directory_iterator(dir_ / "store" / "cache"))
+        cached += entry.path().extension() == ".px";
     EXPECT_GT(cached, 0);
     EXPECT_FALSE(fs::exists(dir_ / "home")) << "nothing may be written to the per-user folder";
 }

@@ -1,5 +1,4 @@
 #include <gtest/gtest.h>
-
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -18,17 +17,20 @@ namespace fs = std::filesystem;
 // writes its dump, where the default action would lose both.
 namespace {
 
-std::string Demo() { return std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Demo.json"; }
+std::string Demo() {
+    return std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Demo.json";
+}
 
 pid_t StartLongRun(const fs::path& dir) {
     pid_t pid = fork();
     if (pid != 0) return pid;
     setenv("SDL_VIDEODRIVER", "dummy", 1);
     setenv("SDL_AUDIODRIVER", "dummy", 1);
-    std::string store = (dir / "store").string(), trace = (dir / "trace.jsonl").string(), dump = (dir / "dump.json").string();
-    execl(HOMEWARD_BINARY, HOMEWARD_BINARY, "--headless", "--scene-file", Demo().c_str(), "--seconds", "100000", "--store",
-          store.c_str(), "--trace", trace.c_str(), "--dump", dump.c_str(), "--language", "ja", "--sample-every", "1",
-          static_cast<char*>(nullptr));
+    std::string store = (dir / "store").string(), trace = (dir / "trace.jsonl").string(),
+                dump = (dir / "dump.json").string();
+    execl(HOMEWARD_BINARY, HOMEWARD_BINARY, "--headless", "--scene-file", Demo().c_str(), "--seconds",
+          "100000", "--store", store.c_str(), "--trace", trace.c_str(), "--dump", dump.c_str(), "--language",
+          "ja", "--sample-every", "1", static_cast<char*>(nullptr));
     _exit(127);
 }
 
@@ -45,7 +47,8 @@ bool WaitUntilPlaying(const fs::path& trace) {
 class StopSignal : public ::testing::TestWithParam<int> {};
 
 TEST_P(StopSignal, EndsTheRunInOrderAndKeepsTheStoreAndTheDump) {
-    fs::path dir = fs::temp_directory_path() / ("homeward-signal-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
+    fs::path dir = fs::temp_directory_path() /
+                   ("homeward-signal-" + std::to_string(::getpid()) + "-" + std::to_string(GetParam()));
     fs::remove_all(dir);
     fs::create_directories(dir / "store");
     pid_t pid = StartLongRun(dir);
@@ -64,6 +67,8 @@ TEST_P(StopSignal, EndsTheRunInOrderAndKeepsTheStoreAndTheDump) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, StopSignal, ::testing::Values(SIGHUP, SIGQUIT, SIGTERM, SIGINT),
-                         [](const ::testing::TestParamInfo<int>& signal) { return std::string(sigabbrev_np(signal.param)); });
+                         [](const ::testing::TestParamInfo<int>& signal) {
+                             return std::string(sigabbrev_np(signal.param));
+                         });
 
 }  // namespace
