@@ -121,7 +121,20 @@ private:
         World::Get().SetSceneLoadedListener([](const std::string& name) { Trace::Scene(name); });
     }
 
+    // The command line checks --window; a stored resolution reaches here unchecked, and one past what a
+    // window can be fails inside the video driver. The window then takes its own default size.
+    void DropOversizedWindow() {
+        if (options_.windowWidth <= RunOptions::kMaxWindowWidth && options_.windowHeight <= RunOptions::kMaxWindowHeight &&
+            options_.windowWidth >= 0 && options_.windowHeight >= 0)
+            return;
+        Log::Write("Ignored the stored window size " + std::to_string(options_.windowWidth) + "x" +
+                   std::to_string(options_.windowHeight) + ": at most " + std::to_string(RunOptions::kMaxWindowWidth) + "x" +
+                   std::to_string(RunOptions::kMaxWindowHeight));
+        options_.windowWidth = options_.windowHeight = 0;
+    }
+
     void OpenVideoAndInput() {
+        DropOversizedWindow();
         VideoOptions video;
         video.headless = options_.headless;
         video.width = options_.windowWidth;

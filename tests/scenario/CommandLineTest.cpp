@@ -80,6 +80,18 @@ INSTANTIATE_TEST_SUITE_P(
                       Refused{"WindowTooTall", "--window 1920x4321 --frames 5", "--window"}),
     [](const ::testing::TestParamInfo<Refused>& refused) { return std::string(refused.param.name); });
 
+TEST_F(CommandLine, AStoredWindowSizeBeyondTheLimitIsIgnoredWithALine) {
+    WriteFile(dir_ / "store" / "store.json", R"({"ResolutionWidth": 30000, "ResolutionHeight": 30000, "FullScreen": 0})");
+    // Without --headless: only a windowed run reads the stored resolution.
+    std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " + std::string(HOMEWARD_BINARY) +
+                      " --store " + (dir_ / "store").string() + " --scene-file " + Demo() + " --frames 3 2>" +
+                      (dir_ / "stderr.txt").string();
+    int status = std::system(cmd.c_str());
+    err_ = ReadFile(dir_ / "stderr.txt");
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << err_;
+    EXPECT_NE(err_.find("Ignored the stored window size 30000x30000"), std::string::npos) << err_;
+}
+
 TEST_F(CommandLine, AFractionOfASecondIsAValidLength) {
     ASSERT_EQ(RunDemo("--seconds 0.25 --dump " + (dir_ / "dump.json").string()), 0) << err_;
     EXPECT_NE(ReadFile(dir_ / "dump.json").find("\"frame\": 15"), std::string::npos);
