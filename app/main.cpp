@@ -1,12 +1,32 @@
 // The one executable: plays the game in a window, or runs it headless for tests and automation.
 #include <CLI/CLI.hpp>
+#include <cmath>
+#include <cstdlib>
 #include <iostream>
+#include <sstream>
 
 #include "engine/log/Log.h"
 #include "engine/runner/Runner.h"
 #include "game/flow/GameBoot.h"
 
 namespace {
+
+// A number within [low, high]. CLI11's own range checks let "nan" through (every comparison with it
+// is false), and a run of "nan" seconds never ends.
+CLI::Validator FiniteIn(double low, double high) {
+    std::ostringstream bounds;
+    bounds << "[" << low << " - " << high << "]";
+    std::string range = bounds.str();
+    return CLI::Validator(
+        [low, high, range](std::string& text) -> std::string {
+            char* end = nullptr;
+            double value = std::strtod(text.c_str(), &end);
+            if (text.empty() || *end != '\0' || !std::isfinite(value)) return "expected a number, got '" + text + "'";
+            if (value < low || value > high) return "Value " + text + " not in range " + range;
+            return "";
+        },
+        "NUMBER in " + range);
+}
 
 // "--screenshot shot.png@120" saves frame 120; without "@FRAME" the last frame.
 bool ParseScreenshot(const std::string& value, engine::RunOptions& o) {
@@ -33,7 +53,8 @@ bool ParseWindow(const std::string& value, engine::RunOptions& o) {
     } catch (const std::exception&) {
         return false;
     }
-    return o.windowWidth >= 64 && o.windowHeight >= 36;
+    return o.windowWidth >= 64 && o.windowHeight >= 36 && o.windowWidth <= engine::RunOptions::kMaxWindowWidth &&
+           o.windowHeight <= engine::RunOptions::kMaxWindowHeight;
 }
 
 }  // namespace
@@ -50,9 +71,10 @@ int main(int argc, char** argv) {
     auto* sceneOpt = app.add_option("--scene", o.scene, "Scene to start in, by name (e.g. Level1)");
     app.add_option("--scene-file", o.sceneFile, "Scene to start in, by file")->excludes(sceneOpt)->check(CLI::ExistingFile);
     app.add_flag("--headless", o.headless, "No window and no sound device; fixed frame time");
-    auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after this many seconds")->check(CLI::PositiveNumber);
+    auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after this many seconds")
+                           ->check(FiniteIn(engine::RunOptions::kMinSeconds, engine::RunOptions::kMaxSeconds));
     app.add_option("--frames", frames, "Stop after this many frames")->check(CLI::PositiveNumber)->excludes(secondsOpt);
-    app.add_option("--fixed-dt", o.fixedDt, "Seconds per simulation step (default 1/60)")->check(CLI::Range(0.001, 0.1));
+    app.add_option("--fixed-dt", o.fixedDt, "Seconds per simulation step (default 1/60)")->check(FiniteIn(0.001, 0.1));
     app.add_option("--seed", o.seed, "Seed of every random source");
     app.add_option("--input-script", o.inputScript, "Timed input, one event a line")->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Write a JSON-lines trace of events, logs, scenes and samples");
@@ -80,7 +102,8 @@ int main(int argc, char** argv) {
         return 2;
     }
     if (!window.empty() && !ParseWindow(window, o)) {
-        std::cerr << "--window: expected WxH such as 1280x720, got '" << window << "'\n";
+        std::cerr << "--window: expected WxH such as 1280x720, from 64x36 up to " << engine::RunOptions::kMaxWindowWidth
+                  << "x" << engine::RunOptions::kMaxWindowHeight << ", got '" << window << "'\n";
         return 2;
     }
     return engine::Runner::Run(o, GameBoot::Setup);

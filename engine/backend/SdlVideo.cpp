@@ -3,7 +3,10 @@
 #include <SDL_image.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
+#include <cstdio>
+#include <cstring>
 #include <set>
 #include <thread>
 
@@ -32,7 +35,8 @@ VideoState& V() {
     return v;
 }
 
-std::filesystem::path CacheFolder() {
+std::filesystem::path CacheFolder(const VideoOptions& options) {
+    if (!options.cacheFolder.empty()) return options.cacheFolder;
     char* pref = SDL_GetPrefPath("Homeward", "homeward");
     if (!pref) return {};
     std::filesystem::path folder = std::filesystem::path(pref) / "cache";
@@ -46,6 +50,20 @@ void PublishScreen() {
     v.renderer->UpdateLetterbox();
     Screen::SetCurrent(v.renderer->width(), v.renderer->height(), SdlPlatform::Get().fullscreen());
     v.renderer->textures().Trim();
+}
+
+// Returns an empty string or why the picture could not be written. The file is flushed and closed
+// here, because SDL_image does not report a write that a full disk refused.
+std::string WritePng(SDL_Surface* surface, const std::string& path) {
+    std::FILE* file = std::fopen(path.c_str(), "wb");
+    if (!file) return std::strerror(errno);
+    SDL_RWops* rw = SDL_RWFromFP(file, SDL_FALSE);
+    std::string error;
+    if (!rw || IMG_SavePNG_RW(surface, rw, 0) != 0) error = SDL_GetError();
+    if (rw) SDL_RWclose(rw);
+    if ((std::fflush(file) != 0 || std::ferror(file)) && error.empty()) error = std::strerror(errno);
+    if (std::fclose(file) != 0 && error.empty()) error = std::strerror(errno);
+    return error;
 }
 
 std::vector<Resolution> DisplayResolutions() {
@@ -70,7 +88,7 @@ void OpenWindowed(const VideoOptions& options) {
     int h = options.height > 0 ? options.height : fullscreen ? desktop.h : std::min(720, desktop.h);
     SDL_Window* window = platform.OpenWindow("Homeward in the Rain", w, h, fullscreen);
     if (!window) return;
-    V().renderer = SdlRenderer::ForWindow(window, options.vsync, CacheFolder());
+    V().renderer = SdlRenderer::ForWindow(window, options.vsync, CacheFolder(options));
     if (desktop.refresh_rate > 0) V().framePeriod = 1.0 / desktop.refresh_rate;
     platform.onResized = PublishScreen;
     Screen::SetDriver({[](int rw, int rh, bool fs) {
@@ -85,7 +103,7 @@ void OpenWindowed(const VideoOptions& options) {
 void OpenOffscreen(const VideoOptions& options) {
     int w = options.width > 0 ? options.width : 1920;
     int h = options.height > 0 ? options.height : 1080;
-    V().renderer = SdlRenderer::Offscreen(w, h, CacheFolder());
+    V().renderer = SdlRenderer::Offscreen(w, h, CacheFolder(options));
     Screen::SetDriver({});
 }
 
@@ -157,10 +175,10 @@ bool SdlVideo::SaveScreenshot(const std::string& path) {
     if (!s) return false;
     std::error_code ec;
     if (auto parent = std::filesystem::path(path).parent_path(); !parent.empty()) std::filesystem::create_directories(parent, ec);
-    bool ok = IMG_SavePNG(s, path.c_str()) == 0;
+    std::string error = WritePng(s, path);
     SDL_FreeSurface(s);
-    if (!ok) Log::Fault("Cannot write screenshot " + path + ": " + SDL_GetError());
-    return ok;
+    if (!error.empty()) Log::Fault("Cannot write screenshot " + path + ": " + error);
+    return error.empty();
 }
 
 Vec2 SdlVideo::WindowToGame(float x, float y) {

@@ -8,6 +8,7 @@
 #include <cstring>
 #include <fstream>
 #include <regex>
+#include <vector>
 
 #include "engine/backend/SdlTexture.h"
 #include "engine/log/Log.h"
@@ -50,6 +51,18 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
     return argb;
 }
 
+// Use times are set from the clock rather than left to the file system, whose stamps move in ticks:
+// two pictures cached in one tick would tie for the oldest.
+void StampUsed(const std::filesystem::path& file) {
+    std::error_code ec;
+    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
+}
+
+bool IsCacheFile(const std::filesystem::directory_entry& entry) {
+    std::error_code ec;
+    return entry.path().extension() == ".px" && entry.is_regular_file(ec);
+}
+
 std::filesystem::path FileOf(const std::string& path) { return Resources::Find(path, {".svg", ".png"}); }
 
 // A rain streak: a line `thickness` pixels wide from the top of the picture to its bottom, reaching
@@ -86,6 +99,49 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFol
         std::error_code ec;
         std::filesystem::create_directories(diskFolder_, ec);
         if (ec) diskFolder_.clear();
+    }
+    CountDisk();
+    if (diskBytes_ > diskLimit_) EvictOldest();
+}
+
+void TextureCache::SetDiskLimit(std::uintmax_t bytes) {
+    diskLimit_ = bytes;
+    if (diskBytes_ > diskLimit_) EvictOldest();
+}
+
+void TextureCache::CountDisk() {
+    diskBytes_ = 0;
+    if (diskFolder_.empty()) return;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(diskFolder_, ec)) {
+        std::error_code sizeError;
+        if (!IsCacheFile(entry)) continue;
+        if (auto bytes = entry.file_size(sizeError); !sizeError) diskBytes_ += bytes;
+    }
+}
+
+void TextureCache::EvictOldest() {
+    struct Entry {
+        std::filesystem::file_time_type used;
+        std::filesystem::path file;
+        std::uintmax_t bytes;
+    };
+    std::vector<Entry> entries;
+    std::error_code ec;
+    for (const auto& entry : std::filesystem::directory_iterator(diskFolder_, ec)) {
+        std::error_code timeError, sizeError;
+        if (!IsCacheFile(entry)) continue;
+        Entry e{entry.last_write_time(timeError), entry.path(), entry.file_size(sizeError)};
+        if (!timeError && !sizeError) entries.push_back(e);
+    }
+    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
+    diskBytes_ = 0;
+    for (const Entry& e : entries) diskBytes_ += e.bytes;
+    // Down to three quarters, so the next few writes do not each walk the folder again.
+    for (const Entry& e : entries) {
+        if (diskBytes_ <= diskLimit_ / 4 * 3) break;
+        std::error_code removeError;
+        if (std::filesystem::remove(e.file, removeError)) diskBytes_ -= e.bytes;
     }
 }
 
@@ -227,6 +283,7 @@ SDL_Surface* TextureCache::ReadDisk(const std::string& key) {
         SDL_FreeSurface(s);
         return nullptr;
     }
+    StampUsed(DiskFile(key));
     return s;
 }
 
@@ -251,6 +308,10 @@ void TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) {
     }
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
+    if (ec) return;
+    StampUsed(file);
+    if (auto bytes = std::filesystem::file_size(file, ec); !ec) diskBytes_ += bytes;
+    if (diskBytes_ > diskLimit_) EvictOldest();
 }
 
 void TextureCache::Trim() {

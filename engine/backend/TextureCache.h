@@ -1,6 +1,7 @@
 #pragma once
 #include <SDL.h>
 
+#include <cstdint>
 #include <filesystem>
 #include <map>
 #include <string>
@@ -17,7 +18,8 @@ namespace engine::backend {
 // modification time), so a warm start rasterises nothing. PNGs load at their own size.
 // "builtin:white", "builtin:glow", "builtin:ring" and "builtin:disc" are small generated pictures for
 // effects; "builtin:streak:ACROSS:DOWN:THICK" is a rain streak, its sizes in tenths of a pixel.
-// Small pictures share atlas pages; large ones get a texture each.
+// Small pictures share atlas pages; large ones get a texture each. The disk cache is bounded: when a
+// write takes it past its limit, the pictures least recently used go until three quarters are left.
 class TextureCache {
 public:
     struct Stats {
@@ -27,7 +29,9 @@ public:
         int failures = 0;
     };
 
-    // `diskFolder` empty: memory only.
+    static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
+
+    // `diskFolder` empty: memory only. A folder already over the limit is trimmed at once.
     TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder);
 
     TexturePtr Get(const std::string& resourcePath, int width, int height);
@@ -37,6 +41,9 @@ public:
     void ClearMemory();
     const Stats& stats() const { return stats_; }
     const std::filesystem::path& diskFolder() const { return diskFolder_; }
+    // Bytes of pictures in the disk folder; a lower limit trims it at once.
+    void SetDiskLimit(std::uintmax_t bytes);
+    std::uintmax_t diskBytes() const { return diskBytes_; }
 
 private:
     TexturePtr OwnTexture(SDL_Surface* surface);
@@ -45,6 +52,8 @@ private:
     SDL_Surface* ReadDisk(const std::string& key);
     void WriteDisk(const std::string& key, SDL_Surface* surface);
     std::filesystem::path DiskFile(const std::string& key) const;
+    void CountDisk();
+    void EvictOldest();
 
     TextureMaker maker_;
     TextureAtlas atlas_;
@@ -52,6 +61,8 @@ private:
     std::map<std::string, TexturePtr> textures_;
     std::map<std::string, Vec2> sizes_;
     Stats stats_;
+    std::uintmax_t diskLimit_ = kDefaultDiskLimit;
+    std::uintmax_t diskBytes_ = 0;
 };
 
 }  // namespace engine::backend

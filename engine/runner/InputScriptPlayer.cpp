@@ -32,6 +32,17 @@ void InputScriptPlayer::Load(const std::string& path) {
     std::stable_sort(lines_.begin(), lines_.end(), [](const Line& a, const Line& b) { return a.time < b.time; });
 }
 
+void InputScriptPlayer::RejectLinesAfter(double seconds) const {
+    const Line* first = nullptr;
+    for (const Line& line : lines_)
+        if (line.time > seconds + 1e-6 && (!first || line.number < first->number)) first = &line;
+    if (!first) return;
+    std::ostringstream why;
+    why << path_ << ":" << first->number << ": at " << first->time << " s, after the run ends at " << seconds
+        << " s; it would never play";
+    throw std::runtime_error(why.str());
+}
+
 void InputScriptPlayer::Advance(double unscaledSeconds) {
     while (next_ < lines_.size() && lines_[next_].time <= unscaledSeconds + 1e-9) {
         const Line& line = lines_[next_++];

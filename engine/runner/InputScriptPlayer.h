@@ -10,6 +10,9 @@ class InputScriptPlayer {
 public:
     // Throws std::runtime_error naming the file and line on a malformed line.
     void Load(const std::string& path);
+    // Throws std::runtime_error naming the file and line of the first line timed after a run of
+    // `seconds`: it would never play, and a mistake in it would never be found.
+    void RejectLinesAfter(double seconds) const;
     // Applies every line whose time has come.
     void Advance(double unscaledSeconds);
     bool finished() const { return next_ >= lines_.size(); }

@@ -6,6 +6,13 @@ namespace engine {
 
 // What one run of the program does; filled from the command line.
 struct RunOptions {
+    // Beyond 8K the video driver fails (or the offscreen frame alone takes gigabytes).
+    static constexpr int kMaxWindowWidth = 7680;
+    static constexpr int kMaxWindowHeight = 4320;
+    // A run of more than about eleven days is a typing mistake, not a wish.
+    static constexpr double kMinSeconds = 0.001;
+    static constexpr double kMaxSeconds = 1e6;
+
     std::string scene;          // scene name under assets/Scenes
     std::string sceneFile;      // or a scene file anywhere
     bool headless = false;

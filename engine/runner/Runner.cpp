@@ -1,12 +1,15 @@
 #include "engine/runner/Runner.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstring>
 #include <exception>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <optional>
 #include <stdexcept>
 #include <vector>
 
@@ -16,6 +19,7 @@
 #include "engine/platform/VideoDevice.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/runner/InputScriptPlayer.h"
+#include "engine/runner/StopSignals.h"
 #include "engine/runner/Trace.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
@@ -28,16 +32,21 @@ namespace {
 // A window that was dragged or stalled must not make the simulation jump.
 constexpr float kMaxFrameTime = 0.1f;
 
-void WriteDump(const std::string& path) {
+// Returns an empty string or why the dump could not be written.
+std::string WriteDump(const std::string& path) {
     nlohmann::json dump = {{"scene", World::Get().sceneName()},
                            {"frame", Time::frameCount()},
                            {"t", Time::time()},
                            {"unscaledTime", Time::unscaledTime()},
                            {"store", KeyValueStore::Main().ToJson()},
                            {"state", Trace::State()}};
+    errno = 0;
     std::ofstream out(path, std::ios::trunc);
     out << dump.dump(2) << '\n';
-    if (!out) Log::Fault("Could not write the dump file " + path);
+    // A full disk shows only when the buffer goes out, at the close.
+    out.close();
+    if (!out.fail()) return "";
+    return errno ? std::strerror(errno) : "the write failed";
 }
 
 // A scene asked for by name must be one of the files under assets/Scenes; name them all when it is not.
@@ -80,22 +89,36 @@ public:
         }
         Loop();
         Close();
-        return 0;
+        return writeFailed_ ? 1 : 0;
     }
 
     void Close() {
         if (closed_) return;
         closed_ = true;
-        if (!options_.dump.empty()) WriteDump(options_.dump);
+        if (!options_.dump.empty())
+            if (std::string why = WriteDump(options_.dump); !why.empty()) WriteFailed("the dump", options_.dump, why);
         KeyValueStore::Main().Save();
         World::Reset();
         Platform::Current().video().Close();
-        Trace::Close();
+        if (!Trace::Close()) WriteFailed("the trace", options_.trace, "a record could not be written");
     }
 
 private:
+    // A file the run was asked to write and could not: said on the terminal, and the run fails.
+    void WriteFailed(const std::string& what, const std::string& path, const std::string& why) {
+        writeFailed_ = true;
+        Log::Fault("Could not write " + what + " " + path + ": " + why);
+    }
+
+    void SaveScreenshot() {
+        if (!Platform::Current().video().SaveScreenshot(options_.screenshot))
+            WriteFailed("the screenshot", options_.screenshot, "nothing was saved");
+    }
+
     void OpenStoreAndTrace() {
-        std::string prefDir = options_.store.empty() ? Platform::Current().PrefFolder() : options_.store;
+        StopSignals::Install();
+        prefDir_ = options_.store.empty() ? Platform::Current().PrefFolder() : options_.store;
+        const std::string& prefDir = prefDir_;
         Log::OpenFile(prefDir);
         Trace::Open(options_.trace);
         Log::AddSink([](const std::string& line) { Trace::Log(line); });
@@ -107,15 +130,40 @@ private:
         World::Get().SetSceneLoadedListener([](const std::string& name) { Trace::Scene(name); });
     }
 
+    // The command line checks --window; a stored resolution reaches here unchecked, and one past what a
+    // window can be fails inside the video driver. The window then takes its own default size.
+    void DropOversizedWindow() {
+        if (options_.windowWidth <= RunOptions::kMaxWindowWidth && options_.windowHeight <= RunOptions::kMaxWindowHeight &&
+            options_.windowWidth >= 0 && options_.windowHeight >= 0)
+            return;
+        Log::Fault("Ignored the stored window size " + std::to_string(options_.windowWidth) + "x" +
+                   std::to_string(options_.windowHeight) + ": at most " + std::to_string(RunOptions::kMaxWindowWidth) + "x" +
+                   std::to_string(RunOptions::kMaxWindowHeight));
+        options_.windowWidth = options_.windowHeight = 0;
+    }
+
     void OpenVideoAndInput() {
+        DropOversizedWindow();
         VideoOptions video;
         video.headless = options_.headless;
         video.width = options_.windowWidth;
         video.height = options_.windowHeight;
         video.fullscreen = options_.fullscreen;
+        video.cacheFolder = prefDir_ + "/cache";
         Platform::Current().video().Open(video);
         if (options_.headless && !options_.screenshot.empty()) shotFrame_ = ScreenshotFrame();
         if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
+        if (auto length = RunLength()) script_.RejectLinesAfter(*length);
+    }
+
+    // Seconds the run lasts, when the command line fixes it (a window run of N frames lasts as long
+    // as its frames take).
+    std::optional<double> RunLength() const {
+        if (options_.seconds) return *options_.seconds;
+        if (!options_.headless) return std::nullopt;
+        if (options_.frames) return static_cast<double>(*options_.frames) * options_.fixedDt;
+        if (options_.screenshotFrame > 0) return static_cast<double>(options_.screenshotFrame) * options_.fixedDt;
+        return std::nullopt;
     }
 
     void Loop() {
@@ -124,7 +172,7 @@ private:
         long long frames = 0;
         Platform& platform = Platform::Current();
         VideoDevice& video = platform.video();
-        while (!BudgetSpent(options_, frames) && !platform.QuitRequested()) {
+        while (!BudgetSpent(options_, frames) && !platform.QuitRequested() && !StopSignals::received()) {
             float dt = options_.fixedDt;
             if (!options_.headless) {
                 auto now = Clock::now();
@@ -139,11 +187,14 @@ private:
             ++frames;
             KeyValueStore::Main().SaveIfChanged();
             if (options_.sampleEvery > 0 && frames % options_.sampleEvery == 0) Trace::Sample();
-            if (!options_.screenshot.empty() && frames == options_.screenshotFrame)
-                video.SaveScreenshot(options_.screenshot);
+            if (!options_.screenshot.empty() && frames == options_.screenshotFrame) SaveScreenshot();
             if (!options_.headless) video.Present();
         }
-        if (!options_.screenshot.empty() && options_.screenshotFrame < 0) video.SaveScreenshot(options_.screenshot);
+        if (!options_.screenshot.empty() && options_.screenshotFrame < 0) SaveScreenshot();
+        if (!options_.screenshot.empty() && options_.screenshotFrame > 0 && frames < options_.screenshotFrame)
+            WriteFailed("the screenshot", options_.screenshot,
+                        "the run ended at frame " + std::to_string(frames) + ", before frame " +
+                            std::to_string(options_.screenshotFrame));
     }
 
     // The frame a headless screenshot is taken of: the one asked for, or the last one of the budget.
@@ -158,6 +209,8 @@ private:
     InputScriptPlayer script_;
     long long shotFrame_ = 0;
     bool closed_ = false;
+    bool writeFailed_ = false;
+    std::string prefDir_;
 };
 
 }  // namespace

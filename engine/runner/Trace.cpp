@@ -27,8 +27,12 @@ void Trace::Open(const std::string& path) {
     if (!out) throw std::runtime_error("cannot open trace file " + path);
 }
 
-void Trace::Close() {
-    if (out.is_open()) out.close();
+bool Trace::Close() {
+    if (!out.is_open()) return true;
+    out.close();
+    bool written = !out.fail();
+    out.clear();
+    return written;
 }
 
 bool Trace::enabled() { return out.is_open(); }

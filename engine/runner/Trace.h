@@ -12,7 +12,8 @@ class Trace {
 public:
     // Starts writing to `path`; an empty path turns the trace off. Throws std::runtime_error if it cannot be opened.
     static void Open(const std::string& path);
-    static void Close();
+    // False when a record could not be written (a full disk, a file that went away).
+    static bool Close();
     static bool enabled();
 
     static void Event(const std::string& name, const std::string& payload);

@@ -135,6 +135,7 @@ void KeyValueStore::Load(const std::string& dir) {
     values_.clear();
     changed_ = false;
     stuckDamaged_.clear();
+    damagedFile_.clear();
     std::error_code error;
     if (!fs::exists(FilePath(), error)) return;
     LoadFrom(FilePath());
@@ -182,10 +183,12 @@ void KeyValueStore::SetAside(const std::string& path, const std::string& reason)
     std::string error = MoveAside(path, aside);
     if (!error.empty()) {
         stuckDamaged_ = path;
+        damagedFile_ = path;
         Log::Fault("Save file " + path + " is damaged (" + reason + ") and could not be moved aside (" + error +
                    "); started from defaults and will not save over it");
         return;
     }
+    damagedFile_ = aside;
     Log::Fault("Save file " + path + " is damaged (" + reason + "); kept it as " + aside +
                " and started from defaults");
 }

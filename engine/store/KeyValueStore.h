@@ -44,6 +44,9 @@ class KeyValueStore {
     // Every key with its value, integers as numbers and strings as strings.
     nlohmann::json ToJson() const;
     const std::string& directory() const { return directory_; }
+    // The damaged save the last Load found: where it was kept aside, or its own path when it could
+    // not be moved. Empty when the save was sound (the game tells the player their progress reset).
+    const std::string& damagedFile() const { return damagedFile_; }
     std::string FilePath() const;
     // The temporary file a save writes first; its name holds the process id.
     std::string TempPath() const;
@@ -63,6 +66,7 @@ class KeyValueStore {
     // A damaged file that could not be moved aside yet.
     std::string stuckDamaged_;
     bool changed_ = false;
+    std::string damagedFile_;
 };
 
 }  // namespace engine

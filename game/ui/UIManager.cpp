@@ -6,6 +6,7 @@
 #include "engine/scene/World.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
+#include "game/ui/SaveResetNotice.h"
 
 HOMEWARD_COMPONENT(UIManager);
 
@@ -66,6 +67,7 @@ void UIManager::InitOnSceneLoad() {
     PanelObjects.clear();
     engine::GameObject* hud = engine::World::Get().Find("Panel_Main");
     if (Panel* panel = hud ? hud->GetComponent<Panel>() : nullptr) PanelObjects[PanelType::Panel_Main] = panel;
+    SaveResetNotice::ShowOnce(hud);
 }
 
 void UIManager::SetResolutionRatio() {

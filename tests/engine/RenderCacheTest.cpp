@@ -54,6 +54,36 @@ TEST(RenderSvgCache, ADamagedCacheFileIsRasterisedAgain) {
     EXPECT_EQ(r->textures().stats().rasterised, 1);
 }
 
+std::uintmax_t FolderBytes(const std::filesystem::path& dir) {
+    std::uintmax_t bytes = 0;
+    for (auto& f : std::filesystem::directory_iterator(dir)) bytes += f.file_size();
+    return bytes;
+}
+
+TEST(RenderSvgCache, TheDiskCacheStaysUnderItsLimitAndLetsTheLeastRecentlyUsedPicturesGo) {
+    auto dir = FreshFolder("homeward-svg-cache-bound");
+    const int widths[] = {70, 71, 72, 73};
+    {
+        auto r = backend::SdlRenderer::Offscreen(64, 64, dir);
+        for (int w : widths) ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", w, 85));
+    }
+    std::uintmax_t all = FolderBytes(dir);
+    auto r = backend::SdlRenderer::Offscreen(64, 64, dir);
+    EXPECT_EQ(r->textures().diskBytes(), all);
+    ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", 70, 85));  // the oldest, used again
+    // Room for three pictures: trimming leaves three quarters of that, two pictures.
+    r->textures().SetDiskLimit(all / 4 * 3);
+    EXPECT_LE(FolderBytes(dir), all / 4 * 3);
+    EXPECT_EQ(r->textures().diskBytes(), FolderBytes(dir));
+    r->textures().ClearMemory();
+    for (int w : {70, 73}) ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", w, 85));
+    EXPECT_EQ(r->textures().stats().diskHits, 3) << "the used picture and the newest one stay";
+    EXPECT_EQ(r->textures().stats().rasterised, 0);
+    // New pictures keep the folder under its limit.
+    for (int w : {80, 81, 82, 83}) ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", w, 85));
+    EXPECT_LE(FolderBytes(dir), all / 4 * 3);
+}
+
 TEST(RenderSvgCache, AMissingPictureIsNullAndReportedOnce) {
     auto r = backend::SdlRenderer::Offscreen(64, 64, {});
     EXPECT_FALSE(r->LoadPicture("Images/Demo/NoSuchPicture", 10, 10));
