@@ -7,55 +7,16 @@
 #include <sstream>
 
 #include "tests/scenario/HomewardRun.h"
+#include "tests/scenario/LevelScript.h"
 
 namespace {
 
 using nlohmann::json;
-
-constexpr double kWalkSpeed = 3;
-// Control starts when the bus has left, a little after four seconds; scripts begin after that.
-constexpr double kPlay = 5.0;
-
-// World x of a named object in a level file (the sum of the positions down the tree).
-std::optional<double> ObjectX(int level, const std::string& name) {
-    std::ifstream in(std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Level" + std::to_string(level) + ".json");
-    json scene = json::parse(in);
-    std::optional<double> found;
-    std::function<void(const json&, double)> walk = [&](const json& o, double parentX) {
-        double x = parentX + (o.contains("position") ? o["position"][0].get<double>() : 0.0);
-        if (!found && o.value("name", "") == name) found = x;
-        if (o.contains("children"))
-            for (const auto& c : o["children"]) walk(c, x);
-    };
-    for (const auto& o : scene["objects"]) walk(o, 0);
-    return found;
-}
-
-// The last sample taken at or before `t` seconds of game time.
-json StateAt(const HomewardRun& run, double t) {
-    json last;
-    for (const auto& s : run.Samples()) {
-        if (s["t"].get<double>() > t + 1e-6) break;
-        last = s["state"];
-    }
-    return last;
-}
-
-std::string Keys(std::initializer_list<std::pair<double, std::string>> lines) {
-    std::ostringstream out;
-    for (const auto& [t, line] : lines) out << t << " " << line << "\n";
-    return out.str();
-}
+using namespace level_script;
 
 std::string Press(double t, const std::string& key) {
     std::ostringstream out;
     out << t << " key down " << key << "\n" << t + 0.05 << " key up " << key << "\n";
-    return out.str();
-}
-
-std::string Args(int level, double seconds) {
-    std::ostringstream out;
-    out << "--scene Level" << level << " --seconds " << seconds << " --sample-every 6 --seed 3";
     return out.str();
 }
 
@@ -76,7 +37,7 @@ TEST_P(LevelScenario, TheIntroHandsOverControlOnce) {
 TEST_P(LevelScenario, TheFigureWalksMirrorsAndTakesThePosesOfItsLevel) {
     const int level = GetParam();
     HomewardRun run;
-    run.SetInputScript(Keys({{kPlay, "key down D"}, {kPlay + 2, "key up D"},
+    run.SetInputScript(Lines({{kPlay, "key down D"}, {kPlay + 2, "key up D"},
                              {kPlay + 2.5, "key down A"}, {kPlay + 3.5, "key up A"},
                              {kPlay + 4, "key down S"}, {kPlay + 4.5, "key up S"},
                              {kPlay + 5, "key down Q"}, {kPlay + 5.5, "key up Q"},
@@ -103,7 +64,7 @@ TEST_P(LevelScenario, HoldingTheUmbrellaLowInTheOpenFailsAfterTheRainRate) {
     const int level = GetParam();
     const double rainRate = level == 2 ? 0.25 : 0.15;
     HomewardRun run;
-    run.SetInputScript(Keys({{kPlay, "key down S"}}));
+    run.SetInputScript(Lines({{kPlay, "key down S"}}));
     ASSERT_EQ(run.Run(Args(level, kPlay + 1 / rainRate + 2)), 0) << run.stderrText();
     ASSERT_FALSE(StateAt(run, kPlay + 0.2)["inRoof"].get<bool>()) << "the figure must start in the open";
     ASSERT_TRUE(StateAt(run, kPlay + 0.2)["inPonding"].get<bool>());
@@ -123,7 +84,7 @@ TEST_P(LevelScenario, ARoofShieldsALoweredUmbrella) {
     ASSERT_TRUE(roof && start);
     const double walk = (*roof - *start) / kWalkSpeed;
     HomewardRun run;
-    run.SetInputScript(Keys({{kPlay, "key down D"}, {kPlay + walk, "key up D"}, {kPlay + walk + 0.2, "key down S"}}));
+    run.SetInputScript(Lines({{kPlay, "key down D"}, {kPlay + walk, "key up D"}, {kPlay + walk + 0.2, "key down S"}}));
     const double hold = 12;
     ASSERT_EQ(run.Run(Args(level, kPlay + walk + 0.2 + hold)), 0) << run.stderrText();
     json under = StateAt(run, kPlay + walk + 1);
@@ -146,8 +107,8 @@ TEST(LevelRestartScenario, AFailurePastACheckpointRestartsThereWithoutTheIntro) 
     const double atPoint = kPlay + walk;
     const double lower = atPoint + 10;            // the repair sequence is over by then
     const double failed = lower + 1 / 0.15 + 0.5;  // the meter has passed its capacity
-    std::string script = Keys({{kPlay, "key down D"}, {atPoint, "key up D"}}) + Press(atPoint + 0.5, "F") +
-                         Keys({{lower, "key down S"}, {failed + 1, "key up S"}}) + Press(failed + 2, "F") +
+    std::string script = Lines({{kPlay, "key down D"}, {atPoint, "key up D"}}) + Press(atPoint + 0.5, "F") +
+                         Lines({{lower, "key down S"}, {failed + 1, "key up S"}}) + Press(failed + 2, "F") +
                          Press(failed + 3, "F");
     HomewardRun run;
     run.SetInputScript(script);
@@ -203,7 +164,7 @@ TEST(LevelColdScenario, FiftySecondsOfColdFreezeTheFigureAndSixteenPressesFreeIt
 
 TEST(LevelColdScenario, TwirlingTheUmbrellaThaws) {
     HomewardRun run;
-    run.SetInputScript(Keys({{15, "key down T"}, {16, "key up T"}}));
+    run.SetInputScript(Lines({{15, "key down T"}, {16, "key up T"}}));
     ASSERT_EQ(run.Run(Args(3, 17)), 0) << run.stderrText();
     double before = StateAt(run, 15)["curFreezingValue"];
     json twirling = StateAt(run, 15.9);
@@ -221,7 +182,7 @@ TEST(LevelColdScenario, TwirlingTheUmbrellaThaws) {
 TEST(LevelTouchScenario, TheJoysticksDriveWalkingAndPoses) {
     // Centres of the move joystick (bottom left) and the umbrella joystick (bottom right) at 1920x1080.
     HomewardRun run;
-    run.SetInputScript(Keys({{kPlay, "touch down 0 230 745"}, {kPlay + 0.1, "touch move 0 380 745"},
+    run.SetInputScript(Lines({{kPlay, "touch down 0 230 745"}, {kPlay + 0.1, "touch move 0 380 745"},
                              {kPlay + 2, "touch up 0 380 745"},
                              {kPlay + 3, "touch down 1 1690 820"}, {kPlay + 3.1, "touch move 1 1690 950"},
                              {kPlay + 4, "touch up 1 1690 950"}}));
@@ -235,7 +196,7 @@ TEST(LevelTouchScenario, TheJoysticksDriveWalkingAndPoses) {
 
 TEST(LevelPadScenario, APlayStationPadWalksTheFigureAndLowersTheUmbrella) {
     HomewardRun run;
-    run.SetInputScript(Keys({{1, "pad connect ps"}, {kPlay, "pad axis leftx 1"}, {kPlay + 2, "pad axis leftx 0"},
+    run.SetInputScript(Lines({{1, "pad connect ps"}, {kPlay, "pad axis leftx 1"}, {kPlay + 2, "pad axis leftx 0"},
                              {kPlay + 2.5, "pad axis righty 1"}, {kPlay + 3.5, "pad axis righty 0"}}));
     ASSERT_EQ(run.Run(Args(1, kPlay + 4.5)), 0) << run.stderrText();
     EXPECT_NEAR(StateAt(run, kPlay + 2.1)["x"].get<double>() - StateAt(run, kPlay)["x"].get<double>(), 2 * kWalkSpeed,
@@ -247,7 +208,7 @@ TEST(LevelPadScenario, APlayStationPadWalksTheFigureAndLowersTheUmbrella) {
 
 TEST(LevelTouchScenario, OnADesktopTheMouseDragsTheMoveJoystick) {
     HomewardRun run;
-    run.SetInputScript(Keys({{kPlay, "mouse move 230 745"}, {kPlay + 0.05, "mouse down left 230 745"},
+    run.SetInputScript(Lines({{kPlay, "mouse move 230 745"}, {kPlay + 0.05, "mouse down left 230 745"},
                              {kPlay + 0.1, "mouse move 380 745"}, {kPlay + 2, "mouse up left 380 745"}}));
     ASSERT_EQ(run.Run(Args(1, kPlay + 3) + " --touch"), 0) << run.stderrText();
     EXPECT_GT(StateAt(run, kPlay + 2.5)["x"].get<double>() - StateAt(run, kPlay)["x"].get<double>(), 3.0);

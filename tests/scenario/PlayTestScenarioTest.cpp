@@ -9,48 +9,12 @@
 #include <sstream>
 
 #include "tests/scenario/HomewardRun.h"
+#include "tests/scenario/LevelScript.h"
 
 namespace {
 
 using nlohmann::json;
-
-constexpr double kPlay = 5.0;  // control has started by then
-constexpr double kWalkSpeed = 3;
-
-std::optional<double> ObjectX(int level, const std::string& name) {
-    std::ifstream in(std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Level" + std::to_string(level) + ".json");
-    json scene = json::parse(in);
-    std::optional<double> found;
-    std::function<void(const json&, double)> walk = [&](const json& o, double parentX) {
-        double x = parentX + (o.contains("position") ? o["position"][0].get<double>() : 0.0);
-        if (!found && o.value("name", "") == name) found = x;
-        if (o.contains("children"))
-            for (const auto& c : o["children"]) walk(c, x);
-    };
-    for (const auto& o : scene["objects"]) walk(o, 0);
-    return found;
-}
-
-json StateAt(const HomewardRun& run, double t) {
-    json last;
-    for (const auto& s : run.Samples()) {
-        if (s["t"].get<double>() > t + 1e-6) break;
-        last = s["state"];
-    }
-    return last;
-}
-
-std::string Lines(std::initializer_list<std::pair<double, std::string>> lines) {
-    std::ostringstream out;
-    for (const auto& [t, line] : lines) out << t << " " << line << "\n";
-    return out.str();
-}
-
-std::string Args(int level, double seconds) {
-    std::ostringstream out;
-    out << "--scene Level" << level << " --seconds " << seconds << " --sample-every 6 --seed 3";
-    return out.str();
-}
+using namespace level_script;
 
 // Walks to checkpoint 1 of `level` and uses it; returns the game time at which the repair is over.
 double UseFirstCheckpoint(int level, std::string& script) {
@@ -116,8 +80,9 @@ TEST_P(PlayTestStreetEnds, TheFigureStopsAtBothEndsOfTheStreet) {
     }
     EXPECT_NEAR(StateAt(run, kPlay + leftFor)["x"].get<double>(), left, 1e-3) << "held left, it waits at the end";
     EXPECT_LT(StateAt(run, kPlay + leftFor)["flip"].get<double>(), 0);
-    if (walksHome)
+    if (walksHome) {
         EXPECT_NEAR(run.dump()["state"]["x"].get<double>(), right, 1e-3) << "held right past home, it waits at the end";
+    }
     EXPECT_EQ(run.dump()["state"]["playerState"], "Normal");
 }
 

@@ -1,0 +1,46 @@
+#include "tests/scenario/LevelScript.h"
+
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+namespace level_script {
+
+using nlohmann::json;
+
+std::optional<double> ObjectX(int level, const std::string& name) {
+    std::ifstream in(std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Level" + std::to_string(level) + ".json");
+    json scene = json::parse(in);
+    std::optional<double> found;
+    std::function<void(const json&, double)> walk = [&](const json& o, double parentX) {
+        double x = parentX + (o.contains("position") ? o["position"][0].get<double>() : 0.0);
+        if (!found && o.value("name", "") == name) found = x;
+        if (o.contains("children"))
+            for (const auto& c : o["children"]) walk(c, x);
+    };
+    for (const auto& o : scene["objects"]) walk(o, 0);
+    return found;
+}
+
+json StateAt(const HomewardRun& run, double t) {
+    json last;
+    for (const auto& s : run.Samples()) {
+        if (s["t"].get<double>() > t + 1e-6) break;
+        last = s["state"];
+    }
+    return last;
+}
+
+std::string Args(int level, double seconds) {
+    std::ostringstream out;
+    out << "--scene Level" << level << " --seconds " << seconds << " --sample-every 6 --seed 3";
+    return out.str();
+}
+
+std::string Lines(std::initializer_list<std::pair<double, std::string>> lines) {
+    std::ostringstream out;
+    for (const auto& [t, line] : lines) out << t << " " << line << "\n";
+    return out.str();
+}
+
+}  // namespace level_script

@@ -1,0 +1,28 @@
+#pragma once
+#include <initializer_list>
+#include <optional>
+#include <string>
+#include <utility>
+
+#include <nlohmann/json.hpp>
+
+#include "tests/scenario/HomewardRun.h"
+
+// What scenario tests of the real levels share: where things stand in a level file, the sampled
+// state at a moment, and input scripts written as (time, line) pairs.
+namespace level_script {
+
+constexpr double kWalkSpeed = 3;
+// Control starts when the bus has left, a little after four seconds; scripts begin after that.
+constexpr double kPlay = 5.0;
+
+// World x of a named object in a level file (the sum of the positions down the tree).
+std::optional<double> ObjectX(int level, const std::string& name);
+// The last sample taken at or before `t` seconds of game time.
+nlohmann::json StateAt(const HomewardRun& run, double t);
+// "--scene LevelN --seconds S", sampled every 6 frames with a fixed seed.
+std::string Args(int level, double seconds);
+// "T LINE\n" for each pair, in order.
+std::string Lines(std::initializer_list<std::pair<double, std::string>> lines);
+
+}  // namespace level_script
