@@ -5,6 +5,7 @@
 #include "game/hazards/Car.h"
 #include "game/hazards/FireHydrant.h"
 #include "game/hazards/FireHydrant_Water.h"
+#include "game/player/Ice.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
@@ -115,4 +116,19 @@ TEST_F(PlayerCollisionTest, TurningTheUmbrellaToTheHydrantStopsTheSoakingAtOnce)
     Step();
     ASSERT_EQ(player->umbrellaState(), UmbrellaState::Right);
     EXPECT_FALSE(collision->inSplashing_particle);
+}
+
+// A slow frame runs several physics steps, and each step reports the ice again: the hint that the
+// umbrella is not wearing goes out once for the frame, not once a step.
+TEST_F(PlayerCollisionTest, OnIceTheWearingHintGoesOutOnceInAFrameOfSeveralPhysicsSteps) {
+    engine::GameObject* ice = Area("Ice_Test", collision->iceTag, 0);
+    ice->AddComponent<Ice>();
+    Step();
+    CountBool(DEF::Event_UmbrellaDurabilityReducing);
+    const float threeSteps = 3 * engine::Time::fixedDeltaTime();
+    for (int frame = 1; frame <= 4; ++frame) {
+        Step(threeSteps);
+        EXPECT_LE(counted, frame) << "frame " << frame;
+    }
+    EXPECT_GE(counted, 1);
 }
