@@ -55,6 +55,16 @@ void CollectWaterManager::Awake() {
     int level = ArchivesManager::CurrentLevel();
     if (level == 3) haveFreezing = true;
     perSecondCollectRain = rainRate[level - 1];
+    // The input, the figure and the spots ask the meter about the cold; they sit below it.
+    InputManager::frozenSolid = [this] { return IsFreezing(); };
+    PlayerController::frozenSolid = [this] { return IsFreezing(); };
+    PlayerController::gettingCold = [this] { return GettingFreezing(); };
+}
+
+void CollectWaterManager::OnDestroy() {
+    InputManager::frozenSolid = nullptr;
+    PlayerController::frozenSolid = nullptr;
+    PlayerController::gettingCold = nullptr;
 }
 
 void CollectWaterManager::Update() {

@@ -83,6 +83,7 @@ class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
   protected:
     void Awake() override;
     void Update() override;
+    void OnDestroy() override;
 
   private:
     void CheckGameOver();

@@ -5,23 +5,15 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/scene/GameObject.h"
 #include "engine/serial/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
-#include "game/flow/CollectWaterManager.h"
 #include "game/input/mobile/Button_Rotate.h"
 #include "game/input/mobile/PlatformManager.h"
 #include "game/input/mobile/VirtualJoystick_Move.h"
 #include "game/input/mobile/VirtualJoystick_Umbrella.h"
-#include "game/player/PlayerController.h"
-#include "game/player/PlayerStateManager.h"
-#include "game/ui/Panel.h"
-#include "game/ui/PanelType.h"
-#include "game/ui/Panel_Main.h"
-#include "game/ui/UIManager.h"
 
 HOMEWARD_COMPONENT(InputManager);
 
@@ -38,8 +30,7 @@ int Level() {
 }
 
 bool FacingRight() {
-    PlayerController* player = PlayerController::Require();
-    return !player || player->transform()->localScale().x > 0;
+    return !InputManager::facingRight || InputManager::facingRight();
 }
 
 bool RotateHeld() {
@@ -173,8 +164,7 @@ UmbrellaStruct InputManager::TouchUmbrellaState() const {
 }
 
 UmbrellaStruct InputManager::DisabledUmbrellaState() const {
-    PlayerStateManager* states = PlayerStateManager::Require();
-    bool onBench = states && states->state == PlayerState::OnBench;
+    bool onBench = seatedOnBench && seatedOnBench();
     if (!onBench || Level() <= 2 || engine::Time::timeScale() <= 0) return {};
     if (IsMobile()) return RotateHeld() ? UmbrellaStruct{UmbrellaState::Rotate, nullptr} : UmbrellaStruct{};
     if (Pressed(umbrellaRotateAction)) return {UmbrellaState::Rotate, umbrellaRotateAction};
@@ -213,8 +203,7 @@ engine::Vec2 InputManager::AnyPressValue() {
 }
 
 bool InputManager::CheckControl() {
-    CollectWaterManager* meter = CollectWaterManager::Instance();
-    return controlEnabled && !(meter && meter->IsFreezing());
+    return controlEnabled && !(frozenSolid && frozenSolid());
 }
 
 void InputManager::SetControl(bool isEnabled, bool isInteractive) {
@@ -229,10 +218,7 @@ void InputManager::SetControl(bool isEnabled, bool isInteractive) {
 }
 
 void InputManager::HideUI(bool isShow) {
-    UIManager* ui = UIManager::Instance();
-    Panel* panel = ui ? ui->GetPanel(PanelType::Panel_Main) : nullptr;
-    if (!panel) return;
-    if (auto* main = panel->gameObject()->GetComponent<Panel_Main>()) main->Fade(!isShow);
+    if (hideUI) hideUI(isShow);
 }
 
 void InputManager::OnMobileInteractiveButtonClick() {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <memory>
 
 #include "engine/math/Vec2.h"
@@ -46,6 +47,15 @@ class InputManager : public MonoSingleton<InputManager> {
 
     // A pending Interactive press from a touch button, seen by the next query only.
     bool _mobileInteractiveTriggered = false;
+
+    // What the parts above the input know, set by them when they are created and cleared when they go:
+    // the wetness meter says whether the figure is frozen solid, the figure which way it faces, the
+    // figure's state holder whether it sits on a bench, and the panel manager shows or fades the HUD.
+    // Unset, the figure is not frozen, faces right, stands, and there is no HUD.
+    static inline std::function<bool()> frozenSolid;
+    static inline std::function<bool()> facingRight;
+    static inline std::function<bool()> seatedOnBench;
+    static inline std::function<void(bool isShow)> hideUI;
 
     // Builds the action maps, so even a read of Instance() before creation gets a working facade;
     // harmless when repeated.

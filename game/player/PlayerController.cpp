@@ -15,7 +15,6 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
-#include "game/flow/CollectWaterManager.h"
 #include "game/hazards/VehicleManager.h"
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
@@ -23,8 +22,6 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerFreezingImage.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/ui/UIManager.h"
-#include "game/ui/Panel_Main.h"
 #include "game/player/Ice.h"
 #include "game/player/Umbrella.h"
 
@@ -34,10 +31,6 @@ namespace {
 PlayerState CurrentPlayerState() {
     PlayerStateManager* states = PlayerStateManager::Require();
     return states ? states->state : PlayerState::Normal;
-}
-bool MeterFreezing() {
-    CollectWaterManager* meter = CollectWaterManager::Require();
-    return meter && meter->IsFreezing();
 }
 void PlaySound(SoundEffectType type, const std::string& name) {
     if (AudioManager* audio = AudioManager::Require()) audio->PlaySoundEffect(type, name);
@@ -97,6 +90,8 @@ void PlayerController::Awake() {
     EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &PlayerController::OnGameOver);
     EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &PlayerController::OnFinish);
     EventCenter::Instance().AddEventListener(DEF::Event_GameControlStart, this, &PlayerController::OnGameControlStart);
+    // The sideways poses turn a screen side into the figure's own left or right.
+    InputManager::facingRight = [this] { return transform()->localScale().x > 0; };
     if (engine::Transform* r = transform()->Find("Render")) render = r->gameObject();
     umbrella_ = gameObject()->GetComponentInChildren<Umbrella>(true);
     virtualCamera = gameObject()->GetComponentInChildren<engine::VirtualCamera>();
@@ -125,6 +120,7 @@ void PlayerController::OnDestroy() {
     EventCenter::Instance().RemoveEventListener(DEF::Event_Finish, this, &PlayerController::OnFinish);
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameControlStart, this,
                                                 &PlayerController::OnGameControlStart);
+    InputManager::facingRight = nullptr;
 }
 
 engine::Rigidbody2D* PlayerController::rigidbody() {
@@ -202,7 +198,7 @@ void PlayerController::SetUmbrellaState(UmbrellaState state) {
     const std::string oldName = UmbrellaStateName(mUmbrellaState);
     engine::Log::Write("mUmbrellaState " + oldName);
     engine::Log::Write("oldState-" + oldName + "   state-" + UmbrellaStateName(state));
-    if (MeterFreezing()) return;
+    if (FrozenSolid()) return;
     playerAnimator->SetInteger(DEF::UmbrellaState, static_cast<int>(state));
     if (state == UmbrellaState::Up)
         PlaySound(SoundEffectType::Umbrella, "UmbrellaUp");
@@ -295,9 +291,7 @@ void PlayerController::SetTip(NPCGuideType type, bool isTrue) {
     // On touch devices only the forward hint exists, on the HUD. On desktop the tip is the player-guide
     // panel's bubble, which is not built yet, so nothing is shown there for now.
     if (!PlatformManager::MobileDevice() || type != NPCGuideType::UmbrellaForward) return;
-    UIManager* ui = UIManager::Require();
-    auto* hud = ui ? dynamic_cast<Panel_Main*>(ui->GetPanel(PanelType::Panel_Main)) : nullptr;
-    if (hud) hud->UmbrellaForwardGuide(isTrue);
+    if (umbrellaForwardGuide) umbrellaForwardGuide(isTrue);
 }
 
 NPCGuideType PlayerController::CheckNPCGuideType(UmbrellaState state) const {
@@ -310,8 +304,7 @@ NPCGuideType PlayerController::CheckNPCGuideType(UmbrellaState state) const {
 }
 
 void PlayerController::OnEnterIce(Ice* ice) {
-    CollectWaterManager* meter = CollectWaterManager::Require();
-    if (meter && meter->GettingFreezing()) {
+    if (GettingCold()) {
         _curIce = ice;
         fixedSpeed = true;
     }

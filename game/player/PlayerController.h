@@ -1,5 +1,6 @@
 #pragma once
 #include <array>
+#include <functional>
 #include <limits>
 #include <string>
 #include <vector>
@@ -76,6 +77,15 @@ class PlayerController : public MonoSingleton<PlayerController> {
     bool waitAction = false;
     // Set by "Event_GameControlStart": the figure walks only once the level hands over control.
     bool gameControlStart = false;
+
+    // What the parts above the figure know, set by them when they are created and cleared when they
+    // go: the wetness meter says whether the figure is frozen solid or getting cold (unset: neither),
+    // and the panel manager shows the HUD's forward-pose hint on touch devices.
+    static inline std::function<bool()> frozenSolid;
+    static inline std::function<bool()> gettingCold;
+    static inline std::function<void(bool isTrue)> umbrellaForwardGuide;
+    static bool FrozenSolid() { return frozenSolid && frozenSolid(); }
+    static bool GettingCold() { return gettingCold && gettingCold(); }
 
     engine::Ref<engine::GameObject> holdingObject;
     engine::Ref<engine::GameObject> holdingObjectTrans;

@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <functional>
 
 #include "game/core/MonoSingleton.h"
 #include "game/core/PlayerState.h"
@@ -9,6 +10,11 @@
 class PlayerStateManager : public MonoSingleton<PlayerStateManager> {
   public:
     PlayerState state = PlayerState::Normal;
+
+    // The settings manager's control switches; it sets them when it is created and clears them when it
+    // goes. Without them a change of state only stores the state.
+    static inline std::function<void(bool isInteractive)> stopControl;
+    static inline std::function<void()> recoverControl;
 
     PlayerState State() const { return state; }
     bool CheckNormal() const { return state == PlayerState::Normal; }

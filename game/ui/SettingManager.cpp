@@ -7,6 +7,7 @@
 #include "game/core/EventCenter.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerController.h"
+#include "game/player/PlayerStateManager.h"
 #include "game/ui/UIManager.h"
 
 HOMEWARD_COMPONENT(SettingManager);
@@ -16,10 +17,15 @@ void SettingManager::Awake() {
     MonoSingleton::Awake();
     SetVolumeState();
     EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &SettingManager::OnFinish);
+    // The figure's state gives and takes control through these switches.
+    PlayerStateManager::stopControl = [this](bool isInteractive) { StopControl(isInteractive); };
+    PlayerStateManager::recoverControl = [this] { RecoverControl(); };
 }
 
 void SettingManager::OnDestroy() {
     EventCenter::Instance().RemoveEventListener(DEF::Event_Finish, this, &SettingManager::OnFinish);
+    PlayerStateManager::stopControl = nullptr;
+    PlayerStateManager::recoverControl = nullptr;
 }
 
 void SettingManager::Update() {

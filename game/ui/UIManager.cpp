@@ -6,7 +6,11 @@
 #include "engine/scene/World.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
+#include "game/input/InputManager.h"
+#include "game/player/PlayerController.h"
+#include "game/ui/Panel_Main.h"
 #include "game/ui/SaveResetNotice.h"
+#include "game/world/InteractiveIcon.h"
 
 HOMEWARD_COMPONENT(UIManager);
 
@@ -23,11 +27,62 @@ void UIManager::Awake() {
     InitOnSceneLoad();
     EventCenter::Instance().AddEventListener(DEF::Event_Finish, this, &UIManager::OnFinish);
     EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &UIManager::OnGameOver);
+    RegisterWithLowerParts();
 }
 
 void UIManager::OnDestroy() {
     EventCenter::Instance().RemoveEventListener(DEF::Event_Finish, this, &UIManager::OnFinish);
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, this, &UIManager::OnGameOver);
+    InputManager::hideUI = nullptr;
+    PlayerController::umbrellaForwardGuide = nullptr;
+    InteractiveIcon::touchPrompt = nullptr;
+}
+
+// Taking control fades the HUD, a lowered pose on a touch device shows its hint, and a spot's icon
+// hands its prompt to the touch interface: the input, the figure and the spots sit below the panels.
+void UIManager::RegisterWithLowerParts() {
+    InputManager::hideUI = [this](bool isShow) { FadeHud(!isShow); };
+    PlayerController::umbrellaForwardGuide = [this](bool isTrue) { UmbrellaForwardGuide(isTrue); };
+    InteractiveIcon::touchPrompt = [this](InteractiveIcon& icon, bool isShow) {
+        if (isShow) ShowTouchPrompt(icon);
+        else HideTouchPrompt(icon);
+    };
+}
+
+void UIManager::FadeHud(bool isFade) {
+    Panel* panel = GetPanel(PanelType::Panel_Main);
+    if (!panel) return;
+    if (auto* main = panel->gameObject()->GetComponent<Panel_Main>()) main->Fade(isFade);
+}
+
+void UIManager::UmbrellaForwardGuide(bool isTrue) {
+    if (auto* hud = dynamic_cast<Panel_Main*>(GetPanel(PanelType::Panel_Main))) hud->UmbrellaForwardGuide(isTrue);
+}
+
+// A spot's icon opens the interaction prompt and the HUD's button; the figure's own icon, shown
+// while it is frozen, opens the break-free prompt and button.
+void UIManager::ShowTouchPrompt(InteractiveIcon& icon) {
+    icon._panelMain = GetPanel(PanelType::Panel_Main);
+    auto* main = dynamic_cast<Panel_Main*>(icon._panelMain.get());
+    if (icon.BelongsToPlayer()) {
+        icon._panelInteractiveFreeze = OpenPanel(PanelType::Panel_InteractiveFreeze);
+        if (main) main->ShowBreakFreezeButton(true);
+        return;
+    }
+    icon._panelInteractive = OpenPanel(PanelType::Panel_Interactive);
+    if (main) main->ShowInteractiveButton(&icon, icon.interactiveType);
+}
+
+void UIManager::HideTouchPrompt(InteractiveIcon& icon) {
+    auto* main = dynamic_cast<Panel_Main*>(GetPanel(PanelType::Panel_Main));
+    if (icon.BelongsToPlayer()) {
+        if (Panel* freeze = GetPanel(PanelType::Panel_InteractiveFreeze)) freeze->Close();
+        if (main) main->ShowBreakFreezeButton(false);
+        return;
+    }
+    Panel* prompt = GetPanel(PanelType::Panel_Interactive);
+    if (prompt && icon._panelInteractive.get() == prompt) prompt->Close();
+    if (main) main->HideInteractiveButton(&icon);
 }
 
 // A failed run shows the game-over card, which pauses the game; a line of text left open would sit on it.

@@ -8,6 +8,8 @@
 #include "game/ui/Panel.h"
 #include "game/ui/PanelType.h"
 
+class InteractiveIcon;
+
 // Opens panels by kind: the first request copies the kind's template ("Prefab/UI/Panel/" + kind
 // name), later requests show the same panel again. Every open runs the panel's Init and its open
 // hook; there is no stack, each close undoes its own open.
@@ -37,4 +39,10 @@ class UIManager : public MonoSingleton<UIManager> {
   private:
     void OnFinish();
     void OnGameOver();
+    // What the parts below ask of the scene's HUD and prompts, registered with them when created.
+    void RegisterWithLowerParts();
+    void FadeHud(bool isFade);
+    void UmbrellaForwardGuide(bool isTrue);
+    void ShowTouchPrompt(InteractiveIcon& icon);
+    void HideTouchPrompt(InteractiveIcon& icon);
 };

@@ -3,15 +3,14 @@
 #include "engine/physics/Collider2D.h"
 #include "engine/scene/GameObject.h"
 #include "game/core/DEF.h"
-#include "game/flow/CollectWaterManager.h"
+#include "game/player/PlayerController.h"
 
 bool InteractiveField::IsPlayer(engine::Collider2D* other) {
     return other && other->gameObject()->CompareTag(DEF::Player);
 }
 
 bool InteractiveField::PlayerFrozen() {
-    CollectWaterManager* water = CollectWaterManager::Instance();
-    return water && water->IsFreezing();
+    return PlayerController::FrozenSolid();
 }
 
 void InteractiveField::OnTriggerEnter2D(engine::Collider2D* other) {

@@ -7,9 +7,6 @@
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
 #include "game/player/PlayerController.h"
-#include "game/ui/Panel.h"
-#include "game/ui/Panel_Main.h"
-#include "game/ui/UIManager.h"
 #include "game/world/IconScale.h"
 
 HOMEWARD_COMPONENT(InteractiveIcon);
@@ -72,17 +69,8 @@ InteractiveType InteractiveIcon::DerivedType() {
 }
 
 void InteractiveIcon::CheckMobile() {
-    UIManager* ui = UIManager::Instance();
-    _panelMain = ui->GetPanel(PanelType::Panel_Main);
-    auto* main = dynamic_cast<Panel_Main*>(_panelMain.get());
-    if (BelongsToPlayer()) {
-        _panelInteractiveFreeze = ui->OpenPanel(PanelType::Panel_InteractiveFreeze);
-        if (main) main->ShowBreakFreezeButton(true);
-        return;
-    }
-    if (interactiveType == InteractiveType::Null) interactiveType = DerivedType();
-    _panelInteractive = ui->OpenPanel(PanelType::Panel_Interactive);
-    if (main) main->ShowInteractiveButton(this, interactiveType);
+    if (!BelongsToPlayer() && interactiveType == InteractiveType::Null) interactiveType = DerivedType();
+    if (touchPrompt) touchPrompt(*this, true);
 }
 
 void InteractiveIcon::OnDisable() {
@@ -90,17 +78,7 @@ void InteractiveIcon::OnDisable() {
         CheckType();
         return;
     }
-    UIManager* ui = UIManager::Instance();
-    if (!ui) return;
-    auto* main = dynamic_cast<Panel_Main*>(ui->GetPanel(PanelType::Panel_Main));
-    if (BelongsToPlayer()) {
-        if (Panel* freeze = ui->GetPanel(PanelType::Panel_InteractiveFreeze)) freeze->Close();
-        if (main) main->ShowBreakFreezeButton(false);
-        return;
-    }
-    if (_panelInteractive && ui->GetPanel(PanelType::Panel_Interactive) == _panelInteractive.get())
-        _panelInteractive->Close();
-    if (main) main->HideInteractiveButton(this);
+    if (touchPrompt) touchPrompt(*this, false);
 }
 
 void InteractiveIcon::OnDestroy() {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <any>
+
 #include "engine/platform/Screen.h"
 #include "engine/scene/World.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -8,9 +10,13 @@
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/CollectWaterManager.h"
+#include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
+#include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/ui/Panel_Main.h"
+#include "game/ui/SettingManager.h"
+#include "game/ui/UIManager.h"
 #include "game/world/InteractiveIcon.h"
 #include "tests/game/FlowTestScene.h"
 
@@ -196,6 +202,53 @@ TEST_F(HudPanelMainTest, InteractButtonIgnoresHideRequestsFromOtherIcons) {
     EXPECT_TRUE(Shown("Talk"));
     hud->HideInteractiveButton(nullptr);
     EXPECT_FALSE(Shown("Interactive"));
+}
+
+// The input, the figure and the spots sit below the HUD and reach it through the panel manager,
+// which knows the scene's HUD once the level starts.
+TEST_F(HudPanelMainTest, AStateThatTakesControlFadesTheHudAndNormalShowsItAgain) {
+    Build(1);
+    managers->AddComponent<SettingManager>();
+    managers->AddComponent<PlayerStateManager>();
+    UIManager::Instance()->InitOnSceneLoad();
+    EventCenter::Instance().EventTrigger<std::any>(DEF::Event_PlayerState, std::any(PlayerState::Event));
+    EXPECT_FALSE(input->controlEnabled);
+    EXPECT_FALSE(Shown("TotalWater"));
+    EventCenter::Instance().EventTrigger<std::any>(DEF::Event_PlayerState, std::any(PlayerState::Normal));
+    EXPECT_TRUE(input->controlEnabled);
+    EXPECT_TRUE(Shown("TotalWater"));
+}
+
+TEST_F(HudPanelMainTest, OnTouchDevicesASpotsIconDrivesTheInteractButtonAndTheFiguresOwnTheBreakFreeOne) {
+    Build(1, true);
+    UIManager::Instance()->InitOnSceneLoad();
+    ASSERT_FALSE(Shown("Talk"));
+    ASSERT_FALSE(Shown("BreakFreeze"));
+    auto* talk = engine::World::Get().CreateObject("NPC_Icon")->AddComponent<InteractiveIcon>();
+    EXPECT_EQ(talk->interactiveType, InteractiveType::Talk);
+    EXPECT_TRUE(Shown("Interactive"));
+    EXPECT_TRUE(Shown("Talk"));
+    talk->gameObject()->SetActive(false);
+    EXPECT_FALSE(Shown("Interactive"));
+
+    engine::GameObject* own = engine::World::Get().CreateObject("FreezeIcon", AddFigure());
+    own->AddComponent<InteractiveIcon>();
+    EXPECT_TRUE(Shown("BreakFreeze"));
+    EXPECT_FALSE(Shown("Interactive")) << "the figure's own prompt is no spot's";
+    own->SetActive(false);
+    EXPECT_FALSE(Shown("BreakFreeze"));
+}
+
+TEST_F(HudPanelMainTest, OnTouchDevicesTheFiguresForwardTipIsTheHudsHint) {
+    Build(1, true);
+    UIManager::Instance()->InitOnSceneLoad();
+    AddFigure();
+    player->SetTip(NPCGuideType::UmbrellaHor, true);
+    EXPECT_FALSE(hud->_isGuide) << "touch devices show only the forward tip";
+    player->SetTip(NPCGuideType::UmbrellaForward, true);
+    EXPECT_TRUE(hud->_isGuide);
+    player->SetTip(NPCGuideType::UmbrellaForward, false);
+    EXPECT_TRUE(hud->_guided);
 }
 
 TEST_F(HudPanelMainTest, ForwardHintStopBeforeAnyStartDoesNotCompleteIt) {
