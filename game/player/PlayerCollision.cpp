@@ -13,6 +13,7 @@
 #include "game/hazards/FireHydrant.h"
 #include "game/hazards/FireHydrantManager.h"
 #include "game/hazards/FireHydrant_Water.h"
+#include "game/hazards/VehicleManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/story/EndingManager.h"
@@ -54,6 +55,26 @@ void PlayerCollision::Awake() {
         rightCollisionPos = right->gameObject();
     if (engine::Transform* left = transform()->Find("Render/Paper_Body/LeftCollisionPos"))
         leftCollisionPos = left->gameObject();
+    TellHazards();
+}
+
+// The hazards stand below the figure and cannot look it up: it hands them what they ask of it.
+void PlayerCollision::TellHazards() {
+    const engine::Ref<PlayerCollision> self = this;
+    if (FireHydrantManager* hydrants = FireHydrantManager::Instance()) {
+        hydrants->figure = gameObject();
+        hydrants->umbrellaBlocks = [self] { return self && self->fireHydantProtected(); };
+    }
+    if (VehicleManager* vehicles = VehicleManager::Instance()) {
+        vehicles->figureAreaPart = [] {
+            PlayerController* player = PlayerController::Require();
+            return player ? player->AreaPart() : AreaPart::Part0;
+        };
+        vehicles->figureInShop = [] {
+            PlayerStateManager* states = PlayerStateManager::Instance();
+            return states && states->CheckState(PlayerState::InShop);
+        };
+    }
 }
 
 bool PlayerCollision::GetHaveProtect() const {

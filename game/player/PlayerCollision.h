@@ -60,6 +60,7 @@ class PlayerCollision : public MonoSingleton<PlayerCollision> {
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
   private:
+    void TellHazards();
     // Each returns false when the area ends the stay step without the event.
     bool StayVehicleSplash(engine::Collider2D* other, bool& e);
     bool StayHydrantSpray(engine::Collider2D* other);
