@@ -16,7 +16,6 @@
 #include "game/hazards/VehicleManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/story/EndingManager.h"
 #include "game/player/Ice.h"
 #include "game/player/Umbrella.h"
 
@@ -150,11 +149,8 @@ void PlayerCollision::CheckAudioParticle(bool isPlay, bool haveProtect) {
 
 void PlayerCollision::OnTriggerEnter2D(engine::Collider2D* other) {
     const std::string& tag = other->gameObject()->tag;
-    if (tag != DEF::Finish && tag != DEF::Final) return;
-    EndingManager* ending = EndingManager::Require();
-    if (!ending) return;
-    if (tag == DEF::Finish) ending->StartEnding();
-    else ending->FinishEnding();
+    if (tag == DEF::Finish && onStartEnding) onStartEnding();
+    else if (tag == DEF::Final && onFinishEnding) onFinishEnding();
 }
 
 void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
@@ -200,7 +196,7 @@ bool PlayerCollision::StayVehicleSplash(engine::Collider2D* other, bool& e) {
     if (IsTruck(curVehicle.get())) {
         if (AudioManager* audio = AudioManager::Require()) audio->Splashing(true);
         umbrella->ReduceDurability(curVehicle->reduceDurability);
-        if (EndingManager* ending = EndingManager::Require()) ending->StartAnim();
+        if (onStartAnim) onStartAnim();
         return false;
     }
     if (BehindFireHydrant()) {
