@@ -57,7 +57,8 @@ void PlayerCollision::Awake() {
     TellHazards();
 }
 
-// The hazards stand below the figure and cannot look it up: it hands them what they ask of it.
+// The hazards stand below the figure and cannot look it up: it hands them what they ask of it. This
+// happens on creation because a restart at a checkpoint asks for the section before the first frame.
 void PlayerCollision::TellHazards() {
     const engine::Ref<PlayerCollision> self = this;
     if (FireHydrantManager* hydrants = FireHydrantManager::Instance()) {
