@@ -7,7 +7,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/runner/Runner.h"
-#include "game/flow/GameBoot.h"
+#include "game/boot/GameBoot.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/runner/Runner.h"
-#include "game/flow/GameBoot.h"
+#include "game/boot/GameBoot.h"
 
 namespace {
 

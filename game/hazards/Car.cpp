@@ -8,7 +8,6 @@
 #include "game/hazards/CameraManager.h"
 #include "game/hazards/Tire.h"
 #include "game/hazards/VehicleManager.h"
-#include "game/player/PlayerStateManager.h"
 
 HOMEWARD_COMPONENT(Car);
 
@@ -47,8 +46,8 @@ void Car::Init(VehicleDirection dir, float offsetZ) {
     float z = parent ? parent->localZ() : 0.f;
     transform()->SetPosition({x, y});
     transform()->SetLocalZ(z + offsetZ);
-    PlayerStateManager* states = PlayerStateManager::Instance();
-    if (states && states->CheckState(PlayerState::InShop)) Translucent(0.7f);
+    VehicleManager* vehicles = VehicleManager::Instance();
+    if (vehicles && vehicles->figureInShop && vehicles->figureInShop()) Translucent(0.7f);
 }
 
 void Car::Update() {

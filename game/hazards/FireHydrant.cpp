@@ -5,7 +5,6 @@
 #include "game/core/ArchivesManager.h"
 #include "game/hazards/FireHydrantManager.h"
 #include "game/hazards/FireHydrant_Water.h"
-#include "game/player/PlayerController.h"
 
 HOMEWARD_COMPONENT(FireHydrant);
 
@@ -53,8 +52,9 @@ void FireHydrant::Start() {
 }
 
 float FireHydrant::PlayerX() const {
-    PlayerController* player = PlayerController::Require();
-    return player ? player->transform()->position().x : transform()->position().x;
+    FireHydrantManager* hydrants = FireHydrantManager::Require();
+    engine::GameObject* figure = hydrants ? hydrants->figure.get() : nullptr;
+    return figure ? figure->transform()->position().x : transform()->position().x;
 }
 
 bool FireHydrant::CheckEdge() const {

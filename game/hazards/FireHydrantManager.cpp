@@ -2,7 +2,6 @@
 
 #include "engine/serial/ComponentRegistry.h"
 #include "game/hazards/FireHydrant.h"
-#include "game/player/PlayerCollision.h"
 
 HOMEWARD_COMPONENT(FireHydrantManager);
 
@@ -13,8 +12,7 @@ void FireHydrantManager::Start() {
 
 void FireHydrantManager::Update() {
     if (!curFireHydrant) return;
-    PlayerCollision* collision = PlayerCollision::Instance();
-    bool blocks = collision && curFireHydrant->gameObject() && collision->fireHydantProtected();
+    bool blocks = umbrellaBlocks && curFireHydrant->gameObject() && umbrellaBlocks();
     curFireHydrant->CheckSprites(blocks);
     if (curFireHydrant->imageProtected) curFireHydrant->imageProtected->SetActive(curFireHydrant->CheckEdge());
 }

@@ -1,6 +1,8 @@
 #pragma once
+#include <functional>
 #include <vector>
 
+#include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MonoSingleton.h"
 
@@ -13,6 +15,10 @@ class FireHydrantManager : public MonoSingleton<FireHydrantManager> {
     engine::Ref<FireHydrant> curFireHydrant;
     engine::Ref<FireHydrant_Water> curWater;
     std::vector<engine::Ref<FireHydrant>> fireHydrants;
+    // The figure, handed in by itself when it is created: the hydrants measure where it stands,
+    // and every frame ask whether its umbrella blocks the current hydrant's jet.
+    engine::Ref<engine::GameObject> figure;
+    std::function<bool()> umbrellaBlocks;
 
   protected:
     void Start() override;

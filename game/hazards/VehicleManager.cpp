@@ -14,7 +14,6 @@
 #include "game/core/EventCenter.h"
 #include "game/data/DatasManager.h"
 #include "game/hazards/Car.h"
-#include "game/player/PlayerController.h"
 
 HOMEWARD_COMPONENT(VehicleManager);
 
@@ -77,8 +76,7 @@ void VehicleManager::ReadPartData() {
 }
 
 void VehicleManager::OnVehicleGenerate() {
-    PlayerController* player = PlayerController::Require();
-    curPart = player ? player->AreaPart() : AreaPart::Part0;
+    curPart = figureAreaPart ? figureAreaPart() : AreaPart::Part0;
     engine::Log::Write(std::string("curPart=======") + AreaPartName(curPart));
     ReadPartData();
     canCreate = curPart != AreaPart::Part0;

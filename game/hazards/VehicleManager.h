@@ -1,5 +1,6 @@
 #pragma once
 #include <any>
+#include <functional>
 #include <map>
 #include <vector>
 
@@ -33,6 +34,10 @@ class VehicleManager : public MonoSingleton<VehicleManager> {
     float layerOffset = 0;
     float layerOffsetStep = 0.1f;
     float layerOffsetFull = 0.5f;
+    // What the traffic needs to know of the figure, handed in by the figure when it is created:
+    // the street section it stands in, and whether it is in a shop (new vehicles then come translucent).
+    std::function<AreaPart()> figureAreaPart;
+    std::function<bool()> figureInShop;
 
     void OnVehicleGenerate();
     void OnArriveHome();

@@ -13,9 +13,9 @@
 #include "game/hazards/FireHydrant.h"
 #include "game/hazards/FireHydrantManager.h"
 #include "game/hazards/FireHydrant_Water.h"
+#include "game/hazards/VehicleManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/story/EndingManager.h"
 #include "game/player/Ice.h"
 #include "game/player/Umbrella.h"
 
@@ -54,6 +54,27 @@ void PlayerCollision::Awake() {
         rightCollisionPos = right->gameObject();
     if (engine::Transform* left = transform()->Find("Render/Paper_Body/LeftCollisionPos"))
         leftCollisionPos = left->gameObject();
+    TellHazards();
+}
+
+// The hazards stand below the figure and cannot look it up: it hands them what they ask of it. This
+// happens on creation because a restart at a checkpoint asks for the section before the first frame.
+void PlayerCollision::TellHazards() {
+    const engine::Ref<PlayerCollision> self = this;
+    if (FireHydrantManager* hydrants = FireHydrantManager::Instance()) {
+        hydrants->figure = gameObject();
+        hydrants->umbrellaBlocks = [self] { return self && self->fireHydantProtected(); };
+    }
+    if (VehicleManager* vehicles = VehicleManager::Instance()) {
+        vehicles->figureAreaPart = [] {
+            PlayerController* player = PlayerController::Require();
+            return player ? player->AreaPart() : AreaPart::Part0;
+        };
+        vehicles->figureInShop = [] {
+            PlayerStateManager* states = PlayerStateManager::Instance();
+            return states && states->CheckState(PlayerState::InShop);
+        };
+    }
 }
 
 bool PlayerCollision::GetHaveProtect() const {
@@ -129,11 +150,8 @@ void PlayerCollision::CheckAudioParticle(bool isPlay, bool haveProtect) {
 
 void PlayerCollision::OnTriggerEnter2D(engine::Collider2D* other) {
     const std::string& tag = other->gameObject()->tag;
-    if (tag != DEF::Finish && tag != DEF::Final) return;
-    EndingManager* ending = EndingManager::Require();
-    if (!ending) return;
-    if (tag == DEF::Finish) ending->StartEnding();
-    else ending->FinishEnding();
+    if (tag == DEF::Finish && onStartEnding) onStartEnding();
+    else if (tag == DEF::Final && onFinishEnding) onFinishEnding();
 }
 
 void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
@@ -179,7 +197,7 @@ bool PlayerCollision::StayVehicleSplash(engine::Collider2D* other, bool& e) {
     if (IsTruck(curVehicle.get())) {
         if (AudioManager* audio = AudioManager::Require()) audio->Splashing(true);
         umbrella->ReduceDurability(curVehicle->reduceDurability);
-        if (EndingManager* ending = EndingManager::Require()) ending->StartAnim();
+        if (onStartAnim) onStartAnim();
         return false;
     }
     if (BehindFireHydrant()) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <functional>
 #include <string>
 #include <utility>
 #include <vector>
@@ -34,6 +35,11 @@ class PlayerCollision : public MonoSingleton<PlayerCollision> {
     bool hadProtect = false;
     engine::Ref<engine::GameObject> rightCollisionPos;
     engine::Ref<engine::GameObject> leftCollisionPos;
+    // The finale's steps, registered by the level's ending before the first frame: the figure
+    // touches "Finish", the ending truck's splash reaches it, it touches "Final".
+    std::function<void()> onStartEnding;
+    std::function<void()> onStartAnim;
+    std::function<void()> onFinishEnding;
 
     // Sheltered; a bench shelters only a figure whose umbrella still works.
     bool GetHaveProtect() const;
@@ -60,6 +66,7 @@ class PlayerCollision : public MonoSingleton<PlayerCollision> {
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
   private:
+    void TellHazards();
     // Each returns false when the area ends the stay step without the event.
     bool StayVehicleSplash(engine::Collider2D* other, bool& e);
     bool StayHydrantSpray(engine::Collider2D* other);

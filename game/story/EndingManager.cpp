@@ -11,6 +11,7 @@
 #include "game/hazards/Car.h"
 #include "game/hazards/VehicleManager.h"
 #include "game/input/InputManager.h"
+#include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/core/PlayerState.h"
 #include "game/sequences/AnimBoolAction.h"
@@ -21,6 +22,22 @@
 HOMEWARD_COMPONENT(EndingManager);
 
 void EndingManager::Reflect(engine::FieldVisitor& v) { engine::ReflectRef(v, "truck", truck, "GameObject"); }
+
+// The figure's collision sees the finale's areas; the ending tells it what each one starts.
+void EndingManager::Start() {
+    PlayerCollision* collision = PlayerCollision::Require();
+    if (!collision) return;
+    const engine::Ref<EndingManager> self = this;
+    collision->onStartEnding = [self] {
+        if (self) self->StartEnding();
+    };
+    collision->onStartAnim = [self] {
+        if (self) self->StartAnim();
+    };
+    collision->onFinishEnding = [self] {
+        if (self) self->FinishEnding();
+    };
+}
 
 void EndingManager::StartEnding() {
     if (triggered_) return;

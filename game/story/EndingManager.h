@@ -21,6 +21,9 @@ class EndingManager : public MonoSingleton<EndingManager> {
 
     void Reflect(engine::FieldVisitor& v) override;
 
+  protected:
+    void Start() override;
+
   private:
     bool triggered_ = false;
     bool finalTriggered_ = false;

@@ -54,6 +54,7 @@ void PlayerTestScene::Build(int level) {
     // The meter's own rules are tested elsewhere; here only its flags are read.
     meter = managers->AddComponent<CollectWaterManager>();
     meter->SetEnabled(false);
+    AddManagers(managers);
     figure = engine::World::Get().InstantiatePrefab("Prefab/Player/Player");
     player = figure->GetComponent<PlayerController>();
     player->gameControlStart = true;

@@ -28,6 +28,8 @@ class PlayerTestScene : public ::testing::Test {
     // Counts the triggers of a bus name, with the bool payloads when there are any.
     void Count(const std::string& name);
     void CountBool(const std::string& name);
+    // More of the level's managers, made before the figure so that it finds them when it is created.
+    virtual void AddManagers(engine::GameObject* /*managers*/) {}
 
     engine::GameObject* figure = nullptr;
     PlayerController* player = nullptr;

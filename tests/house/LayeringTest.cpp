@@ -24,6 +24,7 @@ const std::vector<std::vector<std::string>> kGameLayers = {
     {"flow"},
     {"story"},
     {"ui"},
+    {"boot"},
 };
 
 // Files outside engine/backend that include SDL themselves, and why they must.

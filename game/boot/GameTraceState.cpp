@@ -1,4 +1,4 @@
-#include "game/flow/GameTraceState.h"
+#include "game/boot/GameTraceState.h"
 
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"

@@ -1,10 +1,10 @@
-#include "game/flow/GameBoot.h"
+#include "game/boot/GameBoot.h"
 
 #include "engine/runner/Trace.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
-#include "game/flow/GameTraceState.h"
+#include "game/boot/GameTraceState.h"
 #include "game/input/mobile/PlatformManager.h"
 #include "game/core/LanguageType.h"
 #include "game/core/PlayerState.h"
