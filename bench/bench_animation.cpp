@@ -11,7 +11,7 @@
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 using namespace engine;

@@ -6,7 +6,7 @@
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HookGuard.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

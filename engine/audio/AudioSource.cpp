@@ -6,7 +6,7 @@
 #include "engine/audio/AudioMixer.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

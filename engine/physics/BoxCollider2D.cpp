@@ -1,6 +1,6 @@
 #include "engine/physics/BoxCollider2D.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

@@ -1,6 +1,6 @@
 #include "engine/render/FullScreenPass.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

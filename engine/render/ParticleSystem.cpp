@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/scene/GameObject.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldRangeError.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"

@@ -7,7 +7,7 @@
 #include "engine/render/SpriteMask.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

@@ -4,7 +4,7 @@
 
 #include "engine/render/TextSettings.h"
 #include "engine/scene/GameObject.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

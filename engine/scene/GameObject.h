@@ -122,7 +122,7 @@ private:
 
 }  // namespace engine
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine {
 template <class T>

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
 #include "engine/scene/HookGuard.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine::ui {
 

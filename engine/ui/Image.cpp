@@ -7,7 +7,7 @@
 
 #include "engine/render/PictureSizing.h"
 #include "engine/scene/GameObject.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 

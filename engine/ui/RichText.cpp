@@ -1,6 +1,6 @@
 #include "engine/ui/RichText.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 namespace engine::ui {
 

@@ -5,7 +5,7 @@
 
 #include "engine/render/TextSettings.h"
 #include "engine/scene/GameObject.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -4,7 +4,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/audio/AudioMixerManager.h"
 #include "game/core/ArchivesManager.h"

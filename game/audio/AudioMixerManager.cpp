@@ -1,7 +1,7 @@
 #include "game/audio/AudioMixerManager.h"
 
 #include "engine/audio/AudioMixer.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 HOMEWARD_COMPONENT(AudioMixerManager);
 

@@ -7,7 +7,7 @@
 #include "engine/data/CsvTable.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/FatalError.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(DatasManager);

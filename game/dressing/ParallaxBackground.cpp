@@ -2,7 +2,7 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(ParallaxBackground);

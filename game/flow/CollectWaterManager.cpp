@@ -6,7 +6,7 @@
 #include "engine/render/PostProcessVolume.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"

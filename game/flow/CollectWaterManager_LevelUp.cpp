@@ -1,6 +1,6 @@
 #include "game/flow/CollectWaterManager_LevelUp.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"

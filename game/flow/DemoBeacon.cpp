@@ -1,7 +1,7 @@
 #include "game/flow/DemoBeacon.h"
 
 #include "engine/log/Log.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "game/core/DEF.h"

@@ -4,7 +4,7 @@
 #include <cmath>
 
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "game/core/DEF.h"

@@ -2,7 +2,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/player/PlayerController.h"

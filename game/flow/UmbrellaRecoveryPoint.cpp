@@ -2,7 +2,7 @@
 
 #include <memory>
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Timer.h"
 #include "game/core/DEF.h"

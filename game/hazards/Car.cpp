@@ -1,7 +1,7 @@
 #include "game/hazards/Car.h"
 
 #include "engine/scene/GameObject.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "engine/scene/World.h"

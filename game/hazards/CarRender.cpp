@@ -1,5 +1,5 @@
 #include "game/hazards/CarRender.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 HOMEWARD_COMPONENT(CarRender);

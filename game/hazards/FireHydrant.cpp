@@ -1,6 +1,6 @@
 #include "game/hazards/FireHydrant.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/core/ArchivesManager.h"
 #include "game/hazards/FireHydrantManager.h"

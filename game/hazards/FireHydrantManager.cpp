@@ -1,6 +1,6 @@
 #include "game/hazards/FireHydrantManager.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/hazards/FireHydrant.h"
 
 HOMEWARD_COMPONENT(FireHydrantManager);

@@ -1,6 +1,6 @@
 #include "game/hazards/FireHydrant_Water.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 

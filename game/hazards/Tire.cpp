@@ -1,6 +1,6 @@
 #include "game/hazards/Tire.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(Tire);

@@ -5,7 +5,7 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"

@@ -5,7 +5,7 @@
 #include "engine/input/Gamepad.h"
 #include "engine/input/Input.h"
 #include "engine/log/Log.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/time/Time.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"

@@ -1,6 +1,6 @@
 #include "game/sequences/EventControl.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 using EventSystem::EventControl;
 HOMEWARD_COMPONENT(EventControl);

@@ -3,7 +3,7 @@
 #include <any>
 
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"

@@ -1,6 +1,6 @@
 #include "game/world/GuideBoard.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "game/audio/AudioManager.h"
 #include "game/player/PlayerController.h"
 

@@ -1,6 +1,6 @@
 #include "game/world/InteractiveIcon.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 HOMEWARD_COMPONENT(AnimProbe);
 HOMEWARD_COMPONENT(AnimTempProbe);

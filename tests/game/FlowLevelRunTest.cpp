@@ -4,7 +4,7 @@
 
 #include "engine/scene/FatalError.h"
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/achievement/AchievementManager.h"
 #include "game/core/DEF.h"

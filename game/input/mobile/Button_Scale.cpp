@@ -3,7 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/GameObject.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 

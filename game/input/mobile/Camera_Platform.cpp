@@ -2,7 +2,7 @@
 
 #include "engine/camera/VirtualCamera.h"
 #include "engine/scene/GameObject.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "game/input/mobile/PlatformManager.h"

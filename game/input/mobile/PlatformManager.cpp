@@ -1,6 +1,6 @@
 #include "game/input/mobile/PlatformManager.h"
 
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 HOMEWARD_COMPONENT(PlatformManager);
 

@@ -5,7 +5,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ArchivesManager.h"

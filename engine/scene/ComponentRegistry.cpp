@@ -1,4 +1,4 @@
-#include "engine/serial/ComponentRegistry.h"
+#include "engine/scene/ComponentRegistry.h"
 
 #include "engine/scene/Component.h"
 
