@@ -9,6 +9,8 @@ import streets  # noqa: E402
 import bus  # noqa: E402
 import hud  # noqa: E402
 import effects  # noqa: E402
+import goods  # noqa: E402
+import shops  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "Images")
@@ -19,4 +21,6 @@ if __name__ == "__main__":
     bus.write_all(OUT)
     hud.write_all(OUT)
     effects.write_all(OUT)
+    shops.write_all(OUT)
+    goods.write_all(OUT, os.path.dirname(os.path.abspath(__file__)))
     print("pictures written to", OUT)

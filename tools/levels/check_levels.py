@@ -7,6 +7,12 @@
   collider on Default must be a "Shelter" trigger, and it must sit above the figure's head.
 - "AreaParts" holds AreaPart1..4 in rising x; "Map" holds two checkpoints or more with unique
   indexes from 1, each with two walk-in points; level 3 has ice tagged "Ice".
+- Every shop has "Surface" with a door (two walk points or more) and a closed sign ("OpenTime" with
+  "TextTomorrow" and "TextClose"), "Inside" with "GoodsShowing", a buying spot with its icons and price text
+  and a service bell (and a stove with "Flame" and "Mask" in level 3), "InsideCollider", a light and a view.
+  Home has the same outside, a bed with "PaperLie", "GoodsShowing" with slots, "AccessoriesShowing" and
+  `Umbrella_House`. Each street has two benches or more (each with "SitPosition"), a drying box, a wind
+  chime, a garbage can and a poster wall.
 - "StreetEnds" holds StreetEnd_Left and StreetEnd_Right around the bus stop, the start and home,
   inside the drawn pavement.
 """
@@ -114,6 +120,55 @@ def check_level(level):
     ice = [n for n, _, _, _ in everything if n.get("tag") == "Ice"]
     if (len(ice) > 0) != (level == 3):
         faults.append(f"Level{level}: ice patches belong to level 3 only (found {len(ice)})")
+    faults += check_buildings(level, roots)
+    return faults
+
+
+SHOP_PARTS = ["Surface/Door/OpenIcon", "Surface/Door/OpenTime/TextTomorrow", "Surface/Door/OpenTime/TextClose",
+              "Inside/GoodsShowing", "Inside/BuyingField/BuyingIcon/Buying/Price/PriceBackground/PriceText",
+              "Inside/BuyingField/BuyingIcon/NoBuying", "Inside/ServiceBell/TipIcon", "InsideCollider", "Light",
+              "CM vcam"]
+HOME_PARTS = ["Surface/Door/OpenIcon", "Inside/Bed/PaperLie", "Inside/GoodsShowing", "Inside/AccessoriesShowing",
+              "Inside/UmbrellaStand/Umbrella_House", "InsideCollider", "Light", "CM vcam"]
+STREET_SPOTS = {"Bench": 2, "DryingBox": 1, "WindChime": 1, "GarbageCan": 1, "Wall": 1}
+
+
+def missing_parts(node, paths):
+    out = []
+    for p in paths:
+        try:
+            find_path(node, p)
+        except StopIteration:
+            out.append(p)
+    return out
+
+
+def check_buildings(level, roots):
+    faults = []
+    houses = find_path(next(r for r in roots if r["name"] == "Map"), "Houses")
+    shops = [h for h in houses["children"] if h["name"].startswith("Shop_")]
+    if len(shops) < 3:
+        faults.append(f"Level{level}: only {len(shops)} shops")
+    for shop in shops:
+        parts = SHOP_PARTS + (["Inside/Fire/Flame", "Inside/Fire/Mask"] if level == 3 else [])
+        faults += [f"Level{level}: {shop['name']} has no {p}" for p in missing_parts(shop, parts)]
+    home = next((h for h in houses["children"] if h["name"] == "House_Home"), None)
+    if home is None:
+        return faults + [f"Level{level}: no House_Home"]
+    faults += [f"Level{level}: House_Home has no {p}" for p in missing_parts(home, HOME_PARTS)]
+    if not missing_parts(home, ["Inside/GoodsShowing"]) and not find_path(home, "Inside/GoodsShowing")["children"]:
+        faults.append(f"Level{level}: the home's GoodsShowing has no places for goods")
+    for door in [find_path(b, "Surface/Door") for b in shops + [home] if not missing_parts(b, ["Surface/Door"])]:
+        if len([c for c in door["children"] if "Position" in c["name"]]) < 2:
+            faults.append(f"Level{level}: a door needs two walk points or more")
+    spots = find_path(next(r for r in roots if r["name"] == "Map"), "Spots")["children"]
+    for kind, least in STREET_SPOTS.items():
+        found = [s for s in spots if s["name"].startswith(kind + "_")]
+        if len(found) < least:
+            faults.append(f"Level{level}: {len(found)} of {kind}, at least {least} wanted")
+        if kind == "Bench":
+            faults += [f"Level{level}: {b['name']} has no SitPosition" for b in found
+                       if missing_parts(b, ["SitPosition"])]
     return faults
 
 

@@ -237,20 +237,206 @@ CHECKPOINT_CLIPS = {
 }
 
 
+# ---- buildings and spots ------------------------------------------------------------------------
+# A building stands with its bottom centre on the back edge of the pavement. Its parts, in units from that
+# point, follow the pictures (Images/README.md): the window and the door of the façade, the counter inside.
+BUILDING_W, BUILDING_H = 7.48, 5.68
+BUILDING_Y = PAVE_TOP - 0.02
+SHOP_WINDOW_X = -1.45
+DOOR_X = 2.0
+COUNTER_X, COUNTER_TOP = -1.3, 1.0
+HOME_SLOTS = [(x, y) for y in (3.1, 2.4, 1.74) for x in (0.35, 0.9, 1.45)]
+
+# Shop kinds with their row in the shop table and the goods on their shelves (good ids, by the goods table).
+SHOP_KINDS = {"Bakery": 1, "Grocer": 2, "Florist": 3, "Stationer": 4, "Pharmacy": 5, "TeaShop": 6}
+GOOD_IDS = {"Bread": 1, "Croissant": 2, "Apple": 3, "Milk": 4, "Tulip": 5, "Sunflower": 6, "Notebook": 7,
+            "Pencil": 8, "Bandage": 9, "Medicine": 10, "GreenTea": 11, "Teapot": 12}
+SHOP_GOODS = {"Bakery": ["Bread", "Croissant"], "Grocer": ["Apple", "Milk"], "Florist": ["Tulip", "Sunflower"],
+              "Stationer": ["Notebook", "Pencil"], "Pharmacy": ["Bandage", "Medicine"],
+              "TeaShop": ["GreenTea", "Teapot"]}
+# Shop 3 sells accessories: at home they are switched on by name on the little table, not put on the shelf.
+ACCESSORIES = SHOP_GOODS["Florist"]
+# The closed sign in each language: opening on a later level, or closed.
+SIGN_LANGUAGE = "English"  # shown until the language component picks the player's
+
+def prompt(name, pos, icon, order=40):
+    """A spot's prompt: the paper bubble, the kind's icon in it and the button to press; hidden at first."""
+    return obj(name, pos, [sprite("Images/Props/Prompt_Bubble", "Front", order, size=(0.9, 0.975))],
+               [obj("Icon", (0, 0.5), [sprite(f"Images/UI/{icon}", "Front", order + 1, pivot=(0.5, 0.5),
+                                              size=(0.6, 0.6))]),
+                press_hint("Key", (0.5, 0.85), 0.42, order + 2)], active=False)
+
+
+def field(size, offset=None):
+    """The trigger area of an interaction spot, on the layer the figure's interaction probe meets."""
+    return box(size, offset or (0, size[1] / 2))
+
+
+def markers(spec):
+    return [obj(n, p) for n, p in spec]
+
+
+def shop_door(level, picture, with_sign):
+    """A door of the façade: its picture, its area, its prompt and the walk points of going in and out
+    (street, doorway, room; the way out walks the first two backwards)."""
+    down = -BUILDING_Y
+    children = [prompt("OpenIcon", (0, 2.6), "Door"),
+                obj("Position_0_Street", (-0.6, down)), obj("Position_1_Doorway", (0, down)),
+                obj("Position_2_Room", (-1.6, down))]
+    if with_sign:
+        signs = [obj(n, (0, 0), [sprite(f"Images/Props/{pic}_{SIGN_LANGUAGE}", "Back", 18, pivot=(0.5, 0.5),
+                                        size=(0.9, 0.6))], active=False)
+                 for n, pic in (("TextTomorrow", "Sign_Tomorrow"), ("TextClose", "Sign_Closed"))]
+        children.append(obj("OpenTime", (0, 1.55), None, signs, active=False))
+    return obj("Door", (DOOR_X, 0), [sprite(picture, "Back", 16, size=(1.2, 2.4)), field((1.4, 2.4))],
+               children, tag="Interactive", layer="Interactive")
+
+
+def inside_common(room, floor):
+    return [obj("Room", (0, 0), [sprite(room, "Back", 11, size=(BUILDING_W, BUILDING_H))]),
+            # floorboards over the pavement in front of the room
+            obj("Floor", (0, KERB_TOP + 0.0 - BUILDING_Y), [sprite(floor, "Middle", 2,
+                                                                    size=(BUILDING_W, PAVE_TOP - KERB_TOP))])]
+
+
+def building_extras(light_pos, colour):
+    """What every building carries beside façade and interior: its lamp light (switched by the building),
+    its own view, and the walls that keep the figure inside."""
+    walls = [obj(n, (x, 1.5), [box((0.2, 3.0), trigger=False)], layer="Ground")
+             for n, x in (("LeftWall", -BUILDING_W / 2 + 0.2), ("RightWall", BUILDING_W / 2 - 0.2))]
+    return [obj("Light", light_pos, [{"type": "Light2D", "lightType": "Point", "color": colour, "intensity": 1.0,
+                                      "outerRadius": 4.5}], active=False),
+            obj("CM vcam", (0, 2.2), [{"type": "VirtualCamera", "orthographicSize": 3.4, "priority": 20,
+                                       "enabled": False}]),
+            obj("InsideCollider", (0, -BUILDING_Y), None, walls, active=False)]
+
+
+def shop_prefab(level, kind):
+    """A shop: "Surface" (façade, lit window, door, closed sign), "Inside" (room, counter goods, buying spot,
+    service bell and, in the snow, a stove) and its light, view and inside walls."""
+    d = f"Images/Level{level}"
+    surface = obj("Surface", (0, 0), None, [
+        obj("Facade", (0, 0), [sprite(f"{d}/Shop_{kind}", "Back", 14, size=(BUILDING_W, BUILDING_H))]),
+        obj("Window", (SHOP_WINDOW_X, 0.2), [sprite(f"{d}/ShopWindow_{kind}", "Back", 15, size=(3.6, 2.2))]),
+        shop_door(level, f"{d}/ShopDoor_{kind}", True)])
+    showing = [obj(str(GOOD_IDS[g]), (0.5 * i, 0), [sprite(f"Images/Goods/{g}", "Back", 13, size=(0.6, 0.6))],
+                   active=False) for i, g in enumerate(SHOP_GOODS[kind])]
+    buying = obj("BuyingIcon", (0, 2.1), None, [
+        obj("Buying", (0, 0), [sprite("Images/Shops/Buying", "Front", 40, size=(1.3, 1.4))],
+            [obj("Price", (0, -0.3), None, [obj("PriceBackground", (0, 0),
+                                                [sprite("Images/Shops/PriceTag", "Front", 41, pivot=(0.5, 0.5),
+                                                        size=(1.2, 0.44))],
+                                                [obj("PriceText", (0, 0), [{"type": "WorldText", "text": "¥0",
+                                                                            "fontSize": 26, "color": "#3A342D",
+                                                                            "language": "English"}])])]),
+             press_hint("Key", (0.55, 1.2), 0.42, 42)], active=False),
+        obj("NoBuying", (0, 0), [sprite("Images/Shops/NoBuying", "Front", 40, size=(1.3, 1.4))], active=False)])
+    inside = inside_common(f"Images/Shops/Inside_{kind}", "Images/Shops/Floor") + [
+        obj("GoodsShowing", (COUNTER_X - 0.2, COUNTER_TOP), None, showing),
+        obj("BuyingField", (COUNTER_X, -BUILDING_Y), [field((1.8, 2.2))], [buying], tag="Interactive",
+            layer="Interactive"),
+        obj("ServiceBell", (COUNTER_X + 0.95, COUNTER_TOP),
+            [sprite("Images/Shops/ServiceBell", "Back", 13, size=(0.7, 0.5)),
+             field((1.0, 2.0), (0, 1.0 - COUNTER_TOP - BUILDING_Y))],
+            [prompt("TipIcon", (0, 1.0), "Check")], tag="Interactive", layer="Interactive")]
+    if level == 3:  # the snowy level's shops have a stove to warm up at
+        inside.append(obj("Fire", (0.95, 0.3), [sprite("Images/Shops/Hearth", "Back", 12, size=(1.6, 1.9)),
+                                                field((1.8, 2.2), (0, 1.1 - 0.3 - BUILDING_Y))],
+                          [obj("Flame", (0, 0), [sprite("Images/Shops/Hearth_Fire", "Back", 13, size=(1.6, 1.9))]),
+                           obj("Mask", (0, 0), [sprite("Images/Shops/Hearth_Out", "Back", 13, size=(1.6, 1.9))],
+                               active=False),
+                           prompt("TipIcon", (0, 2.1), "Check")], tag="Interactive", layer="Interactive"))
+    children = [surface, obj("Inside", (0, 0), None, inside, active=False)] + \
+        building_extras((COUNTER_X, 3.7), "#FFE6A8")
+    return obj(f"Shop_{kind}", None, None, children)
+
+
+def home_prefab(level):
+    """The figure's home: its façade and door, and inside the bed, the shelf where the day's goods are put
+    ("GoodsShowing" and its slots), the little table for accessories and the umbrella in its stand."""
+    d = f"Images/Level{level}"
+    surface = obj("Surface", (0, 0), None, [
+        obj("Facade", (0, 0), [sprite(f"{d}/Home", "Back", 14, size=(BUILDING_W, BUILDING_H))]),
+        shop_door(level, f"{d}/Home_Door", False)])
+    slots = [obj(f"Slot_{i + 1}", (x, y)) for i, (x, y) in enumerate(HOME_SLOTS)]
+    accessories = [obj(g, (0.3 * i - 0.15, 0), [sprite(f"Images/Goods/{g}", "Back", 14, size=(0.7, 0.7))],
+                       active=False) for i, g in enumerate(ACCESSORIES)]
+    inside = inside_common("Images/Home/Inside", "Images/Home/Floor") + [
+        obj("Bed", (-2.3, 0.05), [field((2.6, 2.0), (0, 1.0 - 0.05 - BUILDING_Y))],
+            [obj("Picture", (0, 0), [sprite("Images/Home/Bed", "Back", 12, size=(2.6, 1.3))]),
+             obj("PaperLie", (0, 0), [sprite("Images/Home/PaperLie", "Back", 13, size=(2.6, 1.3))], active=False),
+             prompt("OpenIcon", (0.3, 1.5), "Sleep")], tag="Interactive", layer="Interactive"),
+        obj("GoodsShelf", (0.9, 1.6), [sprite("Images/Home/GoodsShelf", "Back", 12, size=(2.0, 2.2))]),
+        obj("GoodsShowing", (0, 0), None, slots),
+        obj("SideTable", (-0.5, 0.22), [sprite("Images/Home/SideTable", "Back", 12, size=(1.4, 1.1))]),
+        obj("AccessoriesShowing", (-0.5, 1.2), None, accessories),
+        obj("UmbrellaStand", (2.95, 0.22), [sprite("Images/Home/UmbrellaStand", "Back", 14, size=(0.7, 1.0))],
+            [obj("Umbrella_House", (0, 0.45), [sprite("Images/Home/Umbrella_House", "Back", 13, size=(0.7, 2.0))])])]
+    children = [surface, obj("Inside", (0, 0), None, inside, active=False)] + \
+        building_extras((-0.4, 3.7), "#FFE6A8")
+    return obj("Home", None, None, children)
+
+
+def bench_prefab(level):
+    """A bench on the pavement; the figure sits at "SitPosition" (its seat line 0.30 below the seat top)."""
+    return obj("Bench", None, [field((2.4, 2.0))],
+               [obj("Picture", (0, 0.05), [sprite(f"Images/Level{level}/Bench", "Middle", 8, size=(2.2, 1.0))]),
+                obj("SitPosition", (0.2, 0.23)), prompt("TipIcon", (0, 1.4), "Sit")],
+               tag="Interactive", layer="Interactive")
+
+
+def drying_box_prefab(level):
+    """A booth with a warm fan: walk to its front, step up inside; the umbrella hangs inside meanwhile."""
+    d = f"Images/Level{level}"
+    return obj("DryingBox", None, [field((2.2, 2.4))],
+               [obj("Back", (0, 0.05), [sprite(f"{d}/DryingBox", "Middle", 8, size=(1.7, 2.7))]),
+                obj("Glass", (0, 0.05), [sprite(f"{d}/DryingBox_Glass", "Front", 3, size=(1.7, 2.7))]),
+                obj("Umbrella", (0.55, 0.6), [sprite("Images/Home/Umbrella_House", "Middle", 9, size=(0.5, 1.43))],
+                    active=False),
+                obj("Position_0_Front", (-1.0, 0)), obj("Position_Vertical_1_Inside", (0, 0.12)),
+                prompt("OpenIcon_Recover", (0, 2.9), "Check"), prompt("OpenIcon_Exit", (0, 2.9), "Stand")],
+               tag="Interactive", layer="Interactive")
+
+
+def wind_chime_prefab(level):
+    return obj("WindChime", None, [field((1.6, 2.4))],
+               [obj("Picture", (0, 0.3), [sprite(f"Images/Level{level}/WindChime", "Back", 19, size=(1.2, 2.6))]),
+                prompt("TipIcon", (0.4, 3.0), "Check")], tag="Interactive", layer="Interactive")
+
+
+def garbage_can_prefab(level):
+    return obj("GarbageCan", None, [field((1.4, 2.0))],
+               [obj("Picture", (0, 0.1), [sprite(f"Images/Level{level}/GarbageCan", "Middle", 8, size=(0.9, 1.1))]),
+                obj("Item", (0.05, 1.12), [sprite("Images/Props/GarbageCan_Paper", "Middle", 7, size=(0.4, 0.34))]),
+                prompt("TipIcon", (0, 1.6), "Check")], tag="Interactive", layer="Interactive")
+
+
+def wall_prefab(level):
+    """A garden wall with a poster; walking past it starts a remark, no button."""
+    return obj("Wall", None, [field((3.0, 2.0))],
+               [obj("Picture", (0, 0.2), [sprite(f"Images/Level{level}/PosterWall", "Back", 18, size=(3.2, 1.9))])],
+               tag="Interactive", layer="Interactive")
+
+
+SPOT_PREFABS = {"Bench": bench_prefab, "DryingBox": drying_box_prefab, "WindChime": wind_chime_prefab,
+                "GarbageCan": garbage_can_prefab, "Wall": wall_prefab}
+
+
 # ---- the three streets ---------------------------------------------------------------------------
 
-# house: (x of its left edge, picture 1-4); shops: x of a shop window with an awning above;
-# shelters: (x, kind); lamps, puddles: x; checkpoints: x; parts: the four section markers.
+# house: (x of its left edge, picture 1-4 or a shop kind); every shop window gets an awning above it;
+# shelters: (x, kind) of the other roofs; spots: (x, kind) of benches, drying boxes, wind chimes, garbage cans
+# and poster walls; home: x of the home's centre; lamps, puddles: x; checkpoints: x; parts: the section markers.
 STREETS = {
     1: dict(
         length=140, stop=0, home=134,
-        houses=[(-12, 2), (-4.5, 1), (2.5, 3), (11.2, 4), (20.8, 2), (28.7, 1), (35.8, 3), (44.5, 2),
-                (52.5, 4), (62, 1), (69, 3), (77.7, 2), (85.6, 4), (95.1, 1), (102.2, 3), (110.9, 2),
-                (118.8, 1), (125.9, 4), (135.4, 3), (144, 2)],
-        shops=[(15, 1), (48, 2), (73, 1), (106, 2)],
-        shelters=[(15.6, "Awning"), (48.6, "Awning"), (61, "Roof"), (73.6, "Awning"), (92, "Roof"),
-                  (106.6, "Awning"), (120, "Roof")],
-        lamps=[6, 24, 42, 58, 80, 98, 116, 131],
+        houses=[(-12, 2), (-4.5, 1), (2.5, 3), (11.2, 4), (20.8, "Bakery"), (28.7, 1), (35.8, 3), (44.5, "Grocer"),
+                (52.5, 4), (62, 1), (69, 3), (77.7, "Stationer"), (85.6, 4), (95.1, 1), (102.2, 3),
+                (110.9, "Pharmacy"), (118.8, 1), (137.9, 3), (146.1, 2)],
+        shelters=[(61, "Roof"), (92, "Roof"), (120, "Roof")],
+        spots=[(30.5, "Bench"), (33.6, "GarbageCan"), (64.5, "Bench"), (71.5, "DryingBox"), (91.2, "WindChime"),
+               (100.5, "Bench"), (120.9, "GarbageCan"), (127.8, "Wall")],
+        lamps=[6, 24, 42, 58, 80, 98, 114, 131],
         puddles=[10, 33, 55, 84, 111],
         checkpoints=[38, 88],
         parts=[8, 44, 84, 126],
@@ -258,13 +444,13 @@ STREETS = {
         rain=dict(rate=320, velocity=[-2.5, -17]), snow=None, night=False, light=("#F4EFE8", 1.0)),
     2: dict(
         length=155, stop=0, home=149,
-        houses=[(-12, 4), (-2.5, 2), (5.3, 1), (12.4, 3), (21.1, 2), (29, 4), (38.5, 1), (45.6, 3),
-                (54.3, 2), (62.2, 1), (69.3, 4), (78.8, 3), (87.5, 2), (95.4, 1), (102.5, 3), (111.2, 4),
-                (120.7, 2), (128.6, 1), (135.7, 3), (144.4, 4), (153.9, 2)],
-        shops=[(9, 1), (33, 2), (58, 1), (83, 2), (107, 1), (125, 2)],
-        shelters=[(9.6, "Awning"), (33.6, "Awning"), (58.6, "Awning"), (70, "Roof"), (83.6, "Awning"),
-                  (107.6, "Awning"), (125.6, "Awning"), (139, "Roof")],
-        lamps=[5, 17, 29, 41, 53, 65, 77, 89, 101, 113, 125, 137, 146],
+        houses=[(-12, 4), (-2.5, 2), (5.3, 1), (12.4, 3), (21.1, "Bakery"), (29, 4), (38.5, 1), (45.6, 3),
+                (54.3, "Florist"), (62.2, 1), (69.3, 4), (78.8, 3), (87.5, "Stationer"), (95.4, 1), (102.5, 3),
+                (111.2, 4), (120.7, "TeaShop"), (128.6, 1), (135.7, 3), (153.9, 2)],
+        shelters=[(70, "Roof"), (139, "Roof")],
+        spots=[(35.2, "Bench"), (49.2, "GarbageCan"), (66.3, "WindChime"), (73.5, "Bench"), (80.5, "DryingBox"),
+               (110.5, "Bench"), (133.2, "GarbageCan"), (141.5, "Wall")],
+        lamps=[5, 17, 29, 41, 53, 65, 77, 89, 101, 113, 123, 137, 146],
         puddles=[13, 26, 44, 63, 75, 96, 118, 132],
         checkpoints=[45, 100],
         parts=[8, 50, 96, 140],
@@ -272,12 +458,12 @@ STREETS = {
         rain=dict(rate=520, velocity=[-4, -19]), snow=None, night=True, light=("#8FA0C8", 0.55)),
     3: dict(
         length=130, stop=0, home=124,
-        houses=[(-12, 3), (-3.3, 1), (3.8, 2), (11.7, 4), (21.2, 3), (29.9, 1), (37, 2), (44.9, 4),
-                (54.4, 3), (63.1, 1), (70.2, 2), (78.1, 3), (86.8, 4), (96.3, 1), (103.4, 2), (111.3, 3),
-                (120, 4), (129.5, 1), (136.6, 2)],
-        shops=[(17, 1), (59, 2), (92, 1)],
-        shelters=[(17.6, "Awning"), (42, "Roof"), (59.6, "Awning"), (76, "Roof"), (92.6, "Awning"),
-                  (110, "Roof")],
+        houses=[(-12, 3), (-3.3, 1), (3.8, "Bakery"), (11.7, 4), (21.2, 3), (29.9, 1), (37, "Grocer"), (44.9, 4),
+                (54.4, 3), (63.1, 1), (70.2, "Pharmacy"), (78.1, 3), (86.8, 4), (96.3, 1), (103.4, "TeaShop"),
+                (111.3, 3), (129.5, 1), (136.6, 2)],
+        shelters=[(42, "Roof"), (76, "Roof"), (110, "Roof")],
+        spots=[(16.2, "Wall"), (30.5, "Bench"), (47.2, "GarbageCan"), (56.6, "WindChime"), (60.2, "DryingBox"),
+               (90.8, "Bench"), (118.3, "GarbageCan")],
         lamps=[7, 27, 49, 69, 87, 105, 120],
         puddles=[],
         checkpoints=[34, 82],
@@ -312,10 +498,19 @@ def street_tiles(level, length):
     return obj("Street", (0, 0), None, tiles)
 
 
+def shops(street):
+    """(x of the door side's centre, kind) of every shop in the street."""
+    return [(x + BUILDING_W / 2 - 0.04, pic) for x, pic in street["houses"] if isinstance(pic, str)]
+
+
 def houses(level, street):
+    """The row of buildings. Shops and home are prefabs with their markers; the spots' and buildings' own
+    game components go on these instances (each one is described once, here)."""
     d = f"Images/Level{level}"
     out = []
     for i, (x, pic) in enumerate(street["houses"]):
+        if isinstance(pic, str):
+            continue
         w, h = HOUSE_SIZES[pic - 1]
         name = f"House_{i}"
         children = [obj("Facade", (0, 0), [sprite(f"{d}/House_{pic}", "Back", i % 2, size=(w, h))])]
@@ -323,18 +518,22 @@ def houses(level, street):
             children.append(obj("Snow", (0, h - 0.25), [sprite("Images/Level3/SnowCap_Wide", "Back", 5,
                                                                size=(w + 0.1, 0.4))]))
         out.append(obj(name, (x + w / 2, PAVE_TOP - 0.02), None, children))
-    home_x = street["home"]
-    out.append(obj("House_Home", (home_x, PAVE_TOP - 0.02), None,
-                   [obj("Door", (0, 0), [sprite(f"{d}/HomeDoor", "Back", 12, size=(1.7, 2.62))])]))
-    for i, (x, _) in enumerate(street["shops"]):
-        out.append(obj(f"ShopFront_{i}", (x, PAVE_TOP + 0.25), [sprite(f"{d}/ShopWindow", "Back", 10,
-                                                                     size=(3.2, 2.5))]))
+    for i, (x, kind) in enumerate(shops(street)):
+        out.append(instance(f"Prefab/Level/Level{level}/Shop_{kind}", f"Shop_{i}_{kind}", (x, BUILDING_Y)))
+    out.append(instance(f"Prefab/Level/Level{level}/Home", "House_Home", (street["home"], BUILDING_Y)))
     return obj("Houses", (0, 0), None, out)
+
+
+def spots(level, street):
+    out = [instance(f"Prefab/Level/Level{level}/{kind}", f"{kind}_{i}", (x, 0))
+           for i, (x, kind) in enumerate(street["spots"])]
+    return obj("Spots", (0, 0), None, out)
 
 
 def shelters(level, street):
     out = []
-    for i, (x, kind) in enumerate(street["shelters"]):
+    roofs = sorted(street["shelters"] + [(x + SHOP_WINDOW_X, "Awning") for x, _ in shops(street)])
+    for i, (x, kind) in enumerate(roofs):
         y = PAVE_TOP - 0.15 if kind == "BusStop" else 2.35
         out.append(instance(f"Prefab/Level/Level{level}/Shelter_{kind}", f"Shelter_{i}", (x, y)))
     out.append(instance(f"Prefab/Level/Level{level}/Shelter_BusStop", "Shelter_BusStop", (street["stop"] - 1.5, 0.2)))
@@ -483,9 +682,9 @@ def lighting(street):
 def window_lights(level, street):
     if not street["night"]:
         return []
-    lights = [obj(f"ShopLight_{i}", (x, 1.6), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
+    lights = [obj(f"ShopLight_{i}", (x + SHOP_WINDOW_X, 1.6), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
                                                   "intensity": 1.1, "outerRadius": 3.2}])
-              for i, (x, _) in enumerate(street["shops"])]
+              for i, (x, _) in enumerate(shops(street))]
     lights.append(obj("HomeLight", (street["home"], 1.8), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
                                                           "intensity": 1.2, "outerRadius": 2.6}]))
     return [obj("WindowLights", (0, 0), None, lights)]
@@ -494,7 +693,7 @@ def window_lights(level, street):
 def level_scene(level):
     street = STREETS[level]
     map_children = [background(level, street), houses(level, street), street_tiles(level, street["length"]),
-                    shelters(level, street), props(level, street), checkpoints(street)] + window_lights(level, street)
+                    shelters(level, street), props(level, street), spots(level, street), checkpoints(street)] + window_lights(level, street)
     objects = [
         obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
         managers(level),
@@ -516,6 +715,11 @@ def main():
             p, _ = shelter_prefab(level, kind)
             write(os.path.join(lvl, f"Level{level}", f"Shelter_{kind}.prefab.json"), p)
         write(os.path.join(lvl, f"Level{level}", "StreetLamp.prefab.json"), lamp_prefab(level))
+        for kind in SHOP_KINDS:
+            write(os.path.join(lvl, f"Level{level}", f"Shop_{kind}.prefab.json"), shop_prefab(level, kind))
+        write(os.path.join(lvl, f"Level{level}", "Home.prefab.json"), home_prefab(level))
+        for kind, make in SPOT_PREFABS.items():
+            write(os.path.join(lvl, f"Level{level}", f"{kind}.prefab.json"), make(level))
     write(os.path.join(lvl, "UmbrellaRecoveryPoint.prefab.json"), checkpoint_prefab())
     write(os.path.join(lvl, "Ice.prefab.json"), ice_prefab())
     write(os.path.join(RES, "Prefab", "Bus", "Bus.prefab.json"), bus_prefab())
