@@ -9,6 +9,7 @@ import streets  # noqa: E402
 import bus  # noqa: E402
 import hud  # noqa: E402
 import effects  # noqa: E402
+import goods_pictures  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "Images")
@@ -18,5 +19,6 @@ if __name__ == "__main__":
     streets.write_all(OUT)
     bus.write_all(OUT)
     hud.write_all(OUT)
+    goods_pictures.write_all(OUT)
     effects.write_all(OUT)
     print("pictures written to", OUT)
