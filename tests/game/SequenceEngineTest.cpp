@@ -239,4 +239,22 @@ TEST_F(SequenceEngineTest, TheRunningSequenceIsNamedUntilItsLastActionHasEnded) 
     EXPECT_EQ(EventControl::RunningSequence(), "");
 }
 
+struct DurationCase {
+    float speed;
+    float time;
+};
+
+TEST_F(SequenceEngineTest, AWalkTakesItsDistanceAtTheWalkingSpeedAndATenthMore) {
+    AddManagers()->AddComponent<GameManager>();
+    engine::GameObject* figure = AddFigure();
+    figure->transform()->SetPosition({1, 0});
+    player->normalSpeed = 3;
+    // A figure held still walks at its usual speed.
+    for (DurationCase c : std::vector<DurationCase>{{2, 3 / 2.2f}, {0, 3 / 3.3f}}) {
+        player->speed = c.speed;
+        MoveAction move(figure, engine::Vec2{4, 0}, figure->GetComponent<engine::Animator>(), "Walk");
+        EXPECT_FLOAT_EQ(move.time, c.time) << c.speed;
+    }
+}
+
 }  // namespace
