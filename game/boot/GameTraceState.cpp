@@ -9,6 +9,7 @@
 #include "game/player/Umbrella.h"
 #include "game/ui/ControllerIcon.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
+#include "game/sequences/EventControl.h"
 #include "game/world/CollectionManager.h"
 #include "game/world/MoneyManager.h"
 #include "game/world/PurchaseListManager.h"
@@ -57,6 +58,7 @@ nlohmann::json GameTraceState::Collect() {
     }
     if (auto* points = UmbrellaRecoveryPointManager::Instance()) state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
     AddMoneyAndGoods(state);
+    state["sequence"] = EventSystem::EventControl::RunningSequence();
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

@@ -10,9 +10,12 @@ MoveAction::MoveAction(engine::GameObject* target_, engine::Vec2 postion_, engin
     engine::Log::Write("public class MoveAction : EventActionAbstract");
     if (time < 0) {
         float distance = (target->transform()->position() - postion).Length();
-        // Without the figure's manager the walk takes its distance in seconds.
+        // Without the figure's manager the walk takes its distance in seconds; a figure held still
+        // (speed 0) walks at its usual speed rather than never arriving.
         PlayerController* player = PlayerController::Require();
-        time = player ? distance / (player->Speed() * 1.1f) : distance;
+        float speed = player ? player->Speed() : 0;
+        if (speed <= 0 && player) speed = player->normalSpeed;
+        time = speed > 0 ? distance / (speed * 1.1f) : distance;
     }
 }
 

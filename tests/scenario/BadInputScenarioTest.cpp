@@ -88,6 +88,17 @@ TEST(BadInputScenario, ABadTableCellEndsTheRunNamingItsFileAndLine) {
     }
 }
 
+TEST(BadInputScenario, ALayerMatrixNamingAnUnknownLayerEndsTheRunNamingTheEntry) {
+    HomewardRun run;
+    fs::path assets = run.dir() / "assets";
+    fs::copy(kAssets, assets, fs::copy_options::recursive);
+    WriteFile(assets / "Settings" / "LayerCollisions.json", R"({"ignore": [["Umbrella", "Water"], ["Umbrella", "Roof"]]})");
+    setenv("HOMEWARD_ASSETS", assets.c_str(), 1);
+    EXPECT_NE(run.Run("--scene Level1 --frames 5"), 0);
+    unsetenv("HOMEWARD_ASSETS");
+    EXPECT_EQ(LastLine(run.stderrText()), R"(Settings/LayerCollisions.json: ignore[1][1]: no layer named "Roof")");
+}
+
 TEST(BadInputScenario, ADeviceGivenAsASceneOrAScriptEndsTheRunWithOneLine) {
     if (!fs::exists("/dev/full")) GTEST_SKIP() << "needs /dev/full";
     for (const char* args : {"--scene-file /dev/full", "--scene Level1 --input-script /dev/full"}) {
