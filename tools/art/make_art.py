@@ -1,4 +1,9 @@
-"""Writes every picture under assets/Resources/Images (except Demo/). Run: python3 tools/art/make_art.py"""
+"""Writes every picture under assets/Resources/Images (except Demo/). Run: python3 tools/art/make_art.py
+
+Needs Debian's python3 with these packages (building and playing the game need none of them):
+  python3-fonttools  glyph outlines for the words on signs (lettering.py)
+  fonts-noto-cjk     the Noto Sans CJK faces those words are set in, found with fc-match (fontconfig)
+"""
 import os
 import sys
 
