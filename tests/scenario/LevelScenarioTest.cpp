@@ -117,6 +117,8 @@ TEST(LevelRestartScenario, AFailurePastACheckpointRestartsThereWithoutTheIntro) 
         << run.stderrText();
 
     EXPECT_EQ(StateAt(run, lower - 0.5)["checkpoint"], 1) << "using the checkpoint makes it the current one";
+    EXPECT_EQ(StateAt(run, atPoint + 1.5)["sequence"], "EventQuene_UmbrellaRecoveryPoint") << "the repair is under way";
+    EXPECT_EQ(StateAt(run, lower - 0.5)["sequence"], "");
     int sections = 0;
     for (const auto& e : run.Records("event")) {
         if (e["name"] == "Event_PlayerState") break;
