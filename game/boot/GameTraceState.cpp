@@ -4,6 +4,7 @@
 #include "engine/time/Time.h"
 #include "game/flow/CollectWaterManager.h"
 #include "game/flow/GameManager.h"
+#include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/Umbrella.h"
@@ -11,6 +12,7 @@
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/sequences/EventControl.h"
 #include "game/world/CollectionManager.h"
+#include "game/world/InteractiveIcon.h"
 #include "game/world/MoneyManager.h"
 #include "game/world/PurchaseListManager.h"
 
@@ -44,6 +46,7 @@ nlohmann::json GameTraceState::Collect() {
         state["inPonding"] = player->inPonding;
         if (Umbrella* umbrella = player->umbrella()) state["currentDurability"] = umbrella->CurrentDurability();
     }
+    if (auto* collision = PlayerCollision::Instance()) state["haveProtect"] = collision->GetHaveProtect();
     if (auto* states = PlayerStateManager::Instance()) state["playerState"] = PlayerStateName(states->State());
     if (auto* water = CollectWaterManager::Instance()) {
         state["curWater"] = water->curWater;
@@ -64,5 +67,15 @@ nlohmann::json GameTraceState::Collect() {
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())
         icons[icon->gameObject()->name] = icon->ShownSprite();
     state["controllerIcons"] = icons;
+    // The spots' prompts on show, by spot and prompt ("Bench_0/TipIcon"): the button picture, or ""
+    // while a touch device shows the prompt on the HUD instead.
+    nlohmann::json prompts = nlohmann::json::object();
+    for (InteractiveIcon* icon : engine::World::Get().FindObjectsOfType<InteractiveIcon>()) {
+        engine::Transform* spot = icon->transform()->parent();
+        const std::string key = (spot ? spot->gameObject()->name + "/" : std::string()) + icon->gameObject()->name;
+        const bool onPc = icon->_pc && icon->_pc->activeSelf() && icon->spriteRenderer;
+        prompts[key] = onPc ? icon->spriteRenderer->sprite : std::string();
+    }
+    state["prompts"] = prompts;
     return state;
 }

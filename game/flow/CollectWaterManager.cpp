@@ -21,6 +21,7 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
+#include "game/world/Fire.h"
 
 HOMEWARD_COMPONENT(CollectWaterManager);
 
@@ -59,12 +60,22 @@ void CollectWaterManager::Awake() {
     InputManager::frozenSolid = [this] { return IsFreezing(); };
     PlayerController::frozenSolid = [this] { return IsFreezing(); };
     PlayerController::gettingCold = [this] { return GettingFreezing(); };
+    Fire::warming = [this](bool isOn) {
+        if (isOn) {
+            RecoverWater(true);
+            RecoverFreezing(true);
+        } else {
+            StopRecoverWater();
+            StopRecoverFreezing();
+        }
+    };
 }
 
 void CollectWaterManager::OnDestroy() {
     InputManager::frozenSolid = nullptr;
     PlayerController::frozenSolid = nullptr;
     PlayerController::gettingCold = nullptr;
+    Fire::warming = nullptr;
 }
 
 void CollectWaterManager::Update() {

@@ -8,6 +8,7 @@
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/RestartManager.h"
+#include "game/flow/SpotSequences.h"
 #include "game/input/InputManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 
@@ -28,6 +29,7 @@ void GameManager::Awake() {
     engine::KeyValueStore::Main().SetInt(DEF::Level, curLevel);
     EventCenter::Instance().AddEventListener(DEF::Event_GameOver, this, &GameManager::OnGameOver);
     EventCenter::Instance().AddEventListener(DEF::Event_GameControlStart, this, &GameManager::OnGameControlStart);
+    SpotSequences::Register();
 }
 
 void GameManager::Start() {
@@ -50,4 +52,5 @@ void GameManager::OnDestroy() {
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, this, &GameManager::OnGameOver);
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameControlStart, this,
                                                 &GameManager::OnGameControlStart);
+    SpotSequences::Clear();
 }

@@ -10,6 +10,8 @@
 #include "game/player/PlayerController.h"
 #include "game/ui/Panel_Main.h"
 #include "game/ui/SaveResetNotice.h"
+#include "game/world/Bed.h"
+#include "game/world/Bench.h"
 #include "game/world/InteractiveIcon.h"
 
 HOMEWARD_COMPONENT(UIManager);
@@ -36,10 +38,14 @@ void UIManager::OnDestroy() {
     InputManager::hideUI = nullptr;
     PlayerController::umbrellaForwardGuide = nullptr;
     InteractiveIcon::touchPrompt = nullptr;
+    Bench::standButton = nullptr;
+    Bench::dialogOpen = nullptr;
+    Bed::openFinishMask = nullptr;
 }
 
 // Taking control fades the HUD, a lowered pose on a touch device shows its hint, and a spot's icon
-// hands its prompt to the touch interface: the input, the figure and the spots sit below the panels.
+// hands its prompt to the touch interface, a seated figure's stand-up button and the bed's closing
+// panel too: the input, the figure and the spots sit below the panels.
 void UIManager::RegisterWithLowerParts() {
     InputManager::hideUI = [this](bool isShow) { FadeHud(!isShow); };
     PlayerController::umbrellaForwardGuide = [this](bool isTrue) { UmbrellaForwardGuide(isTrue); };
@@ -47,6 +53,17 @@ void UIManager::RegisterWithLowerParts() {
         if (isShow) ShowTouchPrompt(icon);
         else HideTouchPrompt(icon);
     };
+    Bench::standButton = [this](InteractiveIcon* icon, bool isShow) {
+        auto* main = dynamic_cast<Panel_Main*>(GetPanel(PanelType::Panel_Main));
+        if (!main) return;
+        if (isShow) main->ShowInteractiveButton(icon, InteractiveType::Stand);
+        else main->HideInteractiveButton(icon);
+    };
+    Bench::dialogOpen = [this] {
+        Panel* dialog = GetPanel(PanelType::Panel_Dialog);
+        return dialog && dialog->gameObject()->activeSelf();
+    };
+    Bed::openFinishMask = [this] { OpenPanel(PanelType::Panel_FinishMask); };
 }
 
 void UIManager::FadeHud(bool isFade) {

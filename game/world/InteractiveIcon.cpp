@@ -7,6 +7,7 @@
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
 #include "game/player/PlayerController.h"
+#include "game/world/Bench.h"
 #include "game/world/IconScale.h"
 
 HOMEWARD_COMPONENT(InteractiveIcon);
@@ -53,13 +54,7 @@ void InteractiveIcon::CheckType() {
 
 bool InteractiveIcon::BelongsToPlayer() { return gameObject()->GetComponentInParent<PlayerController>(true); }
 
-// By kind name, so the prompt needs nothing from the bench itself.
-bool InteractiveIcon::UnderBench() {
-    for (engine::Transform* t = transform(); t; t = t->parent())
-        for (const auto& c : t->gameObject()->components())
-            if (c->TypeName() == "Bench") return true;
-    return false;
-}
+bool InteractiveIcon::UnderBench() { return gameObject()->GetComponentInParent<Bench>(true); }
 
 InteractiveType InteractiveIcon::DerivedType() {
     InteractiveType type = gameObject()->name.find("NPC") != std::string::npos ? InteractiveType::Talk

@@ -259,12 +259,21 @@ ACCESSORIES = SHOP_GOODS["Florist"]
 # The closed sign in each language: opening on a later level, or closed.
 SIGN_LANGUAGE = "English"  # shown until the language component picks the player's
 
-def prompt(name, pos, icon, order=40):
-    """A spot's prompt: the paper bubble, the kind's icon in it and the button to press; hidden at first."""
-    return obj(name, pos, [sprite("Images/Props/Prompt_Bubble", "Front", order, size=(0.9, 0.975))],
-               [obj("Icon", (0, 0.5), [sprite(f"Images/UI/{icon}", "Front", order + 1, pivot=(0.5, 0.5),
-                                              size=(0.6, 0.6))]),
-                press_hint("Key", (0.5, 0.85), 0.42, order + 2)], active=False)
+ICON_SCALE = 0.4  # the prompt's own size in the world: "PC" below it scales back to full size
+
+
+def prompt(name, pos, icon, order=40, kind="Null"):
+    """A spot's prompt, hidden at first: on "PC" the paper bubble, the kind's icon in it and, as
+    "InteractiveTip", the button to press on the device in use. On a touch device the HUD's interaction
+    button offers `kind` instead ("Null": a door, or sitting down under a bench)."""
+    pc = obj("PC", (0, 0), [sprite("Images/Props/Prompt_Bubble", "Front", order, size=(0.9, 0.975))],
+             [obj("Icon", (0, 0.5), [sprite(f"Images/UI/{icon}", "Front", order + 1, pivot=(0.5, 0.5),
+                                            size=(0.6, 0.6))]),
+              obj("InteractiveTip", (0.5, 0.85), [sprite(PRESS_HINTS[0], "Front", order + 2, pivot=(0.5, 0.5),
+                                                         size=(0.42, 0.42))])],
+             scale=[1 / ICON_SCALE, 1 / ICON_SCALE])
+    return obj(name, pos, [{"type": "InteractiveIcon", "tipSprites": PRESS_HINTS, "interactiveType": kind}],
+               [pc], active=False)
 
 
 def field(size, offset=None):
@@ -341,11 +350,13 @@ def shop_prefab(level, kind):
             [prompt("TipIcon", (0, 1.0), "Check")], tag="Interactive", layer="Interactive")]
     if level == 3:  # the snowy level's shops have a stove to warm up at
         inside.append(obj("Fire", (0.95, 0.3), [sprite("Images/Shops/Hearth", "Back", 12, size=(1.6, 1.9)),
-                                                field((1.8, 2.2), (0, 1.1 - 0.3 - BUILDING_Y))],
+                                                field((1.8, 2.2), (0, 1.1 - 0.3 - BUILDING_Y)),
+                                                {"type": "Fire", "TipIcon": "Inside/Fire/TipIcon", "fire": "Inside/Fire/Flame",
+                                                 "mask": "Inside/Fire/Mask"}],
                           [obj("Flame", (0, 0), [sprite("Images/Shops/Hearth_Fire", "Back", 13, size=(1.6, 1.9))]),
                            obj("Mask", (0, 0), [sprite("Images/Shops/Hearth_Out", "Back", 13, size=(1.6, 1.9))],
                                active=False),
-                           prompt("TipIcon", (0, 2.1), "Check")], tag="Interactive", layer="Interactive"))
+                           prompt("TipIcon", (0, 2.1), "Check", kind="Check")], tag="Interactive", layer="Interactive"))
     children = [surface, obj("Inside", (0, 0), None, inside, active=False)] + \
         building_extras((COUNTER_X, 3.7), "#FFE6A8")
     return obj(f"Shop_{kind}", None, None, children)
@@ -362,10 +373,12 @@ def home_prefab(level):
     accessories = [obj(g, (0.3 * i - 0.15, 0), [sprite(f"Images/Goods/{g}", "Back", 14, size=(0.7, 0.7))],
                        active=False) for i, g in enumerate(ACCESSORIES)]
     inside = inside_common("Images/Home/Inside", "Images/Home/Floor") + [
-        obj("Bed", (-2.3, 0.05), [field((2.6, 2.0), (0, 1.0 - 0.05 - BUILDING_Y))],
+        obj("Bed", (-2.3, 0.05), [field((2.6, 2.0), (0, 1.0 - 0.05 - BUILDING_Y)),
+                                  {"type": "Bed", "openIcon": "Inside/Bed/OpenIcon",
+                                   "paperLie": "Inside/Bed/PaperLie"}],
             [obj("Picture", (0, 0), [sprite("Images/Home/Bed", "Back", 12, size=(2.6, 1.3))]),
              obj("PaperLie", (0, 0), [sprite("Images/Home/PaperLie", "Back", 13, size=(2.6, 1.3))], active=False),
-             prompt("OpenIcon", (0.3, 1.5), "Sleep")], tag="Interactive", layer="Interactive"),
+             prompt("OpenIcon", (0.3, 1.5), "Sleep", kind="Sleep")], tag="Interactive", layer="Interactive"),
         obj("GoodsShelf", (0.9, 1.6), [sprite("Images/Home/GoodsShelf", "Back", 12, size=(2.0, 2.2))]),
         obj("GoodsShowing", (0, 0), None, slots),
         obj("SideTable", (-0.5, 0.22), [sprite("Images/Home/SideTable", "Back", 12, size=(1.4, 1.1))]),
@@ -379,41 +392,47 @@ def home_prefab(level):
 
 def bench_prefab(level):
     """A bench on the pavement; the figure sits at "SitPosition" (its seat line 0.30 below the seat top)."""
-    return obj("Bench", None, [field((2.4, 2.0))],
+    return obj("Bench", None, [field((2.4, 2.0)), {"type": "Bench", "TipIcon": "TipIcon"}],
                [obj("Picture", (0, 0.05), [sprite(f"Images/Level{level}/Bench", "Middle", 8, size=(2.2, 1.0))]),
-                obj("SitPosition", (0.2, 0.23)), prompt("TipIcon", (0, 1.4), "Sit")],
+                obj("SitPosition", (0.2, 0.23)), prompt("TipIcon", (0, 1.4), "Sit", kind="Sit")],
                tag="Interactive", layer="Interactive")
 
 
 def drying_box_prefab(level):
     """A booth with a warm fan: walk to its front, step up inside; the umbrella hangs inside meanwhile."""
     d = f"Images/Level{level}"
-    return obj("DryingBox", None, [field((2.2, 2.4))],
+    return obj("DryingBox", None, [field((2.2, 2.4)), {"type": "DryingBox", "openIcon_recover": "OpenIcon_Recover",
+                                                       "openIcon_exit": "OpenIcon_Exit"}],
                [obj("Back", (0, 0.05), [sprite(f"{d}/DryingBox", "Middle", 8, size=(1.7, 2.7))]),
                 obj("Glass", (0, 0.05), [sprite(f"{d}/DryingBox_Glass", "Front", 3, size=(1.7, 2.7))]),
                 obj("Umbrella", (0.55, 0.6), [sprite("Images/Home/Umbrella_House", "Middle", 9, size=(0.5, 1.43))],
                     active=False),
                 obj("Position_0_Front", (-1.0, 0)), obj("Position_Vertical_1_Inside", (0, 0.12)),
-                prompt("OpenIcon_Recover", (0, 2.9), "Check"), prompt("OpenIcon_Exit", (0, 2.9), "Stand")],
+                prompt("OpenIcon_Recover", (0, 2.9), "Check", kind="Check"),
+                prompt("OpenIcon_Exit", (0, 2.9), "Stand", kind="Stand")],
                tag="Interactive", layer="Interactive")
 
 
 def wind_chime_prefab(level):
-    return obj("WindChime", None, [field((1.6, 2.4))],
+    return obj("WindChime", None, [field((1.6, 2.4)), {"type": "AeolianBell", "TipIcon": "TipIcon"}],
                [obj("Picture", (0, 0.3), [sprite(f"Images/Level{level}/WindChime", "Back", 19, size=(1.2, 2.6))]),
-                prompt("TipIcon", (0.4, 3.0), "Check")], tag="Interactive", layer="Interactive")
+                prompt("TipIcon", (0.4, 3.0), "Check", kind="Check")], tag="Interactive", layer="Interactive")
 
 
 def garbage_can_prefab(level):
-    return obj("GarbageCan", None, [field((1.4, 2.0))],
+    return obj("GarbageCan", None, [field((1.4, 2.0)), {"type": "GarbageCan", "item": "Item", "TipIcon": "TipIcon"}],
                [obj("Picture", (0, 0.1), [sprite(f"Images/Level{level}/GarbageCan", "Middle", 8, size=(0.9, 1.1))]),
                 obj("Item", (0.05, 1.12), [sprite("Images/Props/GarbageCan_Paper", "Middle", 7, size=(0.4, 0.34))]),
-                prompt("TipIcon", (0, 1.6), "Check")], tag="Interactive", layer="Interactive")
+                prompt("TipIcon", (0, 1.6), "Check", kind="Check")], tag="Interactive", layer="Interactive")
+
+
+# The figure's remark at the poster wall: the dialog table's conversation.
+WALL_DIALOG = 5001
 
 
 def wall_prefab(level):
     """A garden wall with a poster; walking past it starts a remark, no button."""
-    return obj("Wall", None, [field((3.0, 2.0))],
+    return obj("Wall", None, [field((3.0, 2.0)), {"type": "Wall", "dialogID": WALL_DIALOG}],
                [obj("Picture", (0, 0.2), [sprite(f"Images/Level{level}/PosterWall", "Back", 18, size=(3.2, 1.9))])],
                tag="Interactive", layer="Interactive")
 

@@ -1,0 +1,20 @@
+#pragma once
+#include "engine/animation/Animator.h"
+#include "engine/scene/Ref.h"
+#include "game/world/InteractiveField.h"
+
+// A wind chime by a door: Interactive rings it once per visit.
+class AeolianBell : public InteractiveField {
+  public:
+    engine::Ref<engine::GameObject> TipIcon;
+    bool isInteractive = false;
+    engine::Ref<engine::Animator> animator;
+
+    void ShowIcon(bool isShow);
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+  protected:
+    void Awake() override;
+    void Update() override;
+};
