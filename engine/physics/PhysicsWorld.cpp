@@ -1,9 +1,11 @@
 #include "engine/physics/PhysicsWorld.h"
 
 #include <algorithm>
+#include <filesystem>
 
 #include "engine/physics/Collider2D.h"
 #include "engine/physics/Rigidbody2D.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/GameObject.h"
 
 namespace engine {
@@ -20,6 +22,19 @@ void PhysicsWorld::Step(float dt) {
     triggers_.Update(found_);
 }
 
+LayerCollisionMatrix& PhysicsWorld::layerCollisions() {
+    const std::string root = Resources::AssetRoot().string();
+    if (!layerCollisionsLoaded_ || layerCollisionsRoot_ != root) {
+        std::filesystem::path file = Resources::AssetRoot() / "Settings" / "LayerCollisions.json";
+        std::error_code ec;
+        layerCollisions_ = std::filesystem::is_regular_file(file, ec) ? LayerCollisionMatrix::Load(file)
+                                                                      : LayerCollisionMatrix();
+        layerCollisionsRoot_ = root;
+        layerCollisionsLoaded_ = true;
+    }
+    return layerCollisions_;
+}
+
 void PhysicsWorld::MoveBodies(float dt) {
     // Indexed: a body created meanwhile is appended and simply moves from the next step on.
     for (size_t i = 0; i < bodies_.size(); ++i) bodies_[i]->Integrate(dt, gravity);
@@ -27,6 +42,7 @@ void PhysicsWorld::MoveBodies(float dt) {
 
 // Sort and sweep along x: the street is long and flat, so few boxes share an x range.
 void PhysicsWorld::FindPairs() {
+    const LayerCollisionMatrix& layers = layerCollisions();
     sweep_.clear();
     found_.clear();
     for (Collider2D* c : colliders_) {
@@ -44,6 +60,7 @@ void PhysicsWorld::FindPairs() {
         for (size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= e.maxX; ++j) {
             const SweepEntry& f = sweep_[j];
             if (f.minY > e.maxY || e.minY > f.maxY) continue;
+            if (!layers.Collides(e.collider->gameObject()->layer, f.collider->gameObject()->layer)) continue;
             TestPair(e.collider, f.collider);
         }
     }

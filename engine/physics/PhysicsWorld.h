@@ -1,7 +1,9 @@
 #pragma once
+#include <string>
 #include <vector>
 
 #include "engine/math/Vec2.h"
+#include "engine/physics/LayerCollisionMatrix.h"
 #include "engine/physics/TriggerPair.h"
 #include "engine/physics/TriggerTracker.h"
 
@@ -15,6 +17,7 @@ class Rigidbody2D;
 //
 // Any two colliders on different objects with at least one trigger among them form a pair; unlike
 // some engines no body is required on either side, and colliders moved by the same body never pair.
+// Colliders whose objects' layers are off towards each other in the layer matrix never pair either.
 //
 // Leaving is reported at the first step after a collider, its object or a parent is switched off
 // or marked for destruction. A collider actually freed at the end of the frame (or by a scene load)
@@ -28,6 +31,9 @@ public:
     // Colliders in creation order, live or not; shapes are as placed by the last step or query.
     const std::vector<Collider2D*>& colliders() const { return colliders_; }
     size_t triggerPairCount() const { return triggers_.pairCount(); }
+    // Which layers meet, read from Settings/LayerCollisions.json of the asset root (every pair on
+    // without it) and read again when the asset root changes; changes made here last until then.
+    LayerCollisionMatrix& layerCollisions();
 
     Vec2 gravity{0, -9.81f};
 
@@ -56,6 +62,9 @@ private:
     std::vector<SweepEntry> sweep_;
     std::vector<TriggerPair> found_;
     TriggerTracker triggers_;
+    LayerCollisionMatrix layerCollisions_;
+    std::string layerCollisionsRoot_;
+    bool layerCollisionsLoaded_ = false;
 };
 
 }  // namespace engine

@@ -25,6 +25,7 @@ Table BuiltIn() {
     t[12] = "NPC";
     t[13] = "Ground";
     t[14] = "Background";
+    t[15] = "Umbrella";
     return t;
 }
 

@@ -9,6 +9,7 @@
 #include "game/player/Umbrella.h"
 #include "game/ui/ControllerIcon.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
+#include "game/sequences/EventControl.h"
 
 nlohmann::json GameTraceState::Collect() {
     nlohmann::json state = {{"timeScale", engine::Time::timeScale()}};
@@ -34,6 +35,7 @@ nlohmann::json GameTraceState::Collect() {
         state["level"] = game->curLevel;
     }
     if (auto* points = UmbrellaRecoveryPointManager::Instance()) state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
+    state["sequence"] = EventSystem::EventControl::RunningSequence();
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

@@ -8,7 +8,12 @@ EventContainer* EventContainer::Append(std::shared_ptr<EventActionAbstract> even
 }
 
 void EventContainer::StartEvent() {
-    if (queue.empty()) return;
+    if (queue.empty()) {
+        // The last action has just ended (or nothing was ever queued).
+        finished_ = started_;
+        return;
+    }
+    started_ = true;
     std::shared_ptr<EventActionAbstract> head = queue.front();
     queue.pop();
     head->Handle();

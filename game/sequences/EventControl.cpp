@@ -12,4 +12,8 @@ EventContainer* EventControl::StartNewQueue() {
     return eventContainer.get();
 }
 
+std::string EventControl::RunningSequence() {
+    return eventContainer && eventContainer->Running() ? eventContainer->name : "";
+}
+
 }  // namespace EventSystem

@@ -1,5 +1,6 @@
 #pragma once
 #include <memory>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "game/sequences/EventContainer.h"
@@ -13,6 +14,8 @@ class EventControl : public engine::Component {
 
     // A new, empty container becomes the current one; the previous one is dropped as it is.
     static EventContainer* StartNewQueue();
+    // The name of the sequence under way, "" when none is.
+    static std::string RunningSequence();
 };
 
 }  // namespace EventSystem

@@ -30,6 +30,7 @@ void EventQuene_UmbrellaRecoveryPoint::StartQuene() {
     engine::Vec2 p0 = positions.at(0);
     engine::Vec2 p1 = positions.at(1);
     EventSystem::EventContainer* c = EventSystem::EventControl::StartNewQueue();
+    c->name = "EventQuene_UmbrellaRecoveryPoint";
     c->Append(make_shared<HaveProtectAction>(true))
         ->Append(make_shared<SendEventAction>(DEF::Event_PlayerState, std::any(PlayerState::Event)))
         ->Append(make_shared<AnimIntAction>(player, DEF::UmbrellaState, 1))

@@ -10,7 +10,7 @@
 // The umbrella repair at a checkpoint: walk in, open the point, report the umbrella recovered,
 // play the repair, walk back out and return control.
 class EventQuene_UmbrellaRecoveryPoint : public EventSystem::EventQueueAbstract {
-  public:
+public:
     engine::Ref<engine::GameObject> target;
     std::vector<engine::Vec2> positions;
     engine::Ref<engine::Animator> playerAnimator;

@@ -14,10 +14,7 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/core/PlayerState.h"
-#include "game/sequences/AnimBoolAction.h"
-#include "game/sequences/EventControl.h"
-#include "game/sequences/HaveProtectAction.h"
-#include "game/sequences/SendEventAction.h"
+#include "game/sequences/EventQuene_EndingStart.h"
 
 HOMEWARD_COMPONENT(EndingManager);
 
@@ -66,12 +63,7 @@ void EndingManager::StartAnim() {
     animTriggered = true;
     PlayerController* player = PlayerController::Require();
     if (!player) return;
-    engine::Animator* animator = player->PlayerAnimator();
-    EventSystem::EventContainer* c = EventSystem::EventControl::StartNewQueue();
-    c->Append(std::make_shared<HaveProtectAction>(true))
-        ->Append(std::make_shared<SendEventAction>(DEF::Event_PlayerState, std::any(PlayerState::Event)))
-        ->Append(std::make_shared<AnimBoolAction>(animator, "StartEnding", true, -1));
-    c->StartEvent();
+    EventQuene_EndingStart(player->PlayerAnimator()).StartQuene();
 }
 
 void EndingManager::FinishEnding() {
