@@ -10,6 +10,28 @@
 #include "game/ui/ControllerIcon.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/sequences/EventControl.h"
+#include "game/world/CollectionManager.h"
+#include "game/world/MoneyManager.h"
+#include "game/world/PurchaseListManager.h"
+
+namespace {
+// Owned goods in id order, and the purchase list in draw order with a tick on each entry owned.
+void AddMoneyAndGoods(nlohmann::json& state) {
+    if (auto* money = MoneyManager::Instance()) state["money"] = money->totalMoney;
+    auto* collection = CollectionManager::Instance();
+    if (collection) {
+        state["goods"] = nlohmann::json::array();
+        for (const auto& [id, info] : collection->ownObjects)
+            state["goods"].push_back({{"id", id}, {"name", info.data->name}, {"number", info.number}});
+    }
+    if (auto* list = PurchaseListManager::Instance()) {
+        state["purchases"] = nlohmann::json::array();
+        for (const PurchaseItem* item : list->curlist)
+            state["purchases"].push_back({{"id", item->id}, {"goodId", item->goodId},
+                                          {"done", collection && collection->ownObjects.count(item->goodId) > 0}});
+    }
+}
+}  // namespace
 
 nlohmann::json GameTraceState::Collect() {
     nlohmann::json state = {{"timeScale", engine::Time::timeScale()}};
@@ -36,6 +58,7 @@ nlohmann::json GameTraceState::Collect() {
     }
     if (auto* points = UmbrellaRecoveryPointManager::Instance()) state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
     state["sequence"] = EventSystem::EventControl::RunningSequence();
+    AddMoneyAndGoods(state);
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

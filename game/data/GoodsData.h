@@ -5,6 +5,7 @@
 
 #include "engine/data/CsvTable.h"
 #include "game/data/GoodData.h"
+#include "game/data/RowPlaces.h"
 
 class GoodsData {
 public:
@@ -21,4 +22,5 @@ public:
 
 private:
     std::map<int, GoodData*> datasDic;
+    RowPlaces places;
 };

@@ -5,6 +5,7 @@
 
 void PurchaseData::Load(const engine::CsvTable& t) {
     Datas.clear();
+    places.Remember(t);
     for (size_t r = 0; r < t.rowCount(); ++r) {
         PurchaseItem item;
         item.id = TableCells::Int(t, r, "id");
@@ -17,7 +18,7 @@ void PurchaseData::Load(const engine::CsvTable& t) {
 
 void PurchaseData::Init() {
     datasDic.clear();
-    for (PurchaseItem& item : Datas)
-        if (!datasDic.emplace(item.id, &item).second)
-            throw DataError("PurchaseData: entry id " + std::to_string(item.id) + " appears twice");
+    for (size_t r = 0; r < Datas.size(); ++r)
+        if (!datasDic.emplace(Datas[r].id, &Datas[r]).second)
+            throw DataError(places.Where(r, "id") + ": entry id " + std::to_string(Datas[r].id) + " appears twice");
 }

@@ -5,6 +5,7 @@
 
 void ShopsData::Load(const engine::CsvTable& t) {
     Datas.clear();
+    places.Remember(t);
     for (size_t r = 0; r < t.rowCount(); ++r) {
         ShopData shop;
         shop.id = TableCells::Int(t, r, "id");
@@ -17,10 +18,11 @@ void ShopsData::Load(const engine::CsvTable& t) {
 
 void ShopsData::Init() {
     datasDic.clear();
-    for (ShopData& shop : Datas) {
-        std::string where = "ShopsData: shop " + std::to_string(shop.id);
-        shop.goodsList = TableCells::IdList(shop.goods, where + ", goods");
-        if (!datasDic.emplace(shop.id, &shop).second) throw DataError(where + " appears twice");
+    for (size_t r = 0; r < Datas.size(); ++r) {
+        ShopData& shop = Datas[r];
+        shop.goodsList = TableCells::IdList(shop.goods, places.Where(r, "goods"));
+        if (!datasDic.emplace(shop.id, &shop).second)
+            throw DataError(places.Where(r, "id") + ": shop id " + std::to_string(shop.id) + " appears twice");
     }
 }
 

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "engine/data/CsvTable.h"
+#include "game/data/RowPlaces.h"
 #include "game/data/ShopData.h"
 
 class ShopsData {
@@ -16,4 +17,5 @@ public:
 
 private:
     std::map<int, ShopData*> datasDic;
+    RowPlaces places;
 };

@@ -22,6 +22,7 @@
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UIManager.h"
 #include "game/world/InteractiveIcon.h"
+#include "game/world/MoneyManager.h"
 #include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(Panel_Main);
@@ -106,6 +107,8 @@ void Panel_Main::Start() {
     listening_ = true;
     meter_ = CollectWaterManager::Instance();
     levelUpMeter_ = CollectWaterManager_LevelUp::Instance();
+    // The amount is shown on the HUD unless the level gave the money a text of its own.
+    if (MoneyManager* money = MoneyManager::Instance(); money && !money->moneyText) money->moneyText = GetText("Money");
     RefreshTexts();
     ShowPlatformElements();
     ShowColdGauge(true);

@@ -74,6 +74,45 @@ TEST_F(DataTablesShippedTest, EveryLevelHasSeveralGameOverLines) {
     }
 }
 
+// Every level's open shops stock a good of their own that the level's money buys, the purchase list
+// can only ask for those, and a closed shop stocks nothing that level.
+TEST_F(DataTablesShippedTest, EveryLevelsPurchaseListCanBeFilledInItsOpenShops) {
+    const int startingMoney = 100;
+    for (int level = 1; level <= 3; ++level) {
+        for (const ShopData& shop : data->shopsData.Datas) {
+            ASSERT_GE(shop.goodsList.size(), 4u) << shop.name;
+            const int good = shop.goodsList[static_cast<size_t>(level)];
+            if (shop.openLevel.find(std::to_string(level)) == std::string::npos) {
+                EXPECT_EQ(good, 0) << shop.name << " is closed in level " << level;
+                continue;
+            }
+            ASSERT_EQ(data->goodsData.DatasDic().count(good), 1u) << shop.name << " level " << level;
+            EXPECT_EQ(data->goodsData.Get(good).shopId, shop.id) << shop.name << " sells its own goods";
+            EXPECT_LE(data->goodsData.Get(good).price, startingMoney) << good;
+        }
+        int candidates = 0;
+        for (const PurchaseItem& item : data->purchaseData.Datas) {
+            const ShopData& shop = data->shopsData.Get(item.shopId);
+            if (shop.goodsList[static_cast<size_t>(level)] != item.goodId) continue;
+            ++candidates;
+            EXPECT_NE(shop.openLevel.find(std::to_string(level)), std::string::npos) << item.id;
+        }
+        EXPECT_GE(candidates, 3) << "level " << level;
+    }
+}
+
+TEST_F(DataTablesShippedTest, EveryGoodHasItsShapeItsPictureAndANameInEachLanguage) {
+    ASSERT_FALSE(data->goodsData.Datas.empty());
+    for (const GoodData& good : data->goodsData.Datas) {
+        EXPECT_EQ(good.shapeTemplate, "Prefab/Goods/" + good.name);
+        EXPECT_EQ(good.image, "Images/Goods/" + good.name);
+        for (LanguageType language : {LanguageType::Chinese, LanguageType::English, LanguageType::Janpaese}) {
+            SetLanguage(language);
+            EXPECT_FALSE(data->textData.GetText("Goods_" + good.name).empty()) << good.name;
+        }
+    }
+}
+
 TEST_F(DataTablesShippedTest, TheClosingMonologueIsThere) {
     SetLanguage(LanguageType::English);
     EXPECT_FALSE(data->dialogData.GetText(5001, 1).empty());

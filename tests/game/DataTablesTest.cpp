@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <set>
 
 #include "engine/data/CsvTable.h"
@@ -10,6 +11,8 @@
 #include "game/data/DataError.h"
 #include "game/data/DialogData.h"
 #include "game/data/GameOverTextData.h"
+#include "game/data/GoodsData.h"
+#include "game/data/PurchaseData.h"
 #include "game/data/ShopsData.h"
 #include "game/data/TextData.h"
 #include "game/data/VehiclesGenerateData.h"
@@ -99,6 +102,47 @@ TEST_F(DataTablesTest, IdListCellsRejectEmptyParts) {
     ShopsData shops;
     shops.Load(Csv("id,name,goods,openLevel\n2,Bakery,0;;7,1\n"));
     EXPECT_THROW(shops.Init(), DataError);
+}
+
+TEST_F(DataTablesTest, MalformedGoodsShopsAndPurchaseRowsNameTheFileLineAndColumn) {
+    auto goods = [](const std::string& rows) {
+        GoodsData t;
+        t.Load(Csv("id,name,shopId,price\n" + rows));
+        t.Init();
+    };
+    auto shops = [](const std::string& rows) {
+        ShopsData t;
+        t.Load(Csv("id,name,goods,openLevel\n" + rows));
+        t.Init();
+    };
+    auto purchases = [](const std::string& rows) {
+        PurchaseData t;
+        t.Load(Csv("id,shopId,goodId,detail\n" + rows));
+        t.Init();
+    };
+    struct Case {
+        std::function<void(const std::string&)> table;
+        std::string rows, error;
+    };
+    const Case cases[] = {
+        {goods, "1,Bread,1,12\n2,Milk,2,x\n", "test.csv: line 3, column price: 'x' is not an integer"},
+        {goods, "1,Bread,1,-3\n", "test.csv: line 2, column price: a price cannot be below 0"},
+        {goods, "1,Bread,1,12\n1,Milk,2,8\n", "test.csv: line 3, column id: good id 1 appears twice"},
+        {goods, "1,Bread,one,12\n", "test.csv: line 2, column shopId: 'one' is not an integer"},
+        {shops, "1,Bakery,0;;7,1\n", "test.csv: line 2, column goods: '0;;7' has a part that is not an integer"},
+        {shops, "1,Bakery,0;1,1\n2,Grocer,,1\n", "test.csv: line 3, column goods: '' has a part that is not an integer"},
+        {shops, "1,Bakery,0;1,1\n1,Grocer,0;2,1\n", "test.csv: line 3, column id: shop id 1 appears twice"},
+        {purchases, "1,1,x,Bread\n", "test.csv: line 2, column goodId: 'x' is not an integer"},
+        {purchases, "1,1,1,Bread\n1,2,2,Milk\n", "test.csv: line 3, column id: entry id 1 appears twice"},
+    };
+    for (const Case& c : cases) {
+        try {
+            c.table(c.rows);
+            ADD_FAILURE() << "expected an error for " << c.rows;
+        } catch (const DataError& e) {
+            EXPECT_EQ(e.what(), c.error);
+        }
+    }
 }
 
 TEST_F(DataTablesTest, VehicleSharesUseTheFirstFourNumbersAndNeedFour) {

@@ -18,6 +18,7 @@
 #include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
 #include "game/world/InteractiveIcon.h"
+#include "game/world/MoneyManager.h"
 #include "tests/game/FlowTestScene.h"
 
 namespace {
@@ -48,6 +49,21 @@ class HudPanelMainTest : public FlowTestScene {
     engine::GameObject* managers = nullptr;
     Panel_Main* hud = nullptr;
 };
+
+TEST_F(HudPanelMainTest, TheMoneyShowsItsAuthoredAmountUntilItFirstChanges) {
+    Load("Level1");
+    managers = AddManagers();
+    auto* money = managers->AddComponent<MoneyManager>();
+    hud = engine::World::Get().InstantiatePrefab("Prefab/UI/Panel/Panel_Main")->GetComponent<Panel_Main>();
+    Step();
+    ASSERT_EQ(money->moneyText.get(), hud->GetText("Money")) << "the HUD hands the money its read-out";
+    EXPECT_EQ(hud->GetText("Money")->text, std::to_string(money->totalMoney)) << "authored to match the default";
+    EXPECT_TRUE(hud->GetImage("Money")->gameObject()->activeInHierarchy());
+    money->Buy(36);
+    EXPECT_EQ(hud->GetText("Money")->text, "64");
+    money->Buy(65);
+    EXPECT_EQ(hud->GetText("Money")->text, "64");
+}
 
 TEST_F(HudPanelMainTest, WetnessFillsAndFreezingOnlyWhereTheColdRulesRun) {
     Build(1);

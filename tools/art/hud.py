@@ -305,6 +305,17 @@ def speed_down(name):
     return svg
 
 
+def money_card(name):
+    """The money read-out: a small paper card with a paper coin on its left; the amount is text beside it."""
+    rng = rng_for(name)
+    svg = Svg(240, 84)
+    svg.add(card(6, 6, 234, 78, 22, rng))
+    svg.add(cutout(disc_d(44, 42, 25, rng, 0.5), MONEY, darker(MONEY, 0.3), 2.5))
+    svg.add(path(disc_d(44, 42, 16, rng, 0.3), "none", darker(MONEY, 0.2), 2))
+    svg.add(path(smooth_d([(30, 34), (38, 24), (50, 22), (42, 30), (34, 40)]), lighter(MONEY, 0.4), opacity=0.9))
+    return svg
+
+
 def write_all(out):
     d = f"{out}/UI"
     gauge_frame("TotalWater", lambda rng: water_drop_icon(62, 62, 24, rng, WETNESS, False)).save(f"{d}/TotalWater.svg")
@@ -335,3 +346,4 @@ def write_all(out):
     ring("SuperArmor", MONEY).save(f"{d}/SuperArmor.svg")
     speed_icon("Speed").save(f"{d}/Speed.svg")
     speed_down("SpeedDown").save(f"{d}/SpeedDown.svg")
+    money_card("Money").save(f"{d}/Money.svg")

@@ -601,7 +601,7 @@ def managers(level):
              "iceSprite": [f"Images/Player/Player_Body_Ice{i}" for i in range(3)]}
     kinds = ["GameManager", "DatasManager", "PlatformManager", "InputManager", "SettingManager", "UIManager",
              "UmbrellaRecoveryPointManager", "RestartManager", water, "AudioManager", "VehicleManager",
-             "FireHydrantManager", "EndingManager"]
+             "FireHydrantManager", "EndingManager", "MoneyManager", "CollectionManager", "PurchaseListManager"]
     comps = [k if isinstance(k, dict) else {"type": k} for k in kinds]
     return obj("GameManager", None, comps)
 
