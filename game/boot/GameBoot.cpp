@@ -4,6 +4,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
+#include "game/boot/BuildingHandOvers.h"
 #include "game/boot/GameTraceState.h"
 #include "game/input/mobile/PlatformManager.h"
 #include "game/core/LanguageType.h"
@@ -40,6 +41,7 @@ std::string GameBoot::Setup(engine::RunOptions& options) {
         return "";
     });
     engine::Trace::SetStateProvider(GameTraceState::Collect);
+    BuildingHandOvers::Install();
     ApplyLanguageChoice(options.language);
     PlatformManager::SetTouchDevice(options.touch);
     if (!options.headless) ApplyDisplaySettings(options);

@@ -12,9 +12,11 @@
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/sequences/EventControl.h"
 #include "game/world/CollectionManager.h"
+#include "game/world/Home.h"
 #include "game/world/InteractiveIcon.h"
 #include "game/world/MoneyManager.h"
 #include "game/world/PurchaseListManager.h"
+#include "game/world/Shop.h"
 
 namespace {
 // Owned goods in id order, and the purchase list in draw order with a tick on each entry owned.
@@ -32,6 +34,15 @@ void AddMoneyAndGoods(nlohmann::json& state) {
             state["purchases"].push_back({{"id", item->id}, {"goodId", item->goodId},
                                           {"done", collection && collection->ownObjects.count(item->goodId) > 0}});
     }
+}
+
+// The shop or home the figure stands in, by object name; empty outside.
+std::string Building() {
+    for (Shop* shop : engine::World::Get().FindObjectsOfType<Shop>())
+        if (shop->playerIn) return shop->gameObject()->name;
+    for (Home* home : engine::World::Get().FindObjectsOfType<Home>())
+        if (home->playerIn) return home->gameObject()->name;
+    return "";
 }
 }  // namespace
 
@@ -60,8 +71,9 @@ nlohmann::json GameTraceState::Collect() {
         state["level"] = game->curLevel;
     }
     if (auto* points = UmbrellaRecoveryPointManager::Instance()) state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
-    AddMoneyAndGoods(state);
     state["sequence"] = EventSystem::EventControl::RunningSequence();
+    AddMoneyAndGoods(state);
+    state["building"] = Building();
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

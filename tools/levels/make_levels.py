@@ -7,6 +7,7 @@ Each street is described once below (houses, shelters, checkpoints, lamps, ice) 
 same way: the walking line is y = 0, houses stand behind it, the road runs in front of it.
 The scenes are generated so the three streets stay consistent; edit the tables, not the JSON.
 """
+import csv
 import json
 import os
 
@@ -247,15 +248,8 @@ DOOR_X = 2.0
 COUNTER_X, COUNTER_TOP = -1.3, 1.0
 HOME_SLOTS = [(x, y) for y in (3.1, 2.4, 1.74) for x in (0.35, 0.9, 1.45)]
 
-# Shop kinds with their row in the shop table and the goods on their shelves (good ids, by the goods table).
-SHOP_KINDS = {"Bakery": 1, "Grocer": 2, "Florist": 3, "Stationer": 4, "Pharmacy": 5, "TeaShop": 6}
-GOOD_IDS = {"Bread": 1, "Croissant": 2, "Apple": 3, "Milk": 4, "Tulip": 5, "Sunflower": 6, "Notebook": 7,
-            "Pencil": 8, "Bandage": 9, "Medicine": 10, "GreenTea": 11, "Teapot": 12}
-SHOP_GOODS = {"Bakery": ["Bread", "Croissant"], "Grocer": ["Apple", "Milk"], "Florist": ["Tulip", "Sunflower"],
-              "Stationer": ["Notebook", "Pencil"], "Pharmacy": ["Bandage", "Medicine"],
-              "TeaShop": ["GreenTea", "Teapot"]}
-# Shop 3 sells accessories: at home they are switched on by name on the little table, not put on the shelf.
-ACCESSORIES = SHOP_GOODS["Florist"]
+# Shop kinds with their row in the shop table (assets/Tables/ShopsData.csv: the florist is the flower stall).
+SHOP_KINDS = {"Bakery": 1, "Grocer": 2, "Florist": 5, "Stationer": 4, "Pharmacy": 6, "TeaShop": 7}
 # The closed sign in each language: opening on a later level, or closed.
 SIGN_LANGUAGE = "English"  # shown until the language component picks the player's
 
@@ -320,6 +314,48 @@ def building_extras(light_pos, colour):
             obj("InsideCollider", (0, -BUILDING_Y), None, walls, active=False)]
 
 
+def table_rows(name):
+    with open(os.path.join(ROOT, "assets", "Tables", f"{name}.csv"), encoding="utf-8") as f:
+        return list(csv.DictReader(f))
+
+
+def table_goods(shop_id):
+    """(id, name) of the goods the shop table's row `shop_id` sells, by the goods table."""
+    return [(int(r["id"]), r["name"]) for r in table_rows("GoodsData") if int(r["shopId"]) == shop_id]
+
+
+# Shop 3 sells what is worn: at home those are laid on the little table by name instead of the shelf.
+ACCESSORY_SHOP = 3
+
+DOOR_CONTROLLER = {
+    "parameters": [{"name": "Open", "type": "bool"}],
+    "layers": [{
+        "name": "Base", "defaultState": "Closed",
+        "states": [
+            {"name": "Closed", "clip": "Animations/Level/Door_Closed",
+             "transitions": [{"to": "Open", "conditions": [{"parameter": "Open", "mode": "If"}]}]},
+            {"name": "Open", "clip": "Animations/Level/Door_Open",
+             "transitions": [{"to": "Closed", "conditions": [{"parameter": "Open", "mode": "IfNot"}]}]},
+        ]}],
+}
+# The door swings a little on its hinge as it opens.
+DOOR_CLIPS = {
+    "Door_Closed": clip(1.0, True, [scale_curve([(0, [1, 1])])]),
+    "Door_Open": clip(0.3, False, [scale_curve([(0, [1, 1]), (0.3, [0.9, 1])])]),
+}
+
+
+def door_game_parts(door, root_path):
+    """The door's own behaviour, its hinge animation and, on a shop's door, the closed sign's two texts."""
+    door["components"] += [{"type": "Door", "openIcon": f"{root_path}/OpenIcon"},
+                           {"type": "Animator", "controller": "Animations/Level/Door"}]
+    for child in door["children"]:
+        if child["name"] == "OpenTime":
+            child["components"] = [{"type": "OpenTime", "textTomorrow": f"{root_path}/OpenTime/TextTomorrow",
+                                    "textClose": f"{root_path}/OpenTime/TextClose"}]
+    return door
+
+
 def shop_prefab(level, kind):
     """A shop: "Surface" (façade, lit window, door, closed sign), "Inside" (room, counter goods, buying spot,
     service bell and, in the snow, a stove) and its light, view and inside walls."""
@@ -327,9 +363,10 @@ def shop_prefab(level, kind):
     surface = obj("Surface", (0, 0), None, [
         obj("Facade", (0, 0), [sprite(f"{d}/Shop_{kind}", "Back", 14, size=(BUILDING_W, BUILDING_H))]),
         obj("Window", (SHOP_WINDOW_X, 0.2), [sprite(f"{d}/ShopWindow_{kind}", "Back", 15, size=(3.6, 2.2))]),
-        shop_door(level, f"{d}/ShopDoor_{kind}", True)])
-    showing = [obj(str(GOOD_IDS[g]), (0.5 * i, 0), [sprite(f"Images/Goods/{g}", "Back", 13, size=(0.6, 0.6))],
-                   active=False) for i, g in enumerate(SHOP_GOODS[kind])]
+        door_game_parts(shop_door(level, f"{d}/ShopDoor_{kind}", True), "Surface/Door")])
+    # Every good of the shop has its place on the counter; the one on offer in the level is switched on.
+    showing = [obj(str(gid), (0.5 * i, 0), [sprite(f"Images/Goods/{g}", "Back", 13, size=(0.6, 0.6))],
+                   active=False) for i, (gid, g) in enumerate(table_goods(SHOP_KINDS[kind]))]
     buying = obj("BuyingIcon", (0, 2.1), None, [
         obj("Buying", (0, 0), [sprite("Images/Shops/Buying", "Front", 40, size=(1.3, 1.4))],
             [obj("Price", (0, -0.3), None, [obj("PriceBackground", (0, 0),
@@ -342,11 +379,13 @@ def shop_prefab(level, kind):
         obj("NoBuying", (0, 0), [sprite("Images/Shops/NoBuying", "Front", 40, size=(1.3, 1.4))], active=False)])
     inside = inside_common(f"Images/Shops/Inside_{kind}", "Images/Shops/Floor") + [
         obj("GoodsShowing", (COUNTER_X - 0.2, COUNTER_TOP), None, showing),
-        obj("BuyingField", (COUNTER_X, -BUILDING_Y), [field((1.8, 2.2))], [buying], tag="Interactive",
+        obj("BuyingField", (COUNTER_X, -BUILDING_Y), [field((1.8, 2.2)), {"type": "BuyingField"}], [buying],
+            tag="Interactive",
             layer="Interactive"),
         obj("ServiceBell", (COUNTER_X + 0.95, COUNTER_TOP),
             [sprite("Images/Shops/ServiceBell", "Back", 13, size=(0.7, 0.5)),
-             field((1.0, 2.0), (0, 1.0 - COUNTER_TOP - BUILDING_Y))],
+             field((1.0, 2.0), (0, 1.0 - COUNTER_TOP - BUILDING_Y)),
+             {"type": "ServiceBell", "TipIcon": "Inside/ServiceBell/TipIcon"}],
             [prompt("TipIcon", (0, 1.0), "Check")], tag="Interactive", layer="Interactive")]
     if level == 3:  # the snowy level's shops have a stove to warm up at
         inside.append(obj("Fire", (0.95, 0.3), [sprite("Images/Shops/Hearth", "Back", 12, size=(1.6, 1.9)),
@@ -359,7 +398,7 @@ def shop_prefab(level, kind):
                            prompt("TipIcon", (0, 2.1), "Check", kind="Check")], tag="Interactive", layer="Interactive"))
     children = [surface, obj("Inside", (0, 0), None, inside, active=False)] + \
         building_extras((COUNTER_X, 3.7), "#FFE6A8")
-    return obj(f"Shop_{kind}", None, None, children)
+    return obj(f"Shop_{kind}", None, [{"type": "Shop", "id": SHOP_KINDS[kind], "music": "Shop"}], children)
 
 
 def home_prefab(level):
@@ -368,10 +407,10 @@ def home_prefab(level):
     d = f"Images/Level{level}"
     surface = obj("Surface", (0, 0), None, [
         obj("Facade", (0, 0), [sprite(f"{d}/Home", "Back", 14, size=(BUILDING_W, BUILDING_H))]),
-        shop_door(level, f"{d}/Home_Door", False)])
+        door_game_parts(shop_door(level, f"{d}/Home_Door", False), "Surface/Door")])
     slots = [obj(f"Slot_{i + 1}", (x, y)) for i, (x, y) in enumerate(HOME_SLOTS)]
     accessories = [obj(g, (0.3 * i - 0.15, 0), [sprite(f"Images/Goods/{g}", "Back", 14, size=(0.7, 0.7))],
-                       active=False) for i, g in enumerate(ACCESSORIES)]
+                       active=False) for i, (_, g) in enumerate(table_goods(ACCESSORY_SHOP))]
     inside = inside_common("Images/Home/Inside", "Images/Home/Floor") + [
         obj("Bed", (-2.3, 0.05), [field((2.6, 2.0), (0, 1.0 - 0.05 - BUILDING_Y)),
                                   {"type": "Bed", "openIcon": "Inside/Bed/OpenIcon",
@@ -384,10 +423,11 @@ def home_prefab(level):
         obj("SideTable", (-0.5, 0.22), [sprite("Images/Home/SideTable", "Back", 12, size=(1.4, 1.1))]),
         obj("AccessoriesShowing", (-0.5, 1.2), None, accessories),
         obj("UmbrellaStand", (2.95, 0.22), [sprite("Images/Home/UmbrellaStand", "Back", 14, size=(0.7, 1.0))],
-            [obj("Umbrella_House", (0, 0.45), [sprite("Images/Home/Umbrella_House", "Back", 13, size=(0.7, 2.0))])])]
+            [obj("Umbrella_House", (0, 0.45), [sprite("Images/Home/Umbrella_House", "Back", 13, size=(0.7, 2.0)),
+                                               {"type": "Umbrella_House"}])])]
     children = [surface, obj("Inside", (0, 0), None, inside, active=False)] + \
         building_extras((-0.4, 3.7), "#FFE6A8")
-    return obj("Home", None, None, children)
+    return obj("Home", None, [{"type": "Home", "music": "Home"}], children)
 
 
 def bench_prefab(level):
@@ -745,6 +785,9 @@ def main():
     anim = os.path.join(RES, "Animations", "Level")
     write(os.path.join(anim, "Checkpoint.controller.json"), CHECKPOINT_CONTROLLER)
     for name, c in CHECKPOINT_CLIPS.items():
+        write(os.path.join(anim, f"{name}.anim.json"), c)
+    write(os.path.join(anim, "Door.controller.json"), DOOR_CONTROLLER)
+    for name, c in DOOR_CLIPS.items():
         write(os.path.join(anim, f"{name}.anim.json"), c)
     for level in (1, 2, 3):
         write(os.path.join(SCENES, f"Level{level}.json"), level_scene(level))
