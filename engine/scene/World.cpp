@@ -262,7 +262,7 @@ void World::RunUpdate() { RunStep("Update", &Component::Update); }
 
 void World::RunLateUpdate() { RunStep("LateUpdate", &Component::LateUpdate); }
 
-void World::RunStep(const char* hook, void (Component::*step)()) {
+void World::RunStep(std::string_view hook, void (Component::*step)()) {
     MergeIncoming();
     // Hooks never change this list: new components wait in incoming_, destroyed ones stay until the sweep.
     for (size_t i = 0; i < components_.size(); ++i) {

@@ -2,6 +2,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -130,7 +131,7 @@ private:
     void PerformSceneLoad();
     static bool RunsBefore(const Component* a, const Component* b);
     void MergeIncoming();
-    void RunStep(const char* hook, void (Component::*step)());
+    void RunStep(std::string_view hook, void (Component::*step)());
     void RunCreation(std::vector<Component*>& list);
     void EnableNow(Component* c);
     void DisableNow(Component* c);
