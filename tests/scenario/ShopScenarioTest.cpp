@@ -108,8 +108,8 @@ TEST(ShopScenario, WalkingIntoTheBakeryDriesTheFigureInsideItsWallsAndWalkingOut
     EXPECT_GT(run.FirstEventFrame("Event_ExitDoorStart"), run.FirstEventFrame("Event_EnterDoorFinish"));
 }
 
-TEST(ShopScenario, TheFloristSellsDaisiesUntilTheLastCoinAndThenRefuses) {
-    const double shop = ShopX(2, "Shop_1_Florist");
+TEST(ShopScenario, TheFlowerStallSellsDaisiesUntilTheLastCoinAndThenRefuses) {
+    const double shop = ShopX(2, "Shop_2_FlowerStall");
     Script s;
     s.WalkTo(shop + kDoorX).Tap("F", 1.5);
     s.x = shop + kRoomX;
@@ -131,7 +131,7 @@ TEST(ShopScenario, TheFloristSellsDaisiesUntilTheLastCoinAndThenRefuses) {
 }
 
 TEST(ShopScenario, TheClosedGrocerOfTheSnowyDayOpensNoDoor) {
-    const double shop = ShopX(3, "Shop_1_Grocer");
+    const double shop = ShopX(3, "Shop_2_Grocer");
     Script s;
     s.WalkTo(shop + kDoorX).Tap("F", 2.0);
     HomewardRun run;
@@ -145,7 +145,7 @@ TEST(ShopScenario, TheClosedGrocerOfTheSnowyDayOpensNoDoor) {
 
 // Sideways poses come with the second level.
 TEST(ShopScenario, AnUmbrellaHeldForwardOrSidewaysKeepsTheDoorShutUntilItIsUpAgain) {
-    const double shop = ShopX(2, "Shop_0_Bakery");
+    const double shop = ShopX(2, "Shop_1_Bakery");
     Script s;
     s.WalkTo(shop + kDoorX);
     s.Hold("S", 1.0).Wait(0.3).Tap("F", 0.5);
@@ -161,7 +161,7 @@ TEST(ShopScenario, AnUmbrellaHeldForwardOrSidewaysKeepsTheDoorShutUntilItIsUpAga
     EXPECT_EQ(StateAt(run, forward)["playerState"], "Normal");
     EXPECT_EQ(StateAt(run, sideways)["umbrellaState"], "Left");
     EXPECT_EQ(StateAt(run, sideways)["playerState"], "Normal");
-    EXPECT_EQ(StateAt(run, s.t)["building"], "Shop_0_Bakery");
+    EXPECT_EQ(StateAt(run, s.t)["building"], "Shop_1_Bakery");
     EXPECT_EQ(Payloads(run, "Event_EnterDoorFinish").size(), 1u);
 }
 

@@ -16,7 +16,6 @@ import hud  # noqa: E402
 import effects  # noqa: E402
 import goods  # noqa: E402
 import shops  # noqa: E402
-import goods_pictures  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "Images")
@@ -26,8 +25,7 @@ if __name__ == "__main__":
     streets.write_all(OUT)
     bus.write_all(OUT)
     hud.write_all(OUT)
-    goods_pictures.write_all(OUT)
     effects.write_all(OUT)
     shops.write_all(OUT)
-    goods.write_all(OUT, os.path.dirname(os.path.abspath(__file__)))
+    goods.write_all(OUT)
     print("pictures written to", OUT)

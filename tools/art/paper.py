@@ -196,8 +196,10 @@ def drop_d(x, y, r):
 
 
 class Svg:
-    def __init__(self, w, h):
+    def __init__(self, w, h, view=None):
+        """A w x h px picture; view, when given, is the (width, height) of the grid it is drawn on."""
         self.w, self.h = w, h
+        self.view = view or (w, h)
         self.defs = []
         self.parts = []
 
@@ -215,7 +217,7 @@ class Svg:
 
     def text(self):
         head = (f'<svg xmlns="http://www.w3.org/2000/svg" width="{self.w}" height="{self.h}" '
-                f'viewBox="0 0 {self.w} {self.h}">')
+                f'viewBox="0 0 {self.view[0]} {self.view[1]}">')
         body = []
         if self.defs:
             body.append("  <defs>" + "".join(self.defs) + "</defs>")

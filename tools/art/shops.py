@@ -4,7 +4,9 @@ A building is 740 x 560 px (7.4 x 5.6 units) plus a 4 px margin, standing on its
 share the footprint, so the interior shows in place when the façade fades. Measures in units from the bottom
 centre (x right, y up) are listed in Images/README.md; tools/levels/make_levels.py places the parts by them.
 """
+import csv
 import math
+import os
 
 import goods
 import lettering
@@ -26,15 +28,36 @@ def uy(u):
     return Y1 - u * 100
 
 
-# Each shop kind: its trim colour, its two goods (what the shelves and window show) and the emblem on its sign.
+TABLES = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "assets", "Tables"))
+
+# Each shop kind of the shop table: its trim and wall colours. What its shelves, window and sign show comes
+# from the tables (shop_goods), so the pictures stock what the shop sells.
 KINDS = {
-    "Bakery": dict(trim="#9A6238", goods=["Bread", "Croissant"], wall="#E9D6B8"),
-    "Grocer": dict(trim="#5F6E34", goods=["Apple", "Milk"], wall="#DCE0C4"),
-    "Stationer": dict(trim="#4F6D8A", goods=["Notebook", "Pencil"], wall="#D8DEE4"),
-    "Florist": dict(trim="#9E5265", goods=["Tulip", "Sunflower"], wall="#EAD6D8"),
-    "Pharmacy": dict(trim="#3E7F78", goods=["Bandage", "Medicine"], wall="#DCEAE6"),
-    "TeaShop": dict(trim="#7E2F2A", goods=["GreenTea", "Teapot"], wall="#E6D4C0"),
+    "Bakery": dict(trim="#9A6238", wall="#E9D6B8"),
+    "Grocer": dict(trim="#5F6E34", wall="#DCE0C4"),
+    "AccessoryShop": dict(trim="#6E5A7E", wall="#E4DCE6"),
+    "Stationer": dict(trim="#4F6D8A", wall="#D8DEE4"),
+    "FlowerStall": dict(trim="#9E5265", wall="#EAD6D8"),
+    "Pharmacy": dict(trim="#3E7F78", wall="#DCEAE6"),
+    "TeaShop": dict(trim="#7E2F2A", wall="#E6D4C0"),
 }
+
+
+def shop_goods(tables=TABLES):
+    """Shop name -> the names of its goods, in the order its levels sell them, read from the shop and goods tables."""
+    with open(os.path.join(tables, "GoodsData.csv"), encoding="utf-8") as f:
+        names = {int(r["id"]): r["name"] for r in csv.DictReader(f)}
+    out = {}
+    with open(os.path.join(tables, "ShopsData.csv"), encoding="utf-8") as f:
+        for r in csv.DictReader(f):
+            ids = [int(g) for g in r["goods"].split(";") if g and int(g) != 0]
+            out[r["name"]] = [names[g] for g in dict.fromkeys(ids)]
+    if set(out) != set(KINDS):
+        raise ValueError(f"tools/art/shops.py: the shop table names {sorted(out)}, the pictures know {sorted(KINDS)}")
+    return out
+
+
+GOODS = shop_goods()
 
 WINDOW = dict(x=-1.45, bottom=0.3, w=3.4, h=2.0)
 DOOR = dict(x=2.0, w=1.2, h=2.32)
@@ -92,7 +115,7 @@ def emblem_for(kind):
                                   (cx - k, c + k), (cx - 3 * k, c + k), (cx - 3 * k, c - k), (cx - k, c - k)]),
                           "#3E8F86", width=2)
         return cross
-    first, second = KINDS[kind]["goods"]
+    first, second = GOODS[kind][:2]
 
     def pair(cx, by, s, rng):
         return goods.draw(first, cx - s * 1.3, by, s, rng) + goods.draw(second, cx + s * 1.3, by, s, rng)
@@ -134,11 +157,15 @@ def shop_window(pal, kind, name):
     svg.add(path(rrect_d(20, 20, w, 70, 3, rng, 0.6), lighter(lamp, 0.35)))
     svg.add(path(rrect_d(28, 150, w - 8, 162, 2, rng, 0.5), darker(lamp, 0.25)))
     svg.add(path(rrect_d(60, 102, w - 40, 112, 2, rng, 0.5), darker(lamp, 0.25)))
-    first, second = KINDS[kind]["goods"]
-    for i, x in enumerate(range(80, w - 40, 62)):
-        svg.add(goods.draw(first if i % 2 == 0 else second, x, 102, 17, rng))
-    for i, x in enumerate(range(48, w, 56)):
-        svg.add(goods.draw(second if i % 2 == 0 else first, x, 150, 20, rng))
+    items = GOODS[kind]
+    if kind == "AccessoryShop":
+        hat_stand(svg, 90, 150, 0.62, items[0], rng)
+        scarf_rail(svg, 150, w - 10, 40, 150, items[-1], 3, rng)
+    else:
+        for i, x in enumerate(range(80, w - 40, 62)):
+            svg.add(goods.draw(items[i % len(items)], x, 102, 17, rng))
+        for i, x in enumerate(range(48, w, 56)):
+            svg.add(goods.draw(items[(i + 1) % len(items)], x, 150, 20, rng))
     svg.add(line([(w * 0.5 + 10, 22), (w * 0.5 + 10, h - 2)], darker(KINDS[kind]["trim"], 0.1), 6))
     svg.add(line([(60, h - 10), (110, 30)], "#FFFFFF", 5, opacity=0.25))
     svg.add(line([(230, h - 10), (262, 80)], "#FFFFFF", 3, opacity=0.2))
@@ -202,6 +229,33 @@ def shelf_unit(svg, x0, x1, top, bottom, wood, items, rng, per_row=5, size=20):
         svg.add(cutout(rrect_d(x0 + 6, y - 6, x1 - 6, y + 4, 2, rng, 0.5), wood))
 
 
+def hat_stand(svg, cx, bottom, scale, hat, rng):
+    """A turned wooden hat stand: a round foot, a pole and three pegs, each with a hat on it."""
+    wood, k = "#7A5A40", 100 * scale
+    svg.add(cutout(smooth_d(jitter([(cx - 0.42 * k, bottom), (cx - 0.3 * k, bottom - 0.12 * k), (cx + 0.3 * k, bottom - 0.12 * k),
+                                    (cx + 0.42 * k, bottom)], rng, 0.6)), wood))
+    svg.add(strip([(cx, bottom - 0.1 * k), (cx, bottom - 1.9 * k)], wood, darker(wood, 0.3), max(4, 0.08 * k)))
+    for side, y in ((-1, 1.55), (1, 1.25), (-1, 0.95)):
+        svg.add(strip([(cx, bottom - y * k), (cx + side * 0.32 * k, bottom - (y + 0.14) * k)], wood, darker(wood, 0.3),
+                      max(3, 0.05 * k)))
+        svg.add(goods.draw(hat, cx + side * 0.38 * k, bottom - (y + 0.08) * k, 0.3 * k, rng))
+    svg.add(circle(cx, bottom - 1.92 * k, 0.06 * k, darker(wood, 0.15)))
+    svg.add(goods.draw(hat, cx, bottom - 1.9 * k, 0.34 * k, rng))
+
+
+def scarf_rail(svg, x0, x1, top, bottom, scarf, count, rng):
+    """A brass rail on two brackets with scarves hung over it."""
+    brass = "#C9A13B"
+    for x in (x0 + 10, x1 - 10):
+        svg.add(strip([(x, top - 14), (x, top + 6)], darker(brass, 0.2), darker(brass, 0.45), 5))
+    size = min((x1 - x0 - 20) / count * 0.8, (bottom - top) / 1.6)
+    step = (x1 - x0 - 20) / count
+    for i in range(count):
+        cx = x0 + 10 + step * (i + 0.5)
+        svg.add(goods.draw(scarf, cx + size * 0.12, top + size * 1.42, size, rng))
+    svg.add(strip([(x0, top), (x1, top)], brass, darker(brass, 0.4), 6))
+
+
 def pendant_lamp(svg, cx, bottom, pal_lamp, rng):
     svg.add(line([(cx, uy(5.0)), (cx, bottom - 30)], "#3B3029", 2.5))
     for r, op in ((200, 0.12), (130, 0.18), (70, 0.28)):
@@ -228,11 +282,17 @@ def interior(kind, name):
     svg = Svg(W + 8, H + 8)
     wood = "#8A5A44"
     room_shell(svg, k["wall"], rng)
-    items = k["goods"]
-    # tall shelves along the back wall, a shorter run behind the counter
-    shelf_unit(svg, ux(-3.45), ux(-2.35), uy(3.9), uy(0.3), wood, items, rng, per_row=2, size=18)
-    shelf_unit(svg, ux(-2.2), ux(-0.4), uy(3.3), uy(1.2), wood, items[::-1], rng, per_row=4, size=17)
-    shelf_unit(svg, ux(-0.25), ux(0.55), uy(3.9), uy(0.3), wood, items, rng, per_row=2, size=16)
+    items = GOODS[kind]
+    if kind == "AccessoryShop":
+        # hats on their stands by the wall, scarves on a rail behind the counter
+        for x, scale in ((-3.0, 1.25), (0.2, 1.1)):
+            hat_stand(svg, ux(x), uy(0.3), scale, items[0], rng)
+        scarf_rail(svg, ux(-2.3), ux(-0.35), uy(3.5), uy(1.2), items[-1], 3, rng)
+    else:
+        # tall shelves along the back wall, a shorter run behind the counter
+        shelf_unit(svg, ux(-3.45), ux(-2.35), uy(3.9), uy(0.3), wood, items, rng, per_row=2, size=18)
+        shelf_unit(svg, ux(-2.2), ux(-0.4), uy(3.3), uy(1.2), wood, items[::-1], rng, per_row=4, size=17)
+        shelf_unit(svg, ux(-0.25), ux(0.55), uy(3.9), uy(0.3), wood, items, rng, per_row=2, size=16)
     # a small back window with the rain outside, and a framed picture
     wx, wy = ux(1.55), uy(3.9)
     svg.add(cutout(rrect_d(wx - 50, wy, wx + 50, wy + 120, 3, rng, 0.6), "#E8E2D4"))

@@ -13,9 +13,13 @@
   Home has the same outside, a bed with "PaperLie", "GoodsShowing" with slots, "AccessoriesShowing" and
   `Umbrella_House`. Each street has two benches or more (each with "SitPosition"), a drying box, a wind
   chime, a garbage can and a poster wall.
+- Every shop names a row of the shop table (assets/Tables/ShopsData.csv), by its kind and by the id of its
+  `Shop` component; its "GoodsShowing" holds only goods that shop sells (by id, GoodsData.csv), and the
+  home's "AccessoriesShowing" holds one child for each good of shop 3, by name.
 - "StreetEnds" holds StreetEnd_Left and StreetEnd_Right around the bus stop, the start and home,
   inside the drawn pavement.
 """
+import csv
 import json
 import os
 import sys
@@ -24,6 +28,12 @@ ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
 COLLIDERS = ("BoxCollider2D", "PolygonCollider2D")
 FIGURE_TOP = 1.7  # the figure with its umbrella up
+ACCESSORY_SHOP = 3  # the home shows this shop's goods by name instead of placing them
+
+
+def read_table(name):
+    with open(os.path.join(ROOT, "assets", "Tables", name), encoding="utf-8") as fh:
+        return list(csv.DictReader(fh))
 
 
 def load_prefab(path):
@@ -156,6 +166,7 @@ def check_buildings(level, roots):
     if home is None:
         return faults + [f"Level{level}: no House_Home"]
     faults += [f"Level{level}: House_Home has no {p}" for p in missing_parts(home, HOME_PARTS)]
+    faults += check_table_shops(level, shops, home)
     if not missing_parts(home, ["Inside/GoodsShowing"]) and not find_path(home, "Inside/GoodsShowing")["children"]:
         faults.append(f"Level{level}: the home's GoodsShowing has no places for goods")
     for door in [find_path(b, "Surface/Door") for b in shops + [home] if not missing_parts(b, ["Surface/Door"])]:
@@ -169,6 +180,38 @@ def check_buildings(level, roots):
         if kind == "Bench":
             faults += [f"Level{level}: {b['name']} has no SitPosition" for b in found
                        if missing_parts(b, ["SitPosition"])]
+    return faults
+
+
+def check_table_shops(level, shops, home):
+    """The shops of the street against the shop and goods tables: each shop is a row of the shop table, shows
+    only its own goods, and the home has a place for every accessory."""
+    faults = []
+    goods = {int(r["id"]): (r["name"], int(r["shopId"])) for r in read_table("GoodsData.csv")}
+    rows = {r["name"]: int(r["id"]) for r in read_table("ShopsData.csv")}
+    for shop in shops:
+        kind = shop["name"].split("_", 2)[-1]
+        if kind not in rows:
+            faults.append(f"Level{level}: {shop['name']} is a {kind}, which the shop table does not have")
+        ids = [c.get("id") for n, _, _, _ in walk(shop) for c in n.get("components", []) if c["type"] == "Shop"]
+        for shop_id in ids:
+            if shop_id not in rows.values():
+                faults.append(f"Level{level}: {shop['name']} has shop id {shop_id}, which the shop table does not have")
+            elif kind in rows and shop_id != rows[kind]:
+                faults.append(f"Level{level}: {shop['name']} has shop id {shop_id}, but a {kind} is {rows[kind]}")
+        if kind not in rows or missing_parts(shop, ["Inside/GoodsShowing"]):
+            continue
+        for child in find_path(shop, "Inside/GoodsShowing").get("children", []):
+            name = child.get("name", "")
+            good = goods.get(int(name)) if name.isdigit() else None
+            if good is None or good[1] != rows[kind]:
+                faults.append(f"Level{level}: {shop['name']} shows '{name}', which is not a good the {kind} sells")
+    if home is not None and not missing_parts(home, ["Inside/AccessoriesShowing"]):
+        shown = {c.get("name") for c in find_path(home, "Inside/AccessoriesShowing").get("children", [])}
+        wanted = {name for name, shop_id in goods.values() if shop_id == ACCESSORY_SHOP}
+        faults += [f"Level{level}: the home's AccessoriesShowing has no place for {n}" for n in sorted(wanted - shown)]
+        faults += [f"Level{level}: the home's AccessoriesShowing shows {n}, which is not an accessory"
+                   for n in sorted(shown - wanted)]
     return faults
 
 

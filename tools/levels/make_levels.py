@@ -14,6 +14,7 @@ import os
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
 SCENES = os.path.join(ROOT, "assets", "Scenes")
+TABLES = os.path.join(ROOT, "assets", "Tables")
 
 # Street bands (world y): pavement top, kerb, road, far kerb, front pavement.
 PAVE_TOP = 0.35
@@ -248,8 +249,66 @@ DOOR_X = 2.0
 COUNTER_X, COUNTER_TOP = -1.3, 1.0
 HOME_SLOTS = [(x, y) for y in (3.1, 2.4, 1.74) for x in (0.35, 0.9, 1.45)]
 
-# Shop kinds with their row in the shop table (assets/Tables/ShopsData.csv: the florist is the flower stall).
-SHOP_KINDS = {"Bakery": 1, "Grocer": 2, "Florist": 5, "Stationer": 4, "Pharmacy": 6, "TeaShop": 7}
+
+def table_rows(name):
+    """The rows of a data table as dicts, each with the line it stands on for fault messages."""
+    path = os.path.join(TABLES, name)
+    with open(path, encoding="utf-8") as f:
+        return [dict(row, line=n) for n, row in enumerate(csv.DictReader(f), 2)]
+
+
+def read_goods():
+    """Good id -> (name, shop id), from the goods table."""
+    goods = {}
+    for r in table_rows("GoodsData.csv"):
+        try:
+            goods[int(r["id"])] = (r["name"], int(r["shopId"]))
+        except (TypeError, ValueError):
+            raise SystemExit(f"assets/Tables/GoodsData.csv: line {r['line']}: id and shopId must be whole numbers")
+    return goods
+
+
+def read_shops(goods):
+    """Shop name -> (shop id, the names of its goods by level, each once), from the shop table."""
+    shops = {}
+    for r in table_rows("ShopsData.csv"):
+        try:
+            ids = [int(g) for g in r["goods"].split(";")]
+            shop_id = int(r["id"])
+        except (AttributeError, TypeError, ValueError):
+            raise SystemExit(f"assets/Tables/ShopsData.csv: line {r['line']}: id and goods must be whole numbers")
+        unknown = [g for g in ids if g and g not in goods]
+        if unknown:
+            raise SystemExit(f"assets/Tables/ShopsData.csv: line {r['line']}: goods {unknown} are not in GoodsData.csv")
+        shops[r["name"]] = (shop_id, [goods[g][0] for g in dict.fromkeys(ids) if g])
+    return shops
+
+
+# Shop kinds with their row in the shop table and the goods on their shelves, all read from the tables.
+GOODS = read_goods()
+SHOPS = read_shops(GOODS)
+SHOP_KINDS = {kind: shop_id for kind, (shop_id, _) in SHOPS.items()}
+GOOD_IDS = {name: good_id for good_id, (name, _) in GOODS.items()}
+SHOP_GOODS = {kind: names for kind, (_, names) in SHOPS.items()}
+# Shop 3 sells accessories: at home they are switched on by name on the little table, not put on the shelf.
+ACCESSORY_SHOP = 3
+ACCESSORIES = [name for name, shop_id in GOODS.values() if shop_id == ACCESSORY_SHOP]
+
+
+def goods_showing(kind):
+    """The children of a shop's "GoodsShowing": one per good it sells, named by the good's id, all hidden; the
+    shop switches on the one of the level. They share one place on the counter, as one shows at a time."""
+    return [obj(str(GOOD_IDS[g]), (0, 0), [sprite(f"Images/Goods/{g}", "Back", 13, size=(0.6, 0.6))], active=False)
+            for g in SHOP_GOODS[kind]]
+
+
+def accessories_showing():
+    """The children of the home's "AccessoriesShowing": one per accessory, named by the good, side by side on the
+    little table and hidden until the figure owns it."""
+    step = 0.5
+    return [obj(g, (step * (i - (len(ACCESSORIES) - 1) / 2), 0),
+                [sprite(f"Images/Goods/{g}", "Back", 14, size=(0.6, 0.6))], active=False)
+            for i, g in enumerate(ACCESSORIES)]
 # The closed sign in each language: opening on a later level, or closed.
 SIGN_LANGUAGE = "English"  # shown until the language component picks the player's
 
@@ -314,19 +373,6 @@ def building_extras(light_pos, colour):
             obj("InsideCollider", (0, -BUILDING_Y), None, walls, active=False)]
 
 
-def table_rows(name):
-    with open(os.path.join(ROOT, "assets", "Tables", f"{name}.csv"), encoding="utf-8") as f:
-        return list(csv.DictReader(f))
-
-
-def table_goods(shop_id):
-    """(id, name) of the goods the shop table's row `shop_id` sells, by the goods table."""
-    return [(int(r["id"]), r["name"]) for r in table_rows("GoodsData") if int(r["shopId"]) == shop_id]
-
-
-# Shop 3 sells what is worn: at home those are laid on the little table by name instead of the shelf.
-ACCESSORY_SHOP = 3
-
 DOOR_CONTROLLER = {
     "parameters": [{"name": "Open", "type": "bool"}],
     "layers": [{
@@ -364,9 +410,7 @@ def shop_prefab(level, kind):
         obj("Facade", (0, 0), [sprite(f"{d}/Shop_{kind}", "Back", 14, size=(BUILDING_W, BUILDING_H))]),
         obj("Window", (SHOP_WINDOW_X, 0.2), [sprite(f"{d}/ShopWindow_{kind}", "Back", 15, size=(3.6, 2.2))]),
         door_game_parts(shop_door(level, f"{d}/ShopDoor_{kind}", True), "Surface/Door")])
-    # Every good of the shop has its place on the counter; the one on offer in the level is switched on.
-    showing = [obj(str(gid), (0.5 * i, 0), [sprite(f"Images/Goods/{g}", "Back", 13, size=(0.6, 0.6))],
-                   active=False) for i, (gid, g) in enumerate(table_goods(SHOP_KINDS[kind]))]
+    showing = goods_showing(kind)
     buying = obj("BuyingIcon", (0, 2.1), None, [
         obj("Buying", (0, 0), [sprite("Images/Shops/Buying", "Front", 40, size=(1.3, 1.4))],
             [obj("Price", (0, -0.3), None, [obj("PriceBackground", (0, 0),
@@ -409,8 +453,7 @@ def home_prefab(level):
         obj("Facade", (0, 0), [sprite(f"{d}/Home", "Back", 14, size=(BUILDING_W, BUILDING_H))]),
         door_game_parts(shop_door(level, f"{d}/Home_Door", False), "Surface/Door")])
     slots = [obj(f"Slot_{i + 1}", (x, y)) for i, (x, y) in enumerate(HOME_SLOTS)]
-    accessories = [obj(g, (0.3 * i - 0.15, 0), [sprite(f"Images/Goods/{g}", "Back", 14, size=(0.7, 0.7))],
-                       active=False) for i, (_, g) in enumerate(table_goods(ACCESSORY_SHOP))]
+    accessories = accessories_showing()
     inside = inside_common("Images/Home/Inside", "Images/Home/Floor") + [
         obj("Bed", (-2.3, 0.05), [field((2.6, 2.0), (0, 1.0 - 0.05 - BUILDING_Y)),
                                   {"type": "Bed", "openIcon": "Inside/Bed/OpenIcon",
@@ -503,9 +546,9 @@ STREETS = {
         rain=dict(rate=320, velocity=[-2.5, -17]), snow=None, night=False, light=("#F4EFE8", 1.0)),
     2: dict(
         length=155, stop=0, home=149,
-        houses=[(-12, 4), (-2.5, 2), (5.3, 1), (12.4, 3), (21.1, "Bakery"), (29, 4), (38.5, 1), (45.6, 3),
-                (54.3, "Florist"), (62.2, 1), (69.3, 4), (78.8, 3), (87.5, "Stationer"), (95.4, 1), (102.5, 3),
-                (111.2, 4), (120.7, "TeaShop"), (128.6, 1), (135.7, 3), (153.9, 2)],
+        houses=[(-12, 4), (-2.5, 2), (5.3, "AccessoryShop"), (12.4, 3), (21.1, "Bakery"), (29, 4), (38.5, 1),
+                (45.6, 3), (54.3, "FlowerStall"), (62.2, 1), (69.3, 4), (78.8, 3), (87.5, "Stationer"), (95.4, 1),
+                (102.5, 3), (111.2, 4), (120.7, "TeaShop"), (128.6, 1), (135.7, 3), (153.9, 2)],
         shelters=[(70, "Roof"), (139, "Roof")],
         spots=[(35.2, "Bench"), (49.2, "GarbageCan"), (66.3, "WindChime"), (73.5, "Bench"), (80.5, "DryingBox"),
                (110.5, "Bench"), (133.2, "GarbageCan"), (141.5, "Wall")],
@@ -517,7 +560,7 @@ STREETS = {
         rain=dict(rate=520, velocity=[-4, -19]), snow=None, night=True, light=("#8FA0C8", 0.55)),
     3: dict(
         length=130, stop=0, home=124,
-        houses=[(-12, 3), (-3.3, 1), (3.8, "Bakery"), (11.7, 4), (21.2, 3), (29.9, 1), (37, "Grocer"), (44.9, 4),
+        houses=[(-12, 3), (-3.3, 1), (3.8, "Bakery"), (11.7, 4), (21.2, "AccessoryShop"), (29.9, 1), (37, "Grocer"), (44.9, 4),
                 (54.4, 3), (63.1, 1), (70.2, "Pharmacy"), (78.1, 3), (86.8, 4), (96.3, 1), (103.4, "TeaShop"),
                 (111.3, 3), (129.5, 1), (136.6, 2)],
         shelters=[(42, "Roof"), (76, "Roof"), (110, "Roof")],
