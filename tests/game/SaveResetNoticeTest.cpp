@@ -11,7 +11,7 @@
 #include "engine/ui/Text.h"
 #include "game/core/DEF.h"
 #include "game/data/DatasManager.h"
-#include "game/language/LanguageType.h"
+#include "game/core/LanguageType.h"
 #include "game/ui/SaveResetNotice.h"
 #include "tests/TestFiles.h"
 #include "tests/game/FlowTestScene.h"
