@@ -193,7 +193,7 @@ void TextureCache::SetDiskLimit(std::uintmax_t bytes) {
 
 void TextureCache::SetMemoryBudget(size_t bytes) {
     memoryBudget_ = bytes;
-    Evict(false);
+    Evict(memoryBudget_, false);
 }
 
 void TextureCache::CountDisk() {
@@ -232,22 +232,23 @@ void TextureCache::EvictOldest() {
     }
 }
 
-// Textures nobody else holds go, least recently used first: all of them, or (for the budget) those
-// not used in the last second until the cache is within its budget.
-void TextureCache::Evict(bool all) {
-    if (!all && memoryBytes_ <= memoryBudget_) return;
+// Textures nobody else holds go, least recently used first, until the cache holds no more than
+// `keep` bytes; with `spareRecent`, those used in the last second stay whatever the count.
+void TextureCache::Evict(size_t keep, bool spareRecent) {
+    if (memoryBytes_ <= keep) return;
     std::vector<std::map<std::string, Slot>::iterator> idle;
     const Uint64 now = SDL_GetTicks64();
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
         const Slot& e = it->second;
-        if (e.texture && e.texture.use_count() > 1) continue;
-        if (all || e.used + kRecentTicks <= now) idle.push_back(it);
+        // A missing picture's empty slot stays, so its fault is told once.
+        if (!e.texture || e.texture.use_count() > 1) continue;
+        if (!spareRecent || e.used + kRecentTicks <= now) idle.push_back(it);
     }
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.used < b->second.used; });
     for (auto it : idle) {
-        if (!all && memoryBytes_ <= memoryBudget_) break;
+        if (memoryBytes_ <= keep) break;
         memoryBytes_ -= it->second.bytes;
-        if (it->second.texture) ++stats_.evicted;
+        ++stats_.evicted;
         textures_.erase(it);
     }
     atlas_.DropUnused();
@@ -283,7 +284,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     const Uint64 now = SDL_GetTicks64();
     if (memoryBytes_ > memoryBudget_ && now >= lastEviction_ + kRecentTicks) {
         lastEviction_ = now;
-        Evict(false);
+        Evict(memoryBudget_, true);
     }
     std::string base;
     PictureSizing::Part part;
@@ -362,7 +363,7 @@ TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std:
     const size_t bytes = out ? BytesOf(*out) : 0;
     textures_[key] = {out, bytes, SDL_GetTicks64()};
     memoryBytes_ += bytes;
-    Evict(false);
+    Evict(memoryBudget_, true);
     return out;
 }
 
@@ -565,7 +566,7 @@ std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) c
     return ec ? 0 : bytes;
 }
 
-void TextureCache::Trim() { Evict(true); }
+void TextureCache::Trim() { Evict(0, false); }
 
 void TextureCache::ClearMemory() {
     textures_.clear();

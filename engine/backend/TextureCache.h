@@ -98,7 +98,7 @@ private:
     TexturePtr StandIn(const std::string& base, const std::string& key);
     void Collect();
     void Work();
-    void Evict(bool all);
+    void Evict(size_t keep, bool spareRecent);
     SDL_Surface* MakeSvg(Job& job);
     SDL_Surface* Builtin(const std::string& name);
     SDL_Surface* ReadDisk(const std::string& key) const;
