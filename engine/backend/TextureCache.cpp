@@ -137,6 +137,21 @@ std::string PartOfSvg(std::string text, int width, int height, const PictureSizi
     return text.replace(at, end - at, tag);
 }
 
+// A picture with no visible texel (the clear middle of a frame blown up past the screen) is kept as
+// one clear texel: drawn stretched it shows the same nothing.
+SDL_Surface* EmptiedIfClear(SDL_Surface* s) {
+    if (!s) return s;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] >> 24) return s;
+    }
+    SDL_FreeSurface(s);
+    SDL_Surface* clear = NewSurface(1, 1);
+    if (clear) *static_cast<Uint32*>(clear->pixels) = 0;
+    return clear;
+}
+
 SDL_Surface* RasteriseSvg(const std::filesystem::path& file, int width, int height, const PictureSizing::Part* part) {
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
@@ -150,7 +165,7 @@ SDL_Surface* RasteriseSvg(const std::filesystem::path& file, int width, int heig
     if (!rw) return nullptr;
     SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
     SDL_RWclose(rw);
-    return ToArgb(s);
+    return EmptiedIfClear(ToArgb(s));
 }
 
 size_t BytesOf(const Texture& t) { return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4; }

@@ -7,8 +7,9 @@
 namespace engine {
 
 // The size an SVG is rasterised at to be shown `shown` pixels large: its own size scaled in steps of
-// a quarter octave (rounded up), so a picture being tweened in size does not rasterise every frame,
-// and never drawn more than 19% larger than its pixels (crisp at any resolution).
+// an eighth of an octave (rounded up), so a picture being tweened in size does not rasterise every
+// frame, is never magnified (crisp at any resolution) and holds at most 9% more texels across than
+// the pixels it covers.
 // A picture larger than the whole output is rasterised only in the part that lands on it: a frame
 // overlay blown up past the screen edges costs the screen's worth of pixels, not its own.
 class PictureSizing {

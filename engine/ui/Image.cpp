@@ -58,6 +58,8 @@ void Image::DrawGraphic(RenderBackend& b, float /*canvasScale*/) {
         DrawRadial(b, dest, tint);
         return;
     }
+    const AlphaCoverage* coverage = texture_->coverage();
+    if (coverage && !coverage->AnyVisible(0, 0, texture_->width(), texture_->height())) return;  // nothing to fill
     if (texture_->part() != Rect{{0, 0}, {1, 1}}) {  // a cut picture lands on its own place
         const Rect& part = texture_->part();
         dest = {dest.min + Vec2{part.min.x * dest.size.x, part.min.y * dest.size.y}, {part.size.x * dest.size.x, part.size.y * dest.size.y}};
