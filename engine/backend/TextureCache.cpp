@@ -1,6 +1,9 @@
 #include "engine/backend/TextureCache.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
@@ -185,6 +188,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFol
     }
     CountDisk();
     if (diskBytes_ > diskLimit_) EvictOldest();
+#ifdef __GLIBC__
+    // Pixels of a megabyte or more always get pages of their own, which go back to the system when
+    // freed. glibc would otherwise raise that bar to the largest block freed so far, and a picture
+    // made and let go again and again at new sizes would leave the heap as large as all of them.
+    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
     // Offscreen runs draw every frame from exactly what they asked for, so they stay repeatable.
     loadAhead_ = renderer && SDL_RenderGetWindow(renderer);
     worker_ = std::thread([this] { Work(); });

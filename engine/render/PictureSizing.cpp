@@ -18,13 +18,16 @@ PictureSizing::Size PictureSizing::RasterSize(Vec2 native, Vec2 shown) {
 namespace {
 
 // Texels [first, last) of `texels` that output pixels [0, output) show of a picture drawn from `at`
-// over `size` pixels, widened by a grid cell and snapped outwards to the grid.
-void Span(float at, float size, float output, int texels, int& first, int& last) {
+// over `size` pixels; with `grow`, widened on each side by a sixteenth of what shows (half a grid
+// cell at least) and snapped outwards to the grid, so the part lasts while its picture grows or
+// shrinks through a whole step of its raster size.
+void Span(float at, float size, float output, int texels, bool grow, int& first, int& last) {
     const float perPixel = static_cast<float>(texels) / size;
     const float from = (std::max(0.f, -at)) * perPixel, to = (std::min(size, output - at)) * perPixel;
-    const int grid = PictureSizing::kGrid;
-    first = std::clamp((static_cast<int>(std::floor(from)) - grid / 2) / grid * grid, 0, texels);
-    last = std::clamp((static_cast<int>(std::ceil(to)) + grid / 2 + grid - 1) / grid * grid, first, texels);
+    const int grid = grow ? PictureSizing::kGrid : 1;
+    const int margin = grow ? std::max(grid / 2, static_cast<int>(std::ceil(std::max(0.f, to - from) / 16))) : 0;
+    first = std::clamp((static_cast<int>(std::floor(from)) - margin) / grid * grid, 0, texels);
+    last = std::clamp((static_cast<int>(std::ceil(to)) + margin + grid - 1) / grid * grid, first, texels);
 }
 
 }  // namespace
@@ -34,11 +37,19 @@ PictureSizing::Part PictureSizing::VisiblePart(Size raster, const Rect& dest, Ve
     const double texels = static_cast<double>(raster.width) * raster.height;
     if (texels <= static_cast<double>(output.x) * output.y || dest.size.x <= 0 || dest.size.y <= 0) return whole;
     int x0, x1, y0, y1;
-    Span(dest.min.x, dest.size.x, output.x, raster.width, x0, x1);
-    Span(dest.min.y, dest.size.y, output.y, raster.height, y0, y1);
+    Span(dest.min.x, dest.size.x, output.x, raster.width, true, x0, x1);
+    Span(dest.min.y, dest.size.y, output.y, raster.height, true, y0, y1);
     // Nothing of it on the output: a sliver keeps the picture known without holding its pixels.
     if (x1 <= x0) x1 = std::min(raster.width, x0 + 1), x0 = x1 - 1;
     if (y1 <= y0) y1 = std::min(raster.height, y0 + 1), y0 = y1 - 1;
+    return {x0, y0, x1 - x0, y1 - y0};
+}
+
+PictureSizing::Part PictureSizing::ShownPart(Size raster, const Rect& dest, Vec2 output) {
+    if (dest.size.x <= 0 || dest.size.y <= 0) return {};
+    int x0, x1, y0, y1;
+    Span(dest.min.x, dest.size.x, output.x, raster.width, false, x0, x1);
+    Span(dest.min.y, dest.size.y, output.y, raster.height, false, y0, y1);
     return {x0, y0, x1 - x0, y1 - y0};
 }
 

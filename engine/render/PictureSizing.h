@@ -35,6 +35,8 @@ public:
     // on an output of `output` pixels, with a margin; the whole picture when it holds no more texels
     // than the output has pixels, or when the part would be all of it.
     static Part VisiblePart(Size raster, const Rect& dest, Vec2 output);
+    // Just the texels that fall on the output, no margin: a part kept while it covers these.
+    static Part ShownPart(Size raster, const Rect& dest, Vec2 output);
     static bool Whole(Size raster, const Part& part);
     // True when `have` holds every texel of `need`.
     static bool Covers(const Part& have, const Part& need);

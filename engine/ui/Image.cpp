@@ -92,9 +92,10 @@ void Image::Load(RenderBackend& b, const Rect& dest, bool mayCut) {
     const auto raster = PictureSizing::RasterSize(b.PictureSize(sprite), dest.size);
     PictureSizing::Part part{0, 0, raster.width, raster.height};
     if (mayCut) {
-        const PictureSizing::Part need = PictureSizing::VisiblePart(raster, dest, {static_cast<float>(b.width()), static_cast<float>(b.height())});
+        const Vec2 output{static_cast<float>(b.width()), static_cast<float>(b.height())};
         const bool sameRaster = raster.width == textureWidth_ && raster.height == textureHeight_;
-        part = sameRaster && PictureSizing::Covers(part_, need) ? part_ : need;
+        const bool keep = sameRaster && PictureSizing::Covers(part_, PictureSizing::ShownPart(raster, dest, output));
+        part = keep ? part_ : PictureSizing::VisiblePart(raster, dest, output);
     }
     const bool same = texture_ && !texture_->standIn() && texturePath_ == sprite && raster.width == textureWidth_ &&
                       raster.height == textureHeight_ && part == part_;

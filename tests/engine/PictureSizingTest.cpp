@@ -26,7 +26,7 @@ TEST(PictureSizingPart, APictureLargerThanTheOutputIsCutToWhatFallsOnItWithAMarg
     const Vec2 output{1920, 1080};
     const Row rows[] = {
         // 2.5 times the screen, centred: texels 1629-3802 across and 916-2139 down show.
-        {"overlay blown up", {5431, 3055}, {{-1440, -810}, {4800, 2700}}, {1536, 768, 2432, 1536}},
+        {"overlay blown up", {5431, 3055}, {{-1440, -810}, {4800, 2700}}, {1408, 768, 2560, 1536}},
         {"a street off to the right", {8000, 1000}, {{0, 0}, {8000, 1000}}, {0, 0, 2048, 1000}},
         {"as large as the output", {1920, 1080}, {{0, 0}, {1920, 1080}}, {0, 0, 1920, 1080}},
         {"small, half off screen", {400, 300}, {{-200, -100}, {400, 300}}, {0, 0, 400, 300}},
@@ -37,6 +37,30 @@ TEST(PictureSizingPart, APictureLargerThanTheOutputIsCutToWhatFallsOnItWithAMarg
         Part got = PictureSizing::VisiblePart(row.raster, row.dest, output);
         EXPECT_EQ(got, row.expected) << row.what << ": " << got.x << "," << got.y << " " << got.width << "x" << got.height;
     }
+}
+
+// The frost overlay thaws from 2.5 times the screen down to 1.2: each raster size it passes through
+// needs one part, which holds what shows until the next size.
+TEST(PictureSizingPart, AShrinkingOverlayNeedsOnePartForEachRasterSize) {
+    const Vec2 native{1920, 1080}, output{1920, 1080};
+    int parts = 0, sizes = 0;
+    PictureSizing::Size last{0, 0};
+    Part have;
+    for (float scale = 2.5f; scale >= 1.2f; scale -= 0.001f) {
+        const Rect dest{output * 0.5f - native * (scale * 0.5f), native * scale};
+        const auto raster = PictureSizing::RasterSize(native, dest.size);
+        if (raster.width != last.width) {
+            ++sizes;
+            last = raster;
+            have = PictureSizing::VisiblePart(raster, dest, output);
+            ++parts;
+        } else if (!PictureSizing::Covers(have, PictureSizing::ShownPart(raster, dest, output))) {
+            have = PictureSizing::VisiblePart(raster, dest, output);
+            ++parts;
+        }
+        EXPECT_LE(static_cast<double>(have.width) * have.height, 1920.0 * 1080 * 2) << scale;
+    }
+    EXPECT_EQ(parts, sizes);
 }
 
 TEST(PictureSizingPart, PartPathsRoundTripAndMalformedOnesNameNoPart) {
