@@ -42,7 +42,7 @@ public:
     };
 
     static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
-    static constexpr size_t kDefaultMemoryBudget = size_t{48} << 20;
+    static constexpr size_t kDefaultMemoryBudget = size_t{32} << 20;
 
     // `diskFolder` empty: memory only. A folder already over the limit is trimmed at once.
     TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder);
