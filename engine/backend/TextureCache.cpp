@@ -189,10 +189,12 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFol
     CountDisk();
     if (diskBytes_ > diskLimit_) EvictOldest();
 #ifdef __GLIBC__
-    // Pixels of a megabyte or more always get pages of their own, which go back to the system when
-    // freed. glibc would otherwise raise that bar to the largest block freed so far, and a picture
-    // made and let go again and again at new sizes would leave the heap as large as all of them.
-    mallopt(M_MMAP_THRESHOLD, 1 << 20);
+    // On OpenGL, pixels of a megabyte or more always get pages of their own, which go back to the
+    // system when freed. glibc would otherwise raise that bar to the largest block freed so far, and
+    // pictures made and let go again at new sizes would leave the heap as large as all of them (level
+    // 3's walk: 241 MiB against 213). Not on the software renderer: it takes and frees screen-sized
+    // buffers every frame, which would then cost a frame 15 ms more in fresh pages.
+    if (maker_.opengl()) mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
     // Offscreen runs draw every frame from exactly what they asked for, so they stay repeatable.
     loadAhead_ = renderer && SDL_RenderGetWindow(renderer);
