@@ -16,6 +16,7 @@ public:
         : Texture(area.w, area.h), texture_(std::move(page)), area_(area), pageWidth_(pageWidth), pageHeight_(pageHeight) {}
 
     SDL_Texture* sdl() const { return texture_.get(); }
+    const std::shared_ptr<SDL_Texture>& shared() const { return texture_; }
     // Where the picture sits in sdl(), in texels.
     const SDL_Rect& area() const { return area_; }
     int pageWidth() const { return pageWidth_; }

@@ -1,12 +1,16 @@
 #include "engine/backend/TextureCache.h"
 
 #include <SDL_image.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <regex>
 #include <vector>
 
@@ -17,7 +21,8 @@
 namespace engine::backend {
 namespace {
 
-constexpr char kMagic[4] = {'H', 'W', 'C', '1'};
+constexpr char kMagic[4] = {'H', 'W', 'C', '2'};
+constexpr Uint64 kRecentTicks = 1000;  // a texture used this recently is never let go for the budget
 
 float Attribute(const std::string& tag, const char* name) {
     std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
@@ -91,6 +96,87 @@ SDL_Surface* Streak(float across, float down, float thickness) {
     return s;
 }
 
+// FNV-1a over the file's bytes: the same picture in two copies of the game, or before and after a
+// touch that changed nothing, is one entry.
+std::string ContentHash(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return {};
+    uint64_t h = 1469598103934665603ull;
+    char buffer[16384];
+    while (in.read(buffer, sizeof buffer) || in.gcount() > 0) {
+        for (std::streamsize i = 0; i < in.gcount(); ++i) {
+            h ^= static_cast<unsigned char>(buffer[i]);
+            h *= 1099511628211ull;
+        }
+    }
+    char text[24];
+    std::snprintf(text, sizeof text, "%016llx", static_cast<unsigned long long>(h));
+    return text;
+}
+
+// The SVG's text with its outer tag rewritten to show only `part` of the picture as it would be
+// rasterised at `width` x `height`, at one texel a pixel.
+std::string PartOfSvg(std::string text, int width, int height, const PictureSizing::Part& part) {
+    const size_t at = text.find("<svg");
+    if (at == std::string::npos) return {};
+    const size_t end = text.find('>', at);
+    if (end == std::string::npos) return {};
+    std::string tag = text.substr(at, end - at);
+    float vx = 0, vy = 0, vw = Attribute(tag, "width"), vh = Attribute(tag, "height");
+    std::smatch m;
+    std::regex viewBox("viewBox\\s*=\\s*\"\\s*([-0-9.]+)[\\s,]+([-0-9.]+)[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)\\s*\"");
+    if (std::regex_search(tag, m, viewBox)) {
+        vx = std::stof(m[1].str()), vy = std::stof(m[2].str()), vw = std::stof(m[3].str()), vh = std::stof(m[4].str());
+    }
+    if (vw <= 0 || vh <= 0) return {};
+    for (const char* name : {"width", "height", "viewBox", "preserveAspectRatio"})
+        tag = std::regex_replace(tag, std::regex(std::string("\\s") + name + "\\s*=\\s*\"[^\"]*\""), "");
+    const float kx = vw / static_cast<float>(width), ky = vh / static_cast<float>(height);
+    char outer[256];
+    std::snprintf(outer, sizeof outer, " width=\"%d\" height=\"%d\" viewBox=\"%g %g %g %g\" preserveAspectRatio=\"none\"",
+                  part.width, part.height, vx + static_cast<float>(part.x) * kx, vy + static_cast<float>(part.y) * ky,
+                  static_cast<float>(part.width) * kx, static_cast<float>(part.height) * ky);
+    tag.insert(4, outer);
+    return text.replace(at, end - at, tag);
+}
+
+// A picture with no visible texel (the clear middle of a frame blown up past the screen) is kept as
+// one clear texel: drawn stretched it shows the same nothing.
+SDL_Surface* EmptiedIfClear(SDL_Surface* s) {
+    if (!s) return s;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = static_cast<const Uint32*>(s->pixels) + y * (s->pitch / 4);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] >> 24) return s;
+    }
+    SDL_FreeSurface(s);
+    SDL_Surface* clear = NewSurface(1, 1);
+    if (clear) *static_cast<Uint32*>(clear->pixels) = 0;
+    return clear;
+}
+
+SDL_Surface* RasteriseSvg(const std::filesystem::path& file, int width, int height, const PictureSizing::Part* part) {
+    std::ifstream in(file, std::ios::binary);
+    std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (part) {
+        text = PartOfSvg(std::move(text), width, height, *part);
+        width = part->width;
+        height = part->height;
+    }
+    if (text.empty()) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return EmptiedIfClear(ToArgb(s));
+}
+
+size_t BytesOf(const Texture& t) { return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4; }
+
+std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
+    return std::make_unique<AlphaCoverage>(s->w, s->h, static_cast<const uint32_t*>(s->pixels), s->pitch / 4);
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder)
@@ -102,11 +188,38 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFol
     }
     CountDisk();
     if (diskBytes_ > diskLimit_) EvictOldest();
+#ifdef __GLIBC__
+    // On OpenGL, pixels of a megabyte or more always get pages of their own, which go back to the
+    // system when freed. glibc would otherwise raise that bar to the largest block freed so far, and
+    // pictures made and let go again at new sizes would leave the heap as large as all of them (level
+    // 3's walk: 241 MiB against 213). Not on the software renderer: it takes and frees screen-sized
+    // buffers every frame, which would then cost a frame 15 ms more in fresh pages.
+    if (maker_.opengl()) mallopt(M_MMAP_THRESHOLD, 1 << 20);
+#endif
+    // Offscreen runs draw every frame from exactly what they asked for, so they stay repeatable.
+    loadAhead_ = renderer && SDL_RenderGetWindow(renderer);
+    worker_ = std::thread([this] { Work(); });
+}
+
+TextureCache::~TextureCache() {
+    {
+        std::lock_guard lock(mutex_);
+        stopping_ = true;
+    }
+    wake_.notify_all();
+    worker_.join();
+    for (auto& [key, job] : jobs_)
+        if (job->surface) SDL_FreeSurface(job->surface);
 }
 
 void TextureCache::SetDiskLimit(std::uintmax_t bytes) {
     diskLimit_ = bytes;
     if (diskBytes_ > diskLimit_) EvictOldest();
+}
+
+void TextureCache::SetMemoryBudget(size_t bytes) {
+    memoryBudget_ = bytes;
+    Evict(memoryBudget_, false);
 }
 
 void TextureCache::CountDisk() {
@@ -145,6 +258,28 @@ void TextureCache::EvictOldest() {
     }
 }
 
+// Textures nobody else holds go, least recently used first, until the cache holds no more than
+// `keep` bytes; with `spareRecent`, those used in the last second stay whatever the count.
+void TextureCache::Evict(size_t keep, bool spareRecent) {
+    if (memoryBytes_ <= keep) return;
+    std::vector<std::map<std::string, Slot>::iterator> idle;
+    const Uint64 now = SDL_GetTicks64();
+    for (auto it = textures_.begin(); it != textures_.end(); ++it) {
+        const Slot& e = it->second;
+        // A missing picture's empty slot stays, so its fault is told once.
+        if (!e.texture || e.texture.use_count() > 1) continue;
+        if (!spareRecent || e.used + kRecentTicks <= now) idle.push_back(it);
+    }
+    std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.used < b->second.used; });
+    for (auto it : idle) {
+        if (memoryBytes_ <= keep) break;
+        memoryBytes_ -= it->second.bytes;
+        ++stats_.evicted;
+        textures_.erase(it);
+    }
+    atlas_.DropUnused();
+}
+
 Vec2 TextureCache::NativeSize(const std::string& resourcePath) {
     if (auto it = sizes_.find(resourcePath); it != sizes_.end()) return it->second;
     Vec2 size;
@@ -162,72 +297,215 @@ Vec2 TextureCache::NativeSize(const std::string& resourcePath) {
     return size;
 }
 
+TexturePtr TextureCache::Cached(const std::string& key) {
+    auto it = textures_.find(key);
+    if (it == textures_.end()) return nullptr;
+    ++stats_.memoryHits;
+    it->second.used = SDL_GetTicks64();
+    return it->second.texture;
+}
+
 TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int height) {
-    bool builtin = resourcePath.rfind("builtin:", 0) == 0;
-    std::filesystem::path file = builtin ? std::filesystem::path() : FileOf(resourcePath);
+    Collect();
+    const Uint64 now = SDL_GetTicks64();
+    if (memoryBytes_ > memoryBudget_ && now >= lastEviction_ + kRecentTicks) {
+        lastEviction_ = now;
+        Evict(memoryBudget_, true);
+    }
+    std::string base;
+    PictureSizing::Part part;
+    const bool hasPart = PictureSizing::SplitPartPath(resourcePath, base, part);
+    // The cheap asks first: every frame fetches its effects' pictures again.
+    std::string key = resourcePath + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (textures_.count(key)) return Cached(key);
+    bool builtin = base.rfind("builtin:", 0) == 0;
+    std::filesystem::path file = builtin ? std::filesystem::path() : FileOf(base);
     bool svg = file.extension() == ".svg";
     if (!svg) width = height = 0;  // rasters and builtins are drawn scaled from their own size
     if (svg && (width <= 0 || height <= 0)) {
-        Vec2 n = NativeSize(resourcePath);
+        Vec2 n = NativeSize(base);
         width = static_cast<int>(std::ceil(n.x));
         height = static_cast<int>(std::ceil(n.y));
     }
-    std::string key = resourcePath + "@" + std::to_string(width) + "x" + std::to_string(height);
-    if (auto it = textures_.find(key); it != textures_.end()) {
-        ++stats_.memoryHits;
-        return it->second;
-    }
+    const bool cropped = svg && hasPart && part.x + part.width <= width && part.y + part.height <= height;
+    key = (cropped ? resourcePath : base) + "@" + std::to_string(width) + "x" + std::to_string(height);
+    if (textures_.count(key)) return Cached(key);
     if (!builtin && file.empty()) {
         ++stats_.failures;
-        Log::Fault("Missing picture: " + resourcePath);
-        textures_[key] = nullptr;
+        Log::Fault("Missing picture: " + base);
+        textures_[key] = {nullptr, 0, now};
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
     if (builtin) {
-        surface = Builtin(resourcePath.substr(8));
+        surface = Builtin(base.substr(8));
     } else if (svg) {
-        std::error_code ec;
-        auto stamp = std::filesystem::last_write_time(file, ec).time_since_epoch().count();
-        std::string diskKey = key + "@" + std::to_string(stamp) + "@" + std::to_string(std::filesystem::file_size(file, ec));
-        surface = ReadDisk(diskKey);
-        if (surface) {
-            ++stats_.diskHits;
-        } else if ((surface = Rasterise(file, width, height))) {
-            ++stats_.rasterised;
-            WriteDisk(diskKey, surface);
+        auto job = std::make_shared<Job>();
+        job->key = key;
+        job->diskKey = ContentKey(file) + "@" + std::to_string(width) + "x" + std::to_string(height) +
+                       (cropped ? resourcePath.substr(resourcePath.rfind('#')) : "");
+        job->file = file;
+        job->width = width;
+        job->height = height;
+        job->part = part;
+        job->hasPart = cropped;
+        if (loadAhead_) {
+            std::lock_guard lock(mutex_);
+            if (auto it = jobs_.find(key); it != jobs_.end()) return it->second->standIn;
+            if ((job->standIn = StandIn(base, key))) {
+                jobs_[key] = job;
+                queue_.push_back(job);
+                wake_.notify_one();
+                return job->standIn;
+            }
         }
+        surface = MakeSvg(*job);
+        Count(*job);
     } else {
         surface = ToArgb(IMG_Load(file.string().c_str()));
     }
     if (!surface) {
         ++stats_.failures;
-        Log::Fault("Unreadable picture: " + resourcePath + " (" + SDL_GetError() + ")");
-        textures_[key] = nullptr;
+        Log::Fault("Unreadable picture: " + base + " (" + SDL_GetError() + ")");
+        textures_[key] = {nullptr, 0, now};
         return nullptr;
     }
+    Rect shows{{0, 0}, {1, 1}};
+    if (cropped)
+        shows = {{static_cast<float>(part.x) / static_cast<float>(width), static_cast<float>(part.y) / static_cast<float>(height)},
+                 {static_cast<float>(part.width) / static_cast<float>(width), static_cast<float>(part.height) / static_cast<float>(height)}};
+    TexturePtr out = Keep(key, surface, CoverageOf(surface), shows);
+    SDL_FreeSurface(surface);
+    return out;
+}
+
+TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage, const Rect& part) {
     TexturePtr out = atlas_.Place(surface);
     if (!out) out = OwnTexture(surface);
-    if (out)
-        out->SetCoverage(std::make_unique<AlphaCoverage>(surface->w, surface->h, static_cast<const uint32_t*>(surface->pixels),
-                                                         surface->pitch / 4));
-    SDL_FreeSurface(surface);
-    textures_[key] = out;
+    if (out) {
+        out->SetCoverage(std::move(coverage));
+        out->SetPart(part);
+    }
+    const size_t bytes = out ? BytesOf(*out) : 0;
+    textures_[key] = {out, bytes, SDL_GetTicks64()};
+    memoryBytes_ += bytes;
+    Evict(memoryBudget_, true);
     return out;
+}
+
+// Some size of the same picture that is on screen now, to be drawn until `key` is ready.
+TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key) {
+    for (auto& [other, entry] : textures_) {
+        if (!entry.texture || entry.texture.use_count() < 2 || other == key) continue;
+        std::string otherBase;
+        PictureSizing::Part unused;
+        PictureSizing::SplitPartPath(other.substr(0, other.rfind('@')), otherBase, unused);
+        if (otherBase != base) continue;
+        auto& held = static_cast<SdlTexture&>(*entry.texture);
+        auto standIn = std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight());
+        standIn->SetPart(held.part());
+        standIn->SetStandIn(true);
+        return standIn;
+    }
+    return nullptr;
+}
+
+// Uploads what the worker has finished: the copy into a texture is all the main thread does.
+void TextureCache::Collect() {
+    std::vector<std::shared_ptr<Job>> done;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = jobs_.begin(); it != jobs_.end();) {
+            if (!it->second->done) {
+                ++it;
+                continue;
+            }
+            done.push_back(it->second);
+            it = jobs_.erase(it);
+        }
+    }
+    for (auto& job : done) {
+        Count(*job);
+        if (!job->surface) {
+            ++stats_.failures;
+            Log::Fault("Unreadable picture: " + job->file.string());
+            textures_[job->key] = {nullptr, 0, SDL_GetTicks64()};
+            continue;
+        }
+        const float w = static_cast<float>(job->width), h = static_cast<float>(job->height);
+        Rect shows{{0, 0}, {1, 1}};
+        if (job->hasPart)
+            shows = {{static_cast<float>(job->part.x) / w, static_cast<float>(job->part.y) / h},
+                     {static_cast<float>(job->part.width) / w, static_cast<float>(job->part.height) / h}};
+        Keep(job->key, job->surface, std::move(job->coverage), shows);
+        SDL_FreeSurface(job->surface);
+        job->surface = nullptr;
+    }
+}
+
+void TextureCache::Work() {
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            if (stopping_) return;
+            job = queue_.front();
+            queue_.pop_front();
+            ++busy_;
+        }
+        SDL_Surface* surface = MakeSvg(*job);
+        std::unique_ptr<AlphaCoverage> coverage = surface ? CoverageOf(surface) : nullptr;
+        {
+            std::lock_guard lock(mutex_);
+            job->surface = surface;
+            job->coverage = std::move(coverage);
+            job->done = true;
+            --busy_;
+        }
+        finished_.notify_all();
+    }
+}
+
+void TextureCache::FinishLoading() {
+    {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    }
+    Collect();
+}
+
+// The disk cache's copy, or a fresh rasterisation written to it. Safe on the worker: it touches
+// nothing of the cache but the folder, whose byte count the main thread adds up afterwards.
+SDL_Surface* TextureCache::MakeSvg(Job& job) {
+    if (SDL_Surface* s = ReadDisk(job.diskKey)) {
+        job.fromDisk = true;
+        return s;
+    }
+    SDL_Surface* s = RasteriseSvg(job.file, job.width, job.height, job.hasPart ? &job.part : nullptr);
+    if (!s) return nullptr;
+    job.rasterised = true;
+    job.written = WriteDisk(job.diskKey, s);
+    return s;
+}
+
+std::string TextureCache::ContentKey(const std::filesystem::path& file) {
+    const std::string name = file.string();
+    if (auto it = contentKeys_.find(name); it != contentKeys_.end()) return it->second;
+    return contentKeys_[name] = ContentHash(file);
+}
+
+void TextureCache::Count(const Job& job) {
+    if (job.fromDisk) ++stats_.diskHits;
+    else if (job.rasterised) ++stats_.rasterised;
+    diskBytes_ += job.written;
+    if (job.written > 0 && diskBytes_ > diskLimit_) EvictOldest();
 }
 
 TexturePtr TextureCache::OwnTexture(SDL_Surface* surface) {
     SDL_Texture* tex = maker_.FromSurface(surface);
     if (!tex) return nullptr;
     return std::make_shared<SdlTexture>(tex, surface->w, surface->h);
-}
-
-SDL_Surface* TextureCache::Rasterise(const std::filesystem::path& file, int width, int height) {
-    SDL_RWops* rw = SDL_RWFromFile(file.string().c_str(), "rb");
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return ToArgb(s);
 }
 
 SDL_Surface* TextureCache::Builtin(const std::string& name) {
@@ -260,7 +538,7 @@ std::filesystem::path TextureCache::DiskFile(const std::string& key) const {
     return diskFolder_ / name;
 }
 
-SDL_Surface* TextureCache::ReadDisk(const std::string& key) {
+SDL_Surface* TextureCache::ReadDisk(const std::string& key) const {
     if (diskFolder_.empty()) return nullptr;
     std::ifstream in(DiskFile(key), std::ios::binary);
     if (!in) return nullptr;
@@ -287,15 +565,15 @@ SDL_Surface* TextureCache::ReadDisk(const std::string& key) {
     return s;
 }
 
-void TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) {
-    if (diskFolder_.empty()) return;
+std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) const {
+    if (diskFolder_.empty()) return 0;
     // Written to a side file and renamed, so a crash never leaves half a picture under the real name.
     std::filesystem::path file = DiskFile(key);
     std::filesystem::path temp = file;
     temp += ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return;
+        if (!out) return 0;
         uint32_t w = static_cast<uint32_t>(s->w), h = static_cast<uint32_t>(s->h), keyLen = static_cast<uint32_t>(key.size());
         out.write(kMagic, 4);
         out.write(reinterpret_cast<const char*>(&w), 4);
@@ -304,26 +582,21 @@ void TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) {
         out.write(key.data(), keyLen);
         for (int y = 0; y < s->h; ++y)
             out.write(static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
-        if (!out) return;
+        if (!out) return 0;
     }
     std::error_code ec;
     std::filesystem::rename(temp, file, ec);
-    if (ec) return;
+    if (ec) return 0;
     StampUsed(file);
-    if (auto bytes = std::filesystem::file_size(file, ec); !ec) diskBytes_ += bytes;
-    if (diskBytes_ > diskLimit_) EvictOldest();
+    auto bytes = std::filesystem::file_size(file, ec);
+    return ec ? 0 : bytes;
 }
 
-void TextureCache::Trim() {
-    for (auto it = textures_.begin(); it != textures_.end();) {
-        if (it->second && it->second.use_count() == 1) it = textures_.erase(it);
-        else ++it;
-    }
-    atlas_.DropUnused();
-}
+void TextureCache::Trim() { Evict(0, false); }
 
 void TextureCache::ClearMemory() {
     textures_.clear();
+    memoryBytes_ = 0;
     atlas_.DropUnused();
 }
 

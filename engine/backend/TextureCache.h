@@ -1,25 +1,36 @@
 #pragma once
 #include <SDL.h>
 
+#include <condition_variable>
 #include <cstdint>
+#include <deque>
 #include <filesystem>
 #include <map>
+#include <mutex>
 #include <string>
+#include <thread>
 
 #include "engine/backend/TextureAtlas.h"
 #include "engine/backend/TextureMaker.h"
 #include "engine/math/Vec2.h"
+#include "engine/render/PictureSizing.h"
 #include "engine/render/Texture.h"
 
 namespace engine::backend {
 
 // Pictures by resource path, rasterised once per size. SVGs are rasterised by SDL_image at the size
-// asked for and the pixels kept in memory and in a disk cache (keyed by path, size and the file's
-// modification time), so a warm start rasterises nothing. PNGs load at their own size.
-// "builtin:white", "builtin:glow", "builtin:ring" and "builtin:disc" are small generated pictures for
-// effects; "builtin:streak:ACROSS:DOWN:THICK" is a rain streak, its sizes in tenths of a pixel.
-// Small pictures share atlas pages; large ones get a texture each. The disk cache is bounded: when a
-// write takes it past its limit, the pictures least recently used go until three quarters are left.
+// asked for and the pixels kept in memory and in a disk cache (keyed by the file's content, the size
+// and the part), so a warm start rasterises nothing, and two copies of the game share their entries.
+// A path made by PictureSizing::PartPath rasterises only that part of the picture. PNGs load at their
+// own size. "builtin:white", "builtin:glow", "builtin:ring" and "builtin:disc" are small generated
+// pictures for effects; "builtin:streak:ACROSS:DOWN:THICK" is a rain streak, its sizes in tenths of a
+// pixel. Small pictures share atlas pages; large ones get a texture each.
+// Memory: textures nobody holds stay only while the cache is within its budget; past it, the least
+// recently used of them go (those used in the last second stay, as pictures fetched every frame).
+// In a window, a new size of a picture already on screen is made on a worker thread and the old size
+// stands in until it is ready, so a picture growing or shrinking never stalls a frame.
+// The disk cache is bounded: when a write takes it past its limit, the pictures least recently used
+// go until three quarters are left.
 class TextureCache {
 public:
     struct Stats {
@@ -27,16 +38,21 @@ public:
         int diskHits = 0;     // pixels read back from the disk cache
         int memoryHits = 0;
         int failures = 0;
+        int evicted = 0;      // textures let go to stay within the memory budget
     };
 
     static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
+    static constexpr size_t kDefaultMemoryBudget = size_t{32} << 20;
 
     // `diskFolder` empty: memory only. A folder already over the limit is trimmed at once.
     TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder);
+    ~TextureCache();
+    TextureCache(const TextureCache&) = delete;
+    TextureCache& operator=(const TextureCache&) = delete;
 
     TexturePtr Get(const std::string& resourcePath, int width, int height);
     Vec2 NativeSize(const std::string& resourcePath);
-    // Forgets textures nobody holds (after a resolution change).
+    // Forgets textures nobody holds (after a resolution change or a scene load).
     void Trim();
     void ClearMemory();
     const Stats& stats() const { return stats_; }
@@ -44,13 +60,53 @@ public:
     // Bytes of pictures in the disk folder; a lower limit trims it at once.
     void SetDiskLimit(std::uintmax_t bytes);
     std::uintmax_t diskBytes() const { return diskBytes_; }
+    // Bytes of texture memory the cache keeps, held or not; a lower budget applies at once.
+    void SetMemoryBudget(size_t bytes);
+    size_t memoryBytes() const { return memoryBytes_; }
+    // Whether new sizes of pictures on screen are made on the worker (on by default in a window).
+    void SetLoadAhead(bool on) { loadAhead_ = on; }
+    // Waits for the worker to finish what it was given (for tests and shutdown).
+    void FinishLoading();
 
 private:
+    struct Slot {
+        TexturePtr texture;
+        size_t bytes = 0;
+        Uint64 used = 0;  // SDL ticks of the last Get
+    };
+    // A picture to make off the main thread, and what became of it.
+    struct Job {
+        std::string key;
+        std::string diskKey;
+        std::filesystem::path file;
+        int width = 0;
+        int height = 0;
+        PictureSizing::Part part;
+        bool hasPart = false;
+        TexturePtr standIn;  // drawn meanwhile (main thread only)
+        SDL_Surface* surface = nullptr;
+        std::unique_ptr<AlphaCoverage> coverage;
+        bool fromDisk = false;
+        bool rasterised = false;
+        std::uintmax_t written = 0;
+        bool done = false;
+    };
+
+    TexturePtr Cached(const std::string& key);
+    TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage, const Rect& part);
     TexturePtr OwnTexture(SDL_Surface* surface);
-    SDL_Surface* Rasterise(const std::filesystem::path& file, int width, int height);
+    TexturePtr StandIn(const std::string& base, const std::string& key);
+    void Collect();
+    void Work();
+    void Evict(size_t keep, bool spareRecent);
+    SDL_Surface* MakeSvg(Job& job);
     SDL_Surface* Builtin(const std::string& name);
-    SDL_Surface* ReadDisk(const std::string& key);
-    void WriteDisk(const std::string& key, SDL_Surface* surface);
+    SDL_Surface* ReadDisk(const std::string& key) const;
+    // Bytes written; 0 when the folder refused it.
+    std::uintmax_t WriteDisk(const std::string& key, SDL_Surface* surface) const;
+    // Adds what a job did to the stats and the folder's byte count.
+    void Count(const Job& job);
+    std::string ContentKey(const std::filesystem::path& file);
     std::filesystem::path DiskFile(const std::string& key) const;
     void CountDisk();
     void EvictOldest();
@@ -58,11 +114,27 @@ private:
     TextureMaker maker_;
     TextureAtlas atlas_;
     std::filesystem::path diskFolder_;
-    std::map<std::string, TexturePtr> textures_;
+    std::map<std::string, Slot> textures_;
     std::map<std::string, Vec2> sizes_;
+    std::map<std::string, std::string> contentKeys_;  // by file
     Stats stats_;
     std::uintmax_t diskLimit_ = kDefaultDiskLimit;
     std::uintmax_t diskBytes_ = 0;
+    size_t memoryBudget_ = kDefaultMemoryBudget;
+    size_t memoryBytes_ = 0;
+    Uint64 lastEviction_ = 0;
+    bool loadAhead_ = false;
+
+    // The worker and what it shares with the main thread. Disk reads and writes of pictures in
+    // flight happen on it; the folder's byte count is kept on the main thread when they come back.
+    std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable finished_;
+    std::deque<std::shared_ptr<Job>> queue_;
+    std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key, until collected
+    int busy_ = 0;
+    bool stopping_ = false;
+    std::thread worker_;
 };
 
 }  // namespace engine::backend

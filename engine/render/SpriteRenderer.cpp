@@ -60,7 +60,7 @@ bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
     Vec2 shown{s.x * std::abs(scale.x) * context.pixelsPerUnit, s.y * std::abs(scale.y) * context.pixelsPerUnit};
     if (shown.x < 0.5f || shown.y < 0.5f) return false;
     auto raster = PictureSizing::RasterSize(native, shown);
-    if (!texture_ || texturePath_ != sprite || raster.width != textureWidth_ || raster.height != textureHeight_) {
+    if (!texture_ || texture_->standIn() || texturePath_ != sprite || raster.width != textureWidth_ || raster.height != textureHeight_) {
         texture_ = b.LoadPicture(sprite, raster.width, raster.height);
         texturePath_ = sprite;
         textureWidth_ = raster.width;

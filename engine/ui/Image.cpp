@@ -51,18 +51,18 @@ void Image::DrawGraphic(RenderBackend& b, float /*canvasScale*/) {
             Vec2 s = native * k;
             dest = {dest.min + (dest.size - s) * 0.5f, s};
         }
-        auto raster = PictureSizing::RasterSize(native, dest.size);
-        if (!texture_ || texturePath_ != sprite || raster.width != textureWidth_ || raster.height != textureHeight_) {
-            texture_ = b.LoadPicture(sprite, raster.width, raster.height);
-            texturePath_ = sprite;
-            textureWidth_ = raster.width;
-            textureHeight_ = raster.height;
-        }
+        Load(b, dest, type == Type::Simple || fill >= 1);
     }
     if (!texture_) return;
     if (type == Type::Filled && fillMethod == FillMethod::Radial360 && fill < 1) {
         DrawRadial(b, dest, tint);
         return;
+    }
+    const AlphaCoverage* coverage = texture_->coverage();
+    if (coverage && !coverage->AnyVisible(0, 0, texture_->width(), texture_->height())) return;  // nothing to fill
+    if (texture_->part() != Rect{{0, 0}, {1, 1}}) {  // a cut picture lands on its own place
+        const Rect& part = texture_->part();
+        dest = {dest.min + Vec2{part.min.x * dest.size.x, part.min.y * dest.size.y}, {part.size.x * dest.size.x, part.size.y * dest.size.y}};
     }
     Vec2 tex{static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
     Rect source{{0, 0}, tex};
@@ -84,6 +84,28 @@ void Image::DrawGraphic(RenderBackend& b, float /*canvasScale*/) {
         }
     }
     b.DrawTexture(*texture_, source, dest, 0, {}, false, false, tint, BlendMode::Alpha);
+}
+
+// Only a Simple image (or a full one) is cut to the part on the output: fills and pies reach over the
+// whole picture.
+void Image::Load(RenderBackend& b, const Rect& dest, bool mayCut) {
+    const auto raster = PictureSizing::RasterSize(b.PictureSize(sprite), dest.size);
+    PictureSizing::Part part{0, 0, raster.width, raster.height};
+    if (mayCut) {
+        const Vec2 output{static_cast<float>(b.width()), static_cast<float>(b.height())};
+        const bool sameRaster = raster.width == textureWidth_ && raster.height == textureHeight_;
+        const bool keep = sameRaster && PictureSizing::Covers(part_, PictureSizing::ShownPart(raster, dest, output));
+        part = keep ? part_ : PictureSizing::VisiblePart(raster, dest, output);
+    }
+    const bool same = texture_ && !texture_->standIn() && texturePath_ == sprite && raster.width == textureWidth_ &&
+                      raster.height == textureHeight_ && part == part_;
+    if (same) return;
+    const bool whole = PictureSizing::Whole(raster, part);
+    texture_ = b.LoadPicture(whole ? sprite : PictureSizing::PartPath(sprite, part), raster.width, raster.height);
+    texturePath_ = sprite;
+    textureWidth_ = raster.width;
+    textureHeight_ = raster.height;
+    part_ = part;
 }
 
 // A pie of the picture: a fan from the centre, starting at the origin side, sweeping fillAmount of a turn.

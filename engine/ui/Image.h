@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/render/PictureSizing.h"
 #include "engine/render/Texture.h"
 #include "engine/ui/Graphic.h"
 
@@ -30,7 +31,10 @@ public:
 
 private:
     void DrawRadial(RenderBackend& backend, const Rect& dest, Color tint);
+    // Asks for the picture at the size `dest` shows it, only the part on the output when `mayCut`.
+    void Load(RenderBackend& backend, const Rect& dest, bool mayCut);
     TexturePtr texture_;
+    PictureSizing::Part part_;
     std::string texturePath_;
     int textureWidth_ = -1;
     int textureHeight_ = -1;

@@ -1,0 +1,116 @@
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "engine/backend/SdlRenderer.h"
+#include "engine/render/PictureSizing.h"
+#include "engine/resources/Resources.h"
+
+using namespace engine;
+
+namespace {
+
+std::filesystem::path FreshFolder(const char* name) {
+    auto dir = std::filesystem::temp_directory_path() / name;
+    std::filesystem::remove_all(dir);
+    return dir;
+}
+
+TEST(TextureBudget, PicturesNobodyHoldsGoLeastRecentlyUsedFirstOnceTheCacheIsOverItsBudget) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    auto& cache = r->textures();
+    TexturePtr held = r->LoadPicture("Images/Demo/Demo_Street", 600, 300);
+    ASSERT_TRUE(held);
+    auto bytes = [](const TexturePtr& t) { return static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4; };
+    const size_t street = bytes(held);
+    const size_t house = bytes(r->LoadPicture("Images/Demo/Demo_House", 600, 600));
+    const size_t lamp = bytes(r->LoadPicture("Images/Demo/Demo_Lamp", 600, 600));
+    EXPECT_EQ(cache.memoryBytes(), street + house + lamp);
+    cache.SetMemoryBudget(street + lamp);
+    EXPECT_EQ(cache.memoryBytes(), street + lamp);
+    EXPECT_EQ(cache.stats().evicted, 1);
+    // The house went (used longest ago), the lamp stays in memory.
+    const int hits = cache.stats().memoryHits;
+    r->LoadPicture("Images/Demo/Demo_Lamp", 600, 600);
+    EXPECT_EQ(cache.stats().memoryHits, hits + 1);
+    // What is held stays whatever the budget.
+    cache.SetMemoryBudget(0);
+    EXPECT_EQ(cache.memoryBytes(), street);
+    EXPECT_EQ(r->LoadPicture("Images/Demo/Demo_Street", 600, 300), held);
+    held.reset();
+    cache.Trim();
+    EXPECT_EQ(cache.memoryBytes(), 0u);
+}
+
+TEST(TextureBudget, AMissingPictureStaysToldOnceAcrossTrims) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    EXPECT_FALSE(r->LoadPicture("Images/Demo/NoSuchPicture", 10, 10));
+    r->textures().Trim();
+    r->textures().SetMemoryBudget(0);
+    EXPECT_FALSE(r->LoadPicture("Images/Demo/NoSuchPicture", 10, 10));
+    EXPECT_EQ(r->textures().stats().failures, 1);
+}
+
+// A new size of a picture someone draws is made on the worker; the size they hold stands in.
+TEST(TextureBudget, ANewSizeOfAHeldPictureIsMadeAheadWhileTheOldOneStandsIn) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    auto& cache = r->textures();
+    cache.SetLoadAhead(true);
+    TexturePtr first = r->LoadPicture("Images/Demo/Demo_Figure", 70, 85);  // nothing to stand in: made now
+    ASSERT_TRUE(first);
+    EXPECT_FALSE(first->standIn());
+    TexturePtr meanwhile = r->LoadPicture("Images/Demo/Demo_Figure", 140, 170);
+    ASSERT_TRUE(meanwhile);
+    EXPECT_TRUE(meanwhile->standIn());
+    EXPECT_EQ(meanwhile->width(), 70);
+    cache.FinishLoading();
+    TexturePtr ready = r->LoadPicture("Images/Demo/Demo_Figure", 140, 170);
+    ASSERT_TRUE(ready);
+    EXPECT_FALSE(ready->standIn());
+    EXPECT_EQ(ready->width(), 140);
+    EXPECT_EQ(cache.stats().rasterised, 2);
+}
+
+TEST(TextureBudget, APartIsRasterisedAtItsOwnSizeAndKnowsWhereItSits) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    TexturePtr t = r->LoadPicture(PictureSizing::PartPath("Images/Demo/Demo_Street", {100, 50, 200, 100}), 400, 200);
+    ASSERT_TRUE(t);
+    EXPECT_EQ(t->width(), 200);
+    EXPECT_EQ(t->height(), 100);
+    EXPECT_EQ(t->part(), (Rect{{0.25f, 0.25f}, {0.5f, 0.5f}}));
+    // A part reaching past the picture asks for the whole of it.
+    TexturePtr beyond = r->LoadPicture(PictureSizing::PartPath("Images/Demo/Demo_Street", {300, 0, 200, 100}), 400, 200);
+    ASSERT_TRUE(beyond);
+    EXPECT_EQ(beyond->width(), 400);
+    EXPECT_EQ(beyond->part(), (Rect{{0, 0}, {1, 1}}));
+}
+
+// The disk cache knows a picture by what is in it: another copy of the game shares its entries, and
+// a changed picture is rasterised again.
+TEST(TextureBudget, TheDiskCacheIsKeyedByThePicturesContent) {
+    auto cacheDir = FreshFolder("homeward-svg-cache-content");
+    const std::filesystem::path original = Resources::AssetRoot();
+    const std::filesystem::path lamp = Resources::Find("Images/Demo/Demo_Lamp", {".svg"});
+    ASSERT_FALSE(lamp.empty());
+    auto copyOf = [&](const char* name) {
+        auto root = FreshFolder(name);
+        std::filesystem::create_directories(root / "Resources/Images/Demo");
+        std::filesystem::copy_file(lamp, root / "Resources/Images/Demo/Demo_Lamp.svg");
+        return root;
+    };
+    auto one = copyOf("homeward-assets-one"), two = copyOf("homeward-assets-two");
+    auto load = [&](const std::filesystem::path& root) {
+        Resources::SetAssetRoot(root);
+        auto r = backend::SdlRenderer::Offscreen(64, 64, cacheDir);
+        EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_Lamp", 40, 200));
+        return r->textures().stats();
+    };
+    EXPECT_EQ(load(one).rasterised, 1);
+    EXPECT_EQ(load(two).diskHits, 1);
+    std::ofstream(two / "Resources/Images/Demo/Demo_Lamp.svg", std::ios::app) << "<!-- moved -->\n";
+    EXPECT_EQ(load(two).rasterised, 1);
+    Resources::SetAssetRoot(original);
+}
+
+}  // namespace
