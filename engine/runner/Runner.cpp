@@ -14,6 +14,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/VideoDevice.h"
+#include "engine/render/DrawSystem.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/runner/InputScriptPlayer.h"
 #include "engine/runner/Trace.h"
@@ -113,7 +114,9 @@ private:
         video.width = options_.windowWidth;
         video.height = options_.windowHeight;
         video.fullscreen = options_.fullscreen;
+        video.pace = video.vsync = !options_.uncapped;
         Platform::Current().video().Open(video);
+        if (options_.renderScale) DrawSystem::SetRenderScale(*options_.renderScale);
         if (options_.headless && !options_.screenshot.empty()) shotFrame_ = ScreenshotFrame();
         if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
     }
