@@ -57,6 +57,9 @@ public:
     bool software() const { return software_; }
     TextureCache& textures() { return *textures_; }
     TextRenderer& text() { return *text_; }
+    // Pixels the last presented frame filled (effect targets and clears included) per pixel of the
+    // game area: the overdraw, which is what a frame costs a rasteriser on the CPU.
+    double lastOverdraw() const { return lastOverdraw_; }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder);
@@ -69,6 +72,8 @@ private:
     void HandOver(size_t indices);
     // The size of what is drawn into: the target texture, or the game area.
     SDL_FPoint OutputSize() const;
+    // Counts a fill of `pixels` towards the frame's overdraw.
+    void Filled(double pixels) { filled_ += pixels; }
     // The colour as drawn under the ambient light set.
     Color Darkened(Color c, BlendMode blend) const;
 
@@ -81,6 +86,8 @@ private:
     Color ambient_{1, 1, 1, 1};
     bool software_ = false;
     size_t queuedIndices_ = 0;  // since the driver last had the queue
+    double filled_ = 0;         // pixels filled since the last present
+    double lastOverdraw_ = 0;
     std::vector<int> clippedIndices_;  // reused from draw to draw
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontLibrary> fonts_;
