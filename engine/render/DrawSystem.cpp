@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
@@ -18,12 +19,30 @@ namespace engine {
 namespace {
 
 struct Targets {
+    TexturePtr world;  // the world at the render scale, when below full size
     TexturePtr scene;
     TexturePtr small;
     TexturePtr lights;
     OcclusionGrid occlusion;
 } targets;
 DrawSystem::Stats stats;
+float worldScale = 1;
+
+// The spacing of full-size frames as they are drawn, for the first-start choice of a render scale.
+struct PaceProbe {
+    static constexpr int kSkipped = 30;  // the first frames load pictures and are slow anyway
+    static constexpr int kMeasured = 120;
+    std::chrono::steady_clock::time_point last{};
+    std::vector<double> gaps;
+    int seen = 0;
+} probe;
+
+void ProbeFrame() {
+    auto now = std::chrono::steady_clock::now();
+    if (probe.seen++ > PaceProbe::kSkipped && static_cast<int>(probe.gaps.size()) < PaceProbe::kMeasured)
+        probe.gaps.push_back(std::chrono::duration<double>(now - probe.last).count());
+    probe.last = now;
+}
 
 TexturePtr& Sized(TexturePtr& t, RenderBackend& b, int w, int h) {
     if (!t || t->width() != w || t->height() != h) t = b.CreateTarget(w, h);
@@ -47,11 +66,11 @@ std::vector<T*> LiveInOrder() {
     return out;
 }
 
-DrawContext MakeContext(RenderBackend& b) {
+DrawContext MakeContext(RenderBackend& b, int width, int height) {
     DrawContext c;
     c.backend = &b;
-    c.width = static_cast<float>(b.width());
-    c.height = static_cast<float>(b.height());
+    c.width = static_cast<float>(width);
+    c.height = static_cast<float>(height);
     if (Camera* cam = Camera::main()) {
         c.view.position = cam->transform()->position();
         c.view.orthographicSize = cam->orthographicSize;
@@ -80,7 +99,7 @@ void DrawWorld(DrawContext& c) {
         return world.HierarchyBefore(a.r, b.r);
     });
     if (c.backend->DrawsSpritesInPieces()) {
-        targets.occlusion.Reset(c.backend->width(), c.backend->height());
+        targets.occlusion.Reset(static_cast<int>(c.width), static_cast<int>(c.height));
         for (auto i = items.rbegin(); i != items.rend(); ++i)
             HookGuard::Run(i->r, "PrepareDraw", [&] { i->r->PrepareDraw(c, targets.occlusion); });
     }
@@ -166,7 +185,7 @@ LightMap DrawLightMap(DrawContext& c) {
     if (lights.empty()) return out;
     RenderBackend& b = *c.backend;
     // Half resolution is plenty for soft light and halves the fill cost.
-    int w = std::max(1, b.width() / 2), h = std::max(1, b.height() / 2);
+    int w = std::max(1, static_cast<int>(c.width) / 2), h = std::max(1, static_cast<int>(c.height) / 2);
     TexturePtr& map = Sized(targets.lights, b, w, h);
     if (!map) return out;
     Color ambient{0, 0, 0, 1};
@@ -204,17 +223,17 @@ float BlurWeight() {
     return std::min(weight, 1.f);
 }
 
-// Soft focus: the frame shrunk to an eighth and laid back over itself, stretched, at the blur weight.
-void DrawBlurOver(DrawContext& c, Texture& scene, float weight) {
+// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the blur weight.
+void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
     RenderBackend& b = *c.backend;
-    int w = std::max(1, b.width() / 8), h = std::max(1, b.height() / 8);
+    int w = std::max(1, static_cast<int>(c.width) / 8), h = std::max(1, static_cast<int>(c.height) / 8);
     TexturePtr& small = Sized(targets.small, b, w, h);
     if (!small) return;
     Rect all{{0, 0}, {static_cast<float>(scene.width()), static_cast<float>(scene.height())}};
     b.SetTarget(small.get());
     b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false, {1, 1, 1, 1},
                   BlendMode::Alpha);
-    b.SetTarget(nullptr);
+    b.SetTarget(out);
     b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
     b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0, {},
                   false, false, {1, 1, 1, weight}, BlendMode::Alpha);
@@ -235,28 +254,64 @@ void DrawFullScreenPasses(DrawContext& c) {
     }
 }
 
+// The world's size at the render scale; the game area's own size at full scale.
+std::pair<int, int> WorldSize(RenderBackend& b) {
+    if (worldScale >= 1) return {b.width(), b.height()};
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(b.width()) * worldScale))),
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(b.height()) * worldScale)))};
+}
+
+// The world drawn below full size, stretched over the game area.
+void StretchWorld(DrawContext& full, Texture& world) {
+    full.backend->SetTarget(nullptr);
+    full.backend->DrawTexture(world, {{0, 0}, {static_cast<float>(world.width()), static_cast<float>(world.height())}},
+                              {{0, 0}, {full.width, full.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
+}
+
 }  // namespace
 
 void DrawSystem::Draw(RenderBackend& b) {
-    DrawContext c = MakeContext(b);
+    auto [ww, wh] = WorldSize(b);
+    if (ww == b.width() && wh == b.height()) ProbeFrame();
+    stats.worldWidth = ww;
+    stats.worldHeight = wh;
+    DrawContext c = MakeContext(b, ww, wh);
     LightMap lights = DrawLightMap(c);
     b.BeginFrame();
     float weight = BlurWeight();
     stats.blurred = weight > 0.01f;
+    TexturePtr world;
+    if (ww != b.width() || wh != b.height()) world = Sized(targets.world, b, ww, wh);
     TexturePtr scene;
-    if (stats.blurred) scene = Sized(targets.scene, b, b.width(), b.height());
+    if (stats.blurred) scene = Sized(targets.scene, b, ww, wh);
     if (scene) b.SetTarget(scene.get());
+    else if (world) b.SetTarget(world.get());
     const bool folded = lights.drawn && FoldsAmbient(b, lights.ambient);
     if (folded) b.SetAmbient(lights.ambient);
     b.Clear(c.view.background);
     DrawWorld(c);
     if (folded) b.SetAmbient({1, 1, 1, 1});
     if (lights.drawn) ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded);
-    if (scene) {
-        b.SetTarget(nullptr);
-        DrawBlurOver(c, *scene, weight);
-    }
-    DrawFullScreenPasses(c);
+    if (scene) DrawBlurOver(c, *scene, world.get(), weight);
+    DrawContext full = MakeContext(b, b.width(), b.height());
+    if (world) StretchWorld(full, *world);
+    // Over the stretched world at full size, so the overlay's pictures stay crisp.
+    DrawFullScreenPasses(full);
+}
+
+void DrawSystem::SetRenderScale(float scale) {
+    worldScale = std::clamp(scale, 0.25f, 1.f);
+    if (worldScale >= 1) targets.world = nullptr;
+}
+
+float DrawSystem::renderScale() { return worldScale; }
+
+std::optional<bool> DrawSystem::HoldsFullRate() {
+    if (static_cast<int>(probe.gaps.size()) < PaceProbe::kMeasured) return std::nullopt;
+    std::vector<double> gaps = probe.gaps;
+    std::nth_element(gaps.begin(), gaps.begin() + static_cast<long>(gaps.size() / 2), gaps.end());
+    // A frame a little late now and then is the display's doing; 55 a second is still holding 60.
+    return gaps[gaps.size() / 2] <= 1.0 / 55.0;
 }
 
 void DrawSystem::ReleaseTextures() {

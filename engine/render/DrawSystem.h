@@ -1,4 +1,6 @@
 #pragma once
+#include <optional>
+
 #include "engine/render/RenderBackend.h"
 
 namespace engine {
@@ -12,10 +14,21 @@ public:
     // Drops every cached picture held by drawing components and effect targets.
     static void ReleaseTextures();
 
+    // Draws the world at this fraction of the game area's size (0.25..1) and stretches it over the
+    // screen: a slow machine fills far fewer pixels. The canvases over it stay at full size.
+    static void SetRenderScale(float scale);
+    static float renderScale();
+    // How the frames have been coming while drawn at full size: after the first 120 drawn frames,
+    // whether their median spacing holds 60 frames a second. Unknown (empty) until then, and in runs
+    // that draw only now and then (headless).
+    static std::optional<bool> HoldsFullRate();
+
     struct Stats {
         int renderers = 0;  // world renderers drawn last frame
         bool blurred = false;
         bool lit = false;
+        int worldWidth = 0;  // the size the world was drawn at
+        int worldHeight = 0;
     };
     static const Stats& lastFrame();
 };
