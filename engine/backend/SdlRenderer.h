@@ -57,9 +57,8 @@ public:
     bool software() const { return software_; }
     TextureCache& textures() { return *textures_; }
     TextRenderer& text() { return *text_; }
-    // Pixels the last presented frame filled (effect targets and clears included) per pixel of the
-    // game area: the overdraw, which is what a frame costs a rasteriser on the CPU.
-    double lastOverdraw() const { return lastOverdraw_; }
+    // Effect targets and clears count too: on a rasteriser on the CPU the fill is the frame's cost.
+    double lastOverdraw() const override { return lastOverdraw_; }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder);

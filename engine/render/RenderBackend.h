@@ -36,6 +36,8 @@ public:
     // triangles draw exactly like whole pictures: sprites then skip their empty and hidden parts.
     virtual bool DrawsSpritesInPieces() const { return false; }
 
+    // Pixels the last shown frame filled per pixel of the game area (0 where nobody counts).
+    virtual double lastOverdraw() const { return 0; }
     // Starts the frame on the game area, everything around it cleared.
     virtual void BeginFrame() {}
     virtual bool Supports(BlendMode blend) const { return blend != BlendMode::MultiplyDouble; }
