@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <cmath>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -99,6 +100,8 @@ int PlayOneLevel(const Options& o) {
     std::filesystem::create_directories(store);
     backend::SdlPlatform::Install();
     KeyValueStore::Main().Load(store.string());
+    // As a player who chose it: a first start would pick its own scale partway through the run.
+    KeyValueStore::Main().SetInt("RenderScale", static_cast<int>(std::lround(o.renderScale * 100)));
     Time::Reset();
     FrameLoop::ResetClock();
     VideoOptions video;
