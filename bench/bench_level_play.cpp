@@ -125,7 +125,8 @@ int PlayOneLevel(const Options& o) {
     Platform& platform = Platform::Current();
     while (std::chrono::duration<double>(Clock::now() - start).count() < o.seconds && !platform.QuitRequested()) {
         auto begin = Clock::now();
-        float dt = frames.empty() ? static_cast<float>(period) : std::min(0.1f, std::chrono::duration<float>(begin - last).count());
+        float dt = frames.empty() ? static_cast<float>(period)
+                                  : std::min(0.1f, std::chrono::duration<float>(begin - last).count());
         last = begin;
         platform.PumpEvents();
         script.Advance(Time::unscaledTime());
@@ -141,7 +142,8 @@ int PlayOneLevel(const Options& o) {
         }
         frames.push_back(work);
         if (renderer) overdraw.push_back(renderer->lastOverdraw());
-        due = std::max(due + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)), Clock::now());
+        due = std::max(due + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)),
+                       Clock::now());
         std::this_thread::sleep_until(due);
     }
     double wall = std::chrono::duration<double>(Clock::now() - start).count();
@@ -150,12 +152,15 @@ int PlayOneLevel(const Options& o) {
     getrusage(RUSAGE_SELF, &u);
     frames.erase(frames.begin());  // the first frame loads the level and is reported on its own
     double median = Median(frames);
-    double worstLater = afterFirstSecond.empty() ? 0 : *std::max_element(afterFirstSecond.begin(), afterFirstSecond.end());
-    std::printf("Level%d  first frame %.3f s  peak %.0f MiB  cpu %.2f s/s  overdraw %.2f  frame median %.1f ms  worst %.1f ms"
-                "  worst after 1 s %.1f ms (%s)  %zu frames\n",
-                o.level, firstFrame, static_cast<double>(u.ru_maxrss) / 1024.0, cpu / wall, Median(overdraw), median * 1e3,
-                frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()) * 1e3, worstLater * 1e3,
-                worstLater <= median + 0.004 ? "within 4 ms of the median" : "MORE than 4 ms over the median", frames.size() + 1);
+    double worstLater =
+        afterFirstSecond.empty() ? 0 : *std::max_element(afterFirstSecond.begin(), afterFirstSecond.end());
+    std::printf(
+        "Level%d  first frame %.3f s  peak %.0f MiB  cpu %.2f s/s  overdraw %.2f  frame median %.1f ms  worst %.1f ms"
+        "  worst after 1 s %.1f ms (%s)  %zu frames\n",
+        o.level, firstFrame, static_cast<double>(u.ru_maxrss) / 1024.0, cpu / wall, Median(overdraw), median * 1e3,
+        frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()) * 1e3, worstLater * 1e3,
+        worstLater <= median + 0.004 ? "within 4 ms of the median" : "MORE than 4 ms over the median",
+        frames.size() + 1);
     std::fflush(stdout);
     World::Reset();
     device.Close();
@@ -165,8 +170,13 @@ int PlayOneLevel(const Options& o) {
 
 // Runs this program again for one level, so each level's peak memory is measured alone.
 int SpawnLevel(const char* self, const Options& o, int level) {
-    std::vector<std::string> args{self, "--level", std::to_string(level), "--seconds", std::to_string(o.seconds),
-                                  "--render-scale", std::to_string(o.renderScale)};
+    std::vector<std::string> args{self,
+                                  "--level",
+                                  std::to_string(level),
+                                  "--seconds",
+                                  std::to_string(o.seconds),
+                                  "--render-scale",
+                                  std::to_string(o.renderScale)};
     if (o.software) args.push_back("--software");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());
@@ -189,8 +199,8 @@ int main(int argc, char** argv) {
         std::printf("No display: run under xvfb-run -a -s \"-screen 0 1920x1080x24\".\n");
         return 0;
     }
-    std::printf("%s renderer, world drawn at %.0f %% of 1920x1080, %.0f s a level\n", o.software ? "software" : "default",
-                o.renderScale * 100, o.seconds);
+    std::printf("%s renderer, world drawn at %.0f %% of 1920x1080, %.0f s a level\n",
+                o.software ? "software" : "default", o.renderScale * 100, o.seconds);
     std::fflush(stdout);
     int failed = 0;
     std::stringstream levels(o.levels);
