@@ -80,30 +80,36 @@ DrawContext MakeContext(RenderBackend& b, int width, int height) {
     return c;
 }
 
-void DrawWorld(DrawContext& c) {
-    struct Item {
-        Renderer2D* r;
-        int layer;
-        float z;
-    };
-    std::vector<Item> items;
+struct WorldItem {
+    Renderer2D* r;
+    int layer;
+    float z;
+};
+
+// The world's renderers in drawing order; where they draw in pieces, each has worked out which
+// parts of it will show.
+std::vector<WorldItem> PrepareWorld(DrawContext& c) {
+    std::vector<WorldItem> items;
     Renderer2D::Live().ForEach([&](Renderer2D* r) {
         if (Shown(r)) items.push_back({r, SortingLayers::Index(r->sortingLayer), r->transform()->localZ()});
     });
     World& world = World::Get();
     // Equal layer, order and depth draw in hierarchy order, so a tie never depends on which was switched on last.
-    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    std::sort(items.begin(), items.end(), [&](const WorldItem& a, const WorldItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
         if (a.z != b.z) return a.z > b.z;  // farther first
         return world.HierarchyBefore(a.r, b.r);
     });
-    if (c.backend->DrawsSpritesInPieces()) {
-        targets.occlusion.Reset(static_cast<int>(c.width), static_cast<int>(c.height));
+    targets.occlusion.Reset(static_cast<int>(c.width), static_cast<int>(c.height));
+    if (c.backend->DrawsSpritesInPieces())
         for (auto i = items.rbegin(); i != items.rend(); ++i)
             HookGuard::Run(i->r, "PrepareDraw", [&] { i->r->PrepareDraw(c, targets.occlusion); });
-    }
-    for (const Item& i : items) HookGuard::Run(i.r, "Draw", [&] { i.r->Draw(c); });
+    return items;
+}
+
+void DrawWorld(DrawContext& c, const std::vector<WorldItem>& items) {
+    for (const WorldItem& i : items) HookGuard::Run(i.r, "Draw", [&] { i.r->Draw(c); });
     stats.renderers = static_cast<int>(items.size());
 }
 
@@ -288,8 +294,10 @@ void DrawSystem::Draw(RenderBackend& b) {
     else if (world) b.SetTarget(world.get());
     const bool folded = lights.drawn && FoldsAmbient(b, lights.ambient);
     if (folded) b.SetAmbient(lights.ambient);
-    b.Clear(c.view.background);
-    DrawWorld(c);
+    std::vector<WorldItem> items = PrepareWorld(c);
+    // Opaque pictures over the whole screen (a sky, a wall) leave the clear nothing to show.
+    if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
+    DrawWorld(c, items);
     if (folded) b.SetAmbient({1, 1, 1, 1});
     if (lights.drawn) ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded);
     if (scene) DrawBlurOver(c, *scene, world.get(), weight);
