@@ -11,8 +11,9 @@ Figures, per level where it says so:
   peak memory       the largest resident size of a walking run of S seconds in a 1920x1080 window
   start             a plain start (full screen, stored level) to its first drawn frame and exit
                     (--frames 1), warm (picture cache filled) and cold (empty cache)
-  CPU per frame     CPU seconds of the run (every thread) over its frames, default renderer
-  software fps      frames a second of the same run with SDL's software renderer (60 is the cap)
+  CPU per frame     CPU seconds (every thread) over frames, default renderer, of the run less a
+                    run of 2 s: the start and its picture loads fall out
+  software fps      frames a second the same way with SDL's software renderer (60 is the cap)
   headless          game seconds per wall second, 60 s of a level, walking and idle
 """
 import argparse
@@ -65,15 +66,18 @@ def measure(name, binary, scale, opts, root, walk, warm_home, results):
         results.setdefault((name, key), []).append(value)
 
     for level in opts.levels:
-        window = ["--scene", f"Level{level}", "--seconds", str(opts.seconds), "--windowed", "--window", "1920x1080",
-                  "--input-script", walk]
+        def window(seconds):
+            return ["--scene", f"Level{level}", "--seconds", str(seconds), "--windowed", "--window", "1920x1080",
+                    "--input-script", walk]
+
         for renderer, env in (("default", {}), ("software", {"SDL_RENDER_DRIVER": "software"})):
-            wall, peak, cpu, frames = run(binary, window, env, warm_home, fresh_store(root, scale))
+            wall, peak, cpu, frames = run(binary, window(opts.seconds), env, warm_home, fresh_store(root, scale))
+            wall2, _, cpu2, frames2 = run(binary, window(2), env, warm_home, fresh_store(root, scale))
             add(f"peak memory L{level}, {renderer} (MiB)", peak)
             if renderer == "default":
-                add(f"CPU per frame L{level}, default (ms)", 1000 * cpu / max(1, frames))
+                add(f"CPU per frame L{level}, default (ms)", 1000 * (cpu - cpu2) / max(1, frames - frames2))
             else:
-                add(f"software fps L{level}", frames / wall)
+                add(f"software fps L{level}", (frames - frames2) / max(0.1, wall - wall2))
     if scale is not None and scale != 100:
         return  # start and headless do not depend on the scale
     # A plain start: the stored level, full screen as stored by default.
