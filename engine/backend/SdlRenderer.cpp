@@ -21,6 +21,7 @@ bool Multiplies(BlendMode b) { return b == BlendMode::Multiply || b == BlendMode
 SDL_BlendMode ToSdl(BlendMode b) {
     switch (b) {
         case BlendMode::Add: return SDL_BLENDMODE_ADD;
+        case BlendMode::Copy: return SDL_BLENDMODE_NONE;
         case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
         case BlendMode::MultiplyDouble:
             return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
@@ -51,7 +52,7 @@ const SdlTexture& Sdl(const Texture& t) { return static_cast<const SdlTexture&>(
 // screen). A texel of margin keeps the filtered edge of the visible part.
 bool ChangesNothing(const Texture& texture, const Rect& source, const Rect& dest, bool flipX, bool flipY, Color tint,
                     BlendMode blend, float areaWidth, float areaHeight) {
-    if (blend == BlendMode::Multiply || blend == BlendMode::MultiplyDouble) return false;
+    if (blend != BlendMode::Alpha && blend != BlendMode::Add) return false;
     if (tint.a <= 0) return true;
     const AlphaCoverage* coverage = texture.coverage();
     if (!coverage || dest.size.x <= 0 || dest.size.y <= 0) return false;

@@ -267,11 +267,12 @@ std::pair<int, int> WorldSize(RenderBackend& b) {
             std::max(1, static_cast<int>(std::lround(static_cast<float>(b.height()) * worldScale)))};
 }
 
-// The world drawn below full size, stretched over the game area.
+// The world drawn below full size, stretched over the game area. It is opaque, so it is copied:
+// nothing of the screen beneath needs reading.
 void StretchWorld(DrawContext& full, Texture& world) {
     full.backend->SetTarget(nullptr);
     full.backend->DrawTexture(world, {{0, 0}, {static_cast<float>(world.width()), static_cast<float>(world.height())}},
-                              {{0, 0}, {full.width, full.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
+                              {{0, 0}, {full.width, full.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
 }
 
 }  // namespace

@@ -11,7 +11,8 @@
 namespace engine {
 
 // MultiplyDouble is dst x 2 x src: mid grey leaves the frame as it was, white doubles it.
-enum class BlendMode { Alpha, Add, Multiply, MultiplyDouble };
+// Copy replaces what is there, alpha and all: the cheapest fill, for a picture with nothing to blend.
+enum class BlendMode { Alpha, Add, Multiply, MultiplyDouble, Copy };
 
 // One corner of a textured triangle, in output pixels (origin top-left, y down); uv in 0..1.
 struct Vertex2D {
