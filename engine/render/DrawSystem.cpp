@@ -34,14 +34,22 @@ struct PaceProbe {
     static constexpr int kMeasured = 120;
     std::chrono::steady_clock::time_point last{};
     std::vector<double> gaps;
+    std::vector<double> overdraw;
     int seen = 0;
 } probe;
 
-void ProbeFrame() {
+void ProbeFrame(const RenderBackend& b) {
     auto now = std::chrono::steady_clock::now();
-    if (probe.seen++ > PaceProbe::kSkipped && static_cast<int>(probe.gaps.size()) < PaceProbe::kMeasured)
+    if (probe.seen++ > PaceProbe::kSkipped && static_cast<int>(probe.gaps.size()) < PaceProbe::kMeasured) {
         probe.gaps.push_back(std::chrono::duration<double>(now - probe.last).count());
+        probe.overdraw.push_back(b.lastOverdraw());
+    }
     probe.last = now;
+}
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
 }
 
 TexturePtr& Sized(TexturePtr& t, RenderBackend& b, int w, int h) {
@@ -279,7 +287,7 @@ void StretchWorld(DrawContext& full, Texture& world) {
 
 void DrawSystem::Draw(RenderBackend& b) {
     auto [ww, wh] = WorldSize(b);
-    if (ww == b.width() && wh == b.height()) ProbeFrame();
+    if (ww == b.width() && wh == b.height()) ProbeFrame(b);
     stats.worldWidth = ww;
     stats.worldHeight = wh;
     DrawContext c = MakeContext(b, ww, wh);
@@ -315,12 +323,14 @@ void DrawSystem::SetRenderScale(float scale) {
 
 float DrawSystem::renderScale() { return worldScale; }
 
-std::optional<bool> DrawSystem::HoldsFullRate() {
+std::optional<bool> DrawSystem::ShouldDrawSmaller() {
     if (static_cast<int>(probe.gaps.size()) < PaceProbe::kMeasured) return std::nullopt;
-    std::vector<double> gaps = probe.gaps;
-    std::nth_element(gaps.begin(), gaps.begin() + static_cast<long>(gaps.size() / 2), gaps.end());
     // A frame a little late now and then is the display's doing; 55 a second is still holding 60.
-    return gaps[gaps.size() / 2] <= 1.0 / 55.0;
+    const bool holds = Median(probe.gaps) <= 1.0 / 55.0;
+    // Drawing at two thirds fills 0.44 of the world's pixels but adds one screen for the stretch:
+    // it pays only where the world fills about three screens a frame (the software renderer, which
+    // cannot skip hidden parts), not where hidden parts are skipped already.
+    return !holds && Median(probe.overdraw) >= 3.0;
 }
 
 void DrawSystem::ReleaseTextures() {

@@ -18,10 +18,10 @@ public:
     // screen: a slow machine fills far fewer pixels. The canvases over it stay at full size.
     static void SetRenderScale(float scale);
     static float renderScale();
-    // How the frames have been coming while drawn at full size: after the first 120 drawn frames,
-    // whether their median spacing holds 60 frames a second. Unknown (empty) until then, and in runs
-    // that draw only now and then (headless).
-    static std::optional<bool> HoldsFullRate();
+    // From the first 120 frames drawn at full size: whether a smaller world would help, i.e. they
+    // did not come 60 a second and filled enough pixels that drawing at two thirds fills fewer.
+    // Unknown (empty) until then, and in runs that draw only now and then (headless).
+    static std::optional<bool> ShouldDrawSmaller();
 
     struct Stats {
         int renderers = 0;  // world renderers drawn last frame

@@ -96,8 +96,8 @@ void SettingManager::SetRenderScale(int percent) {
 
 void SettingManager::ChooseRenderScale() {
     if (engine::KeyValueStore::Main().HasKey(DEF::RenderScale)) return;
-    std::optional<bool> holds = engine::DrawSystem::HoldsFullRate();
-    if (!holds) return;
-    SetRenderScale(*holds ? kFullRenderScale : kReducedRenderScale);
-    if (!*holds) engine::Log::Write("Drawing the world at two thirds of the screen's size: this machine cannot hold 60 frames a second at full size");
+    std::optional<bool> smaller = engine::DrawSystem::ShouldDrawSmaller();
+    if (!smaller) return;
+    SetRenderScale(*smaller ? kReducedRenderScale : kFullRenderScale);
+    if (*smaller) engine::Log::Write("Drawing the world at two thirds of the screen's size: this machine cannot hold 60 frames a second at full size");
 }

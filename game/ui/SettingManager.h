@@ -13,7 +13,7 @@ class SettingManager : public MonoSingleton<SettingManager> {
     std::vector<std::array<int, 2>> resolutionList{{1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
 
     // Percent of the screen's size the world is drawn at; the first start picks the lower one when
-    // the machine cannot hold 60 frames a second at full size.
+    // the machine cannot hold 60 frames a second at full size and a smaller world fills fewer pixels.
     static constexpr int kFullRenderScale = 100;
     static constexpr int kReducedRenderScale = 67;  // 720p on a 1080p screen
 
@@ -41,6 +41,6 @@ class SettingManager : public MonoSingleton<SettingManager> {
   private:
     void OnFinish() { StopControl(false); }
     // Until a render scale is stored: once the first full-size frames are measured, stores the one
-    // this machine holds 60 frames a second at.
+    // that suits this machine.
     static void ChooseRenderScale();
 };
