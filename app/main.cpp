@@ -66,6 +66,7 @@ int main(int argc, char** argv) {
     std::string screenshot, window;
     double seconds = 0;
     long long frames = 0;
+    float renderScale = 1;
     bool fullscreen = false, windowed = false, verbose = false;
 
     auto* sceneOpt = app.add_option("--scene", o.scene, "Scene to start in, by name (e.g. Level1)");
@@ -87,6 +88,9 @@ int main(int argc, char** argv) {
     app.add_option("--window", window, "A window of this size for this run, WxH (full screen only with --fullscreen)");
     auto* fullOpt = app.add_flag("--fullscreen", fullscreen, "Full screen for this run");
     app.add_flag("--windowed", windowed, "Windowed for this run")->excludes(fullOpt);
+    app.add_option("--render-scale", renderScale, "Draw the world at this fraction of the screen's size, 0.25 to 1")
+        ->check(CLI::Range(0.25, 1.0));
+    app.add_flag("--uncapped", o.uncapped, "Draw frames as fast as they come: no vsync, no frame cap (for measuring)");
     app.add_flag("--verbose", verbose, "Print every log line, not only the faults");
     CLI11_PARSE(app, argc, argv);
 
@@ -94,6 +98,7 @@ int main(int argc, char** argv) {
 
     if (app.count("--seconds")) o.seconds = seconds;
     if (app.count("--frames")) o.frames = frames;
+    if (app.count("--render-scale")) o.renderScale = renderScale;
     if (fullscreen) o.fullscreen = true;
     // A size asked for is a window's size, whatever the stored setting says.
     if (windowed || (!window.empty() && !fullscreen)) o.fullscreen = false;

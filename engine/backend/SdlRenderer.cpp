@@ -21,12 +21,28 @@ bool Multiplies(BlendMode b) { return b == BlendMode::Multiply || b == BlendMode
 SDL_BlendMode ToSdl(BlendMode b) {
     switch (b) {
         case BlendMode::Add: return SDL_BLENDMODE_ADD;
+        case BlendMode::Copy: return SDL_BLENDMODE_NONE;
         case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
         case BlendMode::MultiplyDouble:
             return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
                                               SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
         default: return SDL_BLENDMODE_BLEND;
     }
+}
+
+// The part of a rectangle inside the w x h output, in pixels.
+double ShownArea(float x, float y, float rw, float rh, float w, float h) {
+    float x0 = std::max(0.f, x), y0 = std::max(0.f, y), x1 = std::min(w, x + rw), y1 = std::min(h, y + rh);
+    return x0 < x1 && y0 < y1 ? static_cast<double>(x1 - x0) * static_cast<double>(y1 - y0) : 0.0;
+}
+
+double TrianglesArea(const SDL_Vertex* v, const int* indices, size_t count) {
+    double area = 0;
+    for (size_t i = 0; i + 2 < count; i += 3) {
+        SDL_FPoint a = v[indices[i]].position, b = v[indices[i + 1]].position, c = v[indices[i + 2]].position;
+        area += std::abs(static_cast<double>((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y))) * 0.5;
+    }
+    return area;
 }
 
 const SdlTexture& Sdl(const Texture& t) { return static_cast<const SdlTexture&>(t); }
@@ -36,7 +52,7 @@ const SdlTexture& Sdl(const Texture& t) { return static_cast<const SdlTexture&>(
 // screen). A texel of margin keeps the filtered edge of the visible part.
 bool ChangesNothing(const Texture& texture, const Rect& source, const Rect& dest, bool flipX, bool flipY, Color tint,
                     BlendMode blend, float areaWidth, float areaHeight) {
-    if (blend == BlendMode::Multiply || blend == BlendMode::MultiplyDouble) return false;
+    if (blend != BlendMode::Alpha && blend != BlendMode::Add) return false;
     if (tint.a <= 0) return true;
     const AlphaCoverage* coverage = texture.coverage();
     if (!coverage || dest.size.x <= 0 || dest.size.y <= 0) return false;
@@ -119,6 +135,8 @@ void SdlRenderer::BeginFrame() {
 
 void SdlRenderer::Present() {
     SDL_RenderPresent(renderer_);
+    lastOverdraw_ = filled_ / std::max(1.0, static_cast<double>(viewport_.w) * static_cast<double>(viewport_.h));
+    filled_ = 0;
     queuedIndices_ = 0;
 }
 
@@ -183,6 +201,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
                  static_cast<int>(std::lround(source.size.x)), static_cast<int>(std::lround(source.size.y))};
     SDL_FRect dst{dest.min.x, dest.min.y, dest.size.x, dest.size.y};
     SDL_FPoint ctr{centre.x, centre.y};
+    Filled(degrees == 0 ? ShownArea(dst.x, dst.y, dst.w, dst.h, area.x, area.y) : static_cast<double>(dst.w * dst.h));
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
 }
@@ -208,6 +227,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
     SDL_Texture* t = texture ? Sdl(*texture).sdl() : nullptr;
     UseForGeometry(t, blend);
     if (software_ || indices.empty()) {
+        if (!indices.empty()) Filled(TrianglesArea(v.data(), indices.data(), indices.size()));
         SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
                            static_cast<int>(indices.size()));
         return;
@@ -215,6 +235,7 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
     clippedIndices_.assign(indices.begin(), indices.end());
     const SDL_FPoint area = OutputSize();
     QuadClipper::Clip(v, clippedIndices_, area.x, area.y);
+    Filled(TrianglesArea(v.data(), clippedIndices_.data(), clippedIndices_.size()));
     if (!clippedIndices_.empty())
         SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), clippedIndices_.data(),
                            static_cast<int>(clippedIndices_.size()));
@@ -240,6 +261,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, S
                              {{x1, y1}, color, {u1, v1}},
                              {{dest.x, y1}, color, {uv.x, v1}}};
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
+    Filled(static_cast<double>(dest.w * dest.h));
     UseForGeometry(texture, blend);
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
     HandOver(6);
@@ -254,6 +276,8 @@ void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
     SDL_SetRenderDrawBlendMode(renderer_, ToSdl(blend));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_FRect r{rect.min.x, rect.min.y, rect.size.x, rect.size.y};
+    const SDL_FPoint area = OutputSize();
+    Filled(ShownArea(r.x, r.y, r.w, r.h, area.x, area.y));
     SDL_RenderFillRectF(renderer_, &r);
 }
 
@@ -289,6 +313,8 @@ void SdlRenderer::SetTarget(Texture* target) {
 void SdlRenderer::Clear(Color color) {
     SDL_Color c = ToSdl(Darkened(color, BlendMode::Alpha));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
+    const SDL_FPoint area = OutputSize();
+    Filled(static_cast<double>(area.x * area.y));
     // A clear is nearly free where a filled rectangle costs a pass over every pixel; it ignores the
     // viewport, so the screen gets one only when no bars are around the game area.
     if (target_ || barless_) {

@@ -57,6 +57,8 @@ public:
     bool software() const { return software_; }
     TextureCache& textures() { return *textures_; }
     TextRenderer& text() { return *text_; }
+    // Effect targets and clears count too: on a rasteriser on the CPU the fill is the frame's cost.
+    double lastOverdraw() const override { return lastOverdraw_; }
 
 private:
     SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std::filesystem::path& cacheFolder);
@@ -69,6 +71,8 @@ private:
     void HandOver(size_t indices);
     // The size of what is drawn into: the target texture, or the game area.
     SDL_FPoint OutputSize() const;
+    // Counts a fill of `pixels` towards the frame's overdraw.
+    void Filled(double pixels) { filled_ += pixels; }
     // The colour as drawn under the ambient light set.
     Color Darkened(Color c, BlendMode blend) const;
 
@@ -81,6 +85,8 @@ private:
     Color ambient_{1, 1, 1, 1};
     bool software_ = false;
     size_t queuedIndices_ = 0;  // since the driver last had the queue
+    double filled_ = 0;         // pixels filled since the last present
+    double lastOverdraw_ = 0;
     std::vector<int> clippedIndices_;  // reused from draw to draw
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontLibrary> fonts_;

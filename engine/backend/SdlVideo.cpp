@@ -28,6 +28,11 @@ struct VideoState {
     Clock::time_point lastPresent{};
     double framePeriod = 1.0 / 60.0;
     bool pace = true;
+    // Full screen asked for at the start: the window opens at the desktop's size and switches once
+    // its first frame is on screen. The switch waits for a window manager's answer (a few tenths of
+    // a second where none is running), and the player should see the game meanwhile.
+    bool fullscreenAfterFirstFrame = false;
+    bool presented = false;
 };
 
 VideoState& V() {
@@ -84,15 +89,17 @@ void OpenWindowed(const VideoOptions& options) {
     SDL_DisplayMode desktop{};
     if (SDL_GetDesktopDisplayMode(0, &desktop) != 0) desktop = {SDL_PIXELFORMAT_UNKNOWN, 1920, 1080, 60, nullptr};
     bool fullscreen = options.fullscreen.value_or(false);
-    int w = options.width > 0 ? options.width : fullscreen ? desktop.w : std::min(1280, desktop.w);
-    int h = options.height > 0 ? options.height : fullscreen ? desktop.h : std::min(720, desktop.h);
-    SDL_Window* window = platform.OpenWindow("Homeward in the Rain", w, h, fullscreen);
+    int w = fullscreen ? desktop.w : options.width > 0 ? options.width : std::min(1280, desktop.w);
+    int h = fullscreen ? desktop.h : options.height > 0 ? options.height : std::min(720, desktop.h);
+    SDL_Window* window = platform.OpenWindow("Homeward in the Rain", w, h, false);
     if (!window) return;
+    V().fullscreenAfterFirstFrame = fullscreen;
     V().renderer = SdlRenderer::ForWindow(window, options.vsync, CacheFolder(options));
     if (desktop.refresh_rate > 0) V().framePeriod = 1.0 / desktop.refresh_rate;
     platform.onResized = PublishScreen;
     Screen::SetDriver({[](int rw, int rh, bool fs) {
                            auto& p = SdlPlatform::Get();
+                           V().fullscreenAfterFirstFrame = false;
                            p.SetFullscreen(fs);
                            if (!fs) p.SetWindowSize(rw, rh);
                            PublishScreen();
@@ -114,6 +121,8 @@ void SdlVideo::Open(const VideoOptions& options) {
     if (v.renderer) Close();
     v.headless = options.headless;
     v.pace = options.pace;
+    v.fullscreenAfterFirstFrame = false;
+    v.presented = false;
     auto& platform = SdlPlatform::Get();
     if (!platform.Init(options.headless)) {
         v.headless = true;
@@ -130,7 +139,7 @@ void SdlVideo::Open(const VideoOptions& options) {
         return;
     }
     RenderBackend::SetCurrent(v.renderer.get());
-    Screen::SetCurrent(v.renderer->width(), v.renderer->height(), platform.fullscreen());
+    Screen::SetCurrent(v.renderer->width(), v.renderer->height(), platform.fullscreen() || v.fullscreenAfterFirstFrame);
     v.lastPresent = Clock::now();
 }
 
@@ -150,6 +159,10 @@ bool SdlVideo::isOpen() const { return V().renderer != nullptr; }
 void SdlVideo::Draw() {
     auto& v = V();
     if (!v.renderer) return;
+    if (v.fullscreenAfterFirstFrame && v.presented) {
+        v.fullscreenAfterFirstFrame = false;
+        SdlPlatform::Get().SetFullscreen(true);
+    }
     // The world first, the canvases over it: render knows nothing of the UI.
     DrawSystem::Draw(*v.renderer);
     ui::CanvasRenderer::DrawAll(*v.renderer);
@@ -159,6 +172,7 @@ void SdlVideo::Present() {
     auto& v = V();
     if (!v.renderer) return;
     v.renderer->Present();
+    v.presented = true;
     if (v.headless || !v.pace) return;
     // Vsync does not hold under a virtual display (and some drivers ignore it): wait out the frame
     // ourselves, so the game never spins every core.

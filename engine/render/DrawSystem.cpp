@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <chrono>
 #include <cmath>
 
 #include "engine/camera/Camera.h"
@@ -18,12 +19,38 @@ namespace engine {
 namespace {
 
 struct Targets {
+    TexturePtr world;  // the world at the render scale, when below full size
     TexturePtr scene;
     TexturePtr small;
     TexturePtr lights;
     OcclusionGrid occlusion;
 } targets;
 DrawSystem::Stats stats;
+float worldScale = 1;
+
+// The spacing of full-size frames as they are drawn, for the first-start choice of a render scale.
+struct PaceProbe {
+    static constexpr int kSkipped = 30;  // the first frames load pictures and are slow anyway
+    static constexpr int kMeasured = 120;
+    std::chrono::steady_clock::time_point last{};
+    std::vector<double> gaps;
+    std::vector<double> overdraw;
+    int seen = 0;
+} probe;
+
+void ProbeFrame(const RenderBackend& b) {
+    auto now = std::chrono::steady_clock::now();
+    if (probe.seen++ > PaceProbe::kSkipped && static_cast<int>(probe.gaps.size()) < PaceProbe::kMeasured) {
+        probe.gaps.push_back(std::chrono::duration<double>(now - probe.last).count());
+        probe.overdraw.push_back(b.lastOverdraw());
+    }
+    probe.last = now;
+}
+
+double Median(std::vector<double> v) {
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
 
 TexturePtr& Sized(TexturePtr& t, RenderBackend& b, int w, int h) {
     if (!t || t->width() != w || t->height() != h) t = b.CreateTarget(w, h);
@@ -47,11 +74,11 @@ std::vector<T*> LiveInOrder() {
     return out;
 }
 
-DrawContext MakeContext(RenderBackend& b) {
+DrawContext MakeContext(RenderBackend& b, int width, int height) {
     DrawContext c;
     c.backend = &b;
-    c.width = static_cast<float>(b.width());
-    c.height = static_cast<float>(b.height());
+    c.width = static_cast<float>(width);
+    c.height = static_cast<float>(height);
     if (Camera* cam = Camera::main()) {
         c.view.position = cam->transform()->position();
         c.view.orthographicSize = cam->orthographicSize;
@@ -61,30 +88,36 @@ DrawContext MakeContext(RenderBackend& b) {
     return c;
 }
 
-void DrawWorld(DrawContext& c) {
-    struct Item {
-        Renderer2D* r;
-        int layer;
-        float z;
-    };
-    std::vector<Item> items;
+struct WorldItem {
+    Renderer2D* r;
+    int layer;
+    float z;
+};
+
+// The world's renderers in drawing order; where they draw in pieces, each has worked out which
+// parts of it will show.
+std::vector<WorldItem> PrepareWorld(DrawContext& c) {
+    std::vector<WorldItem> items;
     Renderer2D::Live().ForEach([&](Renderer2D* r) {
         if (Shown(r)) items.push_back({r, SortingLayers::Index(r->sortingLayer), r->transform()->localZ()});
     });
     World& world = World::Get();
     // Equal layer, order and depth draw in hierarchy order, so a tie never depends on which was switched on last.
-    std::sort(items.begin(), items.end(), [&](const Item& a, const Item& b) {
+    std::sort(items.begin(), items.end(), [&](const WorldItem& a, const WorldItem& b) {
         if (a.layer != b.layer) return a.layer < b.layer;
         if (a.r->sortingOrder != b.r->sortingOrder) return a.r->sortingOrder < b.r->sortingOrder;
         if (a.z != b.z) return a.z > b.z;  // farther first
         return world.HierarchyBefore(a.r, b.r);
     });
-    if (c.backend->DrawsSpritesInPieces()) {
-        targets.occlusion.Reset(c.backend->width(), c.backend->height());
+    targets.occlusion.Reset(static_cast<int>(c.width), static_cast<int>(c.height));
+    if (c.backend->DrawsSpritesInPieces())
         for (auto i = items.rbegin(); i != items.rend(); ++i)
             HookGuard::Run(i->r, "PrepareDraw", [&] { i->r->PrepareDraw(c, targets.occlusion); });
-    }
-    for (const Item& i : items) HookGuard::Run(i.r, "Draw", [&] { i.r->Draw(c); });
+    return items;
+}
+
+void DrawWorld(DrawContext& c, const std::vector<WorldItem>& items) {
+    for (const WorldItem& i : items) HookGuard::Run(i.r, "Draw", [&] { i.r->Draw(c); });
     stats.renderers = static_cast<int>(items.size());
 }
 
@@ -166,7 +199,7 @@ LightMap DrawLightMap(DrawContext& c) {
     if (lights.empty()) return out;
     RenderBackend& b = *c.backend;
     // Half resolution is plenty for soft light and halves the fill cost.
-    int w = std::max(1, b.width() / 2), h = std::max(1, b.height() / 2);
+    int w = std::max(1, static_cast<int>(c.width) / 2), h = std::max(1, static_cast<int>(c.height) / 2);
     TexturePtr& map = Sized(targets.lights, b, w, h);
     if (!map) return out;
     Color ambient{0, 0, 0, 1};
@@ -204,17 +237,17 @@ float BlurWeight() {
     return std::min(weight, 1.f);
 }
 
-// Soft focus: the frame shrunk to an eighth and laid back over itself, stretched, at the blur weight.
-void DrawBlurOver(DrawContext& c, Texture& scene, float weight) {
+// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the blur weight.
+void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
     RenderBackend& b = *c.backend;
-    int w = std::max(1, b.width() / 8), h = std::max(1, b.height() / 8);
+    int w = std::max(1, static_cast<int>(c.width) / 8), h = std::max(1, static_cast<int>(c.height) / 8);
     TexturePtr& small = Sized(targets.small, b, w, h);
     if (!small) return;
     Rect all{{0, 0}, {static_cast<float>(scene.width()), static_cast<float>(scene.height())}};
     b.SetTarget(small.get());
     b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false, {1, 1, 1, 1},
                   BlendMode::Alpha);
-    b.SetTarget(nullptr);
+    b.SetTarget(out);
     b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
     b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0, {},
                   false, false, {1, 1, 1, weight}, BlendMode::Alpha);
@@ -235,28 +268,69 @@ void DrawFullScreenPasses(DrawContext& c) {
     }
 }
 
+// The world's size at the render scale; the game area's own size at full scale.
+std::pair<int, int> WorldSize(RenderBackend& b) {
+    if (worldScale >= 1) return {b.width(), b.height()};
+    return {std::max(1, static_cast<int>(std::lround(static_cast<float>(b.width()) * worldScale))),
+            std::max(1, static_cast<int>(std::lround(static_cast<float>(b.height()) * worldScale)))};
+}
+
+// The world drawn below full size, stretched over the game area. It is opaque, so it is copied:
+// nothing of the screen beneath needs reading.
+void StretchWorld(DrawContext& full, Texture& world) {
+    full.backend->SetTarget(nullptr);
+    full.backend->DrawTexture(world, {{0, 0}, {static_cast<float>(world.width()), static_cast<float>(world.height())}},
+                              {{0, 0}, {full.width, full.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
+}
+
 }  // namespace
 
 void DrawSystem::Draw(RenderBackend& b) {
-    DrawContext c = MakeContext(b);
+    auto [ww, wh] = WorldSize(b);
+    if (ww == b.width() && wh == b.height()) ProbeFrame(b);
+    stats.worldWidth = ww;
+    stats.worldHeight = wh;
+    DrawContext c = MakeContext(b, ww, wh);
     LightMap lights = DrawLightMap(c);
     b.BeginFrame();
     float weight = BlurWeight();
     stats.blurred = weight > 0.01f;
+    TexturePtr world;
+    if (ww != b.width() || wh != b.height()) world = Sized(targets.world, b, ww, wh);
     TexturePtr scene;
-    if (stats.blurred) scene = Sized(targets.scene, b, b.width(), b.height());
+    if (stats.blurred) scene = Sized(targets.scene, b, ww, wh);
     if (scene) b.SetTarget(scene.get());
+    else if (world) b.SetTarget(world.get());
     const bool folded = lights.drawn && FoldsAmbient(b, lights.ambient);
     if (folded) b.SetAmbient(lights.ambient);
-    b.Clear(c.view.background);
-    DrawWorld(c);
+    std::vector<WorldItem> items = PrepareWorld(c);
+    // Opaque pictures over the whole screen (a sky, a wall) leave the clear nothing to show.
+    if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
+    DrawWorld(c, items);
     if (folded) b.SetAmbient({1, 1, 1, 1});
     if (lights.drawn) ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded);
-    if (scene) {
-        b.SetTarget(nullptr);
-        DrawBlurOver(c, *scene, weight);
-    }
-    DrawFullScreenPasses(c);
+    if (scene) DrawBlurOver(c, *scene, world.get(), weight);
+    DrawContext full = MakeContext(b, b.width(), b.height());
+    if (world) StretchWorld(full, *world);
+    // Over the stretched world at full size, so the overlay's pictures stay crisp.
+    DrawFullScreenPasses(full);
+}
+
+void DrawSystem::SetRenderScale(float scale) {
+    worldScale = std::clamp(scale, 0.25f, 1.f);
+    if (worldScale >= 1) targets.world = nullptr;
+}
+
+float DrawSystem::renderScale() { return worldScale; }
+
+std::optional<bool> DrawSystem::ShouldDrawSmaller() {
+    if (static_cast<int>(probe.gaps.size()) < PaceProbe::kMeasured) return std::nullopt;
+    // A frame a little late now and then is the display's doing; 55 a second is still holding 60.
+    const bool holds = Median(probe.gaps) <= 1.0 / 55.0;
+    // Drawing at two thirds fills 0.44 of the world's pixels but adds one screen for the stretch:
+    // it pays only where the world fills about three screens a frame (the software renderer, which
+    // cannot skip hidden parts), not where hidden parts are skipped already.
+    return !holds && Median(probe.overdraw) >= 3.0;
 }
 
 void DrawSystem::ReleaseTextures() {

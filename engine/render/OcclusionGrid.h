@@ -16,12 +16,19 @@ public:
     int columns() const { return columns_; }
     int rows() const { return rows_; }
     bool Covered(int column, int row) const { return cells_[static_cast<size_t>(row * columns_ + column)] != 0; }
-    void Cover(int column, int row) { cells_[static_cast<size_t>(row * columns_ + column)] = 1; }
+    void Cover(int column, int row) {
+        uint8_t& cell = cells_[static_cast<size_t>(row * columns_ + column)];
+        covered_ += cell == 0;
+        cell = 1;
+    }
+    // Every cell covered: nothing drawn before the covering pictures can show.
+    bool AllCovered() const { return covered_ == cells_.size() && !cells_.empty(); }
 
 private:
     int columns_ = 0;
     int rows_ = 0;
     std::vector<uint8_t> cells_;
+    size_t covered_ = 0;
 };
 
 }  // namespace engine

@@ -11,7 +11,8 @@
 namespace engine {
 
 // MultiplyDouble is dst x 2 x src: mid grey leaves the frame as it was, white doubles it.
-enum class BlendMode { Alpha, Add, Multiply, MultiplyDouble };
+// Copy replaces what is there, alpha and all: the cheapest fill, for a picture with nothing to blend.
+enum class BlendMode { Alpha, Add, Multiply, MultiplyDouble, Copy };
 
 // One corner of a textured triangle, in output pixels (origin top-left, y down); uv in 0..1.
 struct Vertex2D {
@@ -36,6 +37,8 @@ public:
     // triangles draw exactly like whole pictures: sprites then skip their empty and hidden parts.
     virtual bool DrawsSpritesInPieces() const { return false; }
 
+    // Pixels the last shown frame filled per pixel of the game area (0 where nobody counts).
+    virtual double lastOverdraw() const { return 0; }
     // Starts the frame on the game area, everything around it cleared.
     virtual void BeginFrame() {}
     virtual bool Supports(BlendMode blend) const { return blend != BlendMode::MultiplyDouble; }

@@ -32,6 +32,8 @@ struct RunOptions {
     int windowWidth = 0;        // 0 = stored or desktop size
     int windowHeight = 0;
     std::optional<bool> fullscreen;  // command-line override of the stored display setting
+    std::optional<float> renderScale;  // the world drawn at this fraction of the screen's size (0.25..1)
+    bool uncapped = false;      // no frame cap: neither vsync nor our own pacing (for measuring)
 };
 
 }  // namespace engine

@@ -17,6 +17,7 @@
 #include "engine/log/Log.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/VideoDevice.h"
+#include "engine/render/DrawSystem.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/runner/InputScriptPlayer.h"
 #include "engine/runner/StopSignals.h"
@@ -150,7 +151,9 @@ private:
         video.height = options_.windowHeight;
         video.fullscreen = options_.fullscreen;
         video.cacheFolder = prefDir_ + "/cache";
+        video.pace = video.vsync = !options_.uncapped;
         Platform::Current().video().Open(video);
+        if (options_.renderScale) DrawSystem::SetRenderScale(*options_.renderScale);
         if (options_.headless && !options_.screenshot.empty()) shotFrame_ = ScreenshotFrame();
         if (!options_.inputScript.empty()) script_.Load(options_.inputScript);
         if (auto length = RunLength()) script_.RejectLinesAfter(*length);

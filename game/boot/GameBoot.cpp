@@ -24,6 +24,8 @@ void ApplyLanguageChoice(const std::string& code) {
 void ApplyDisplaySettings(engine::RunOptions& options) {
     auto& store = engine::KeyValueStore::Main();
     if (!options.fullscreen) options.fullscreen = store.GetInt(DEF::FullScreen, 1) == 1;
+    if (!options.renderScale && store.HasKey(DEF::RenderScale))
+        options.renderScale = static_cast<float>(store.GetInt(DEF::RenderScale, 100)) / 100.f;
     if (options.windowWidth == 0 && store.HasKey(DEF::ResolutionWidth) && store.HasKey(DEF::ResolutionHeight)) {
         options.windowWidth = store.GetInt(DEF::ResolutionWidth, 1920);
         options.windowHeight = store.GetInt(DEF::ResolutionHeight, 1080);

@@ -81,6 +81,7 @@ struct DEF {
     static constexpr const char* CurMusicVolumeLevel = "CurMusicVolumeLevel";
     static constexpr const char* CurAudioVolumeLevel = "CurAudioVolumeLevel";
     static constexpr const char* FullScreen = "FullScreen";
+    static constexpr const char* RenderScale = "RenderScale";
     static constexpr const char* CompleteTwoLevels = "CompleteTwoLevels";
     static constexpr const char* Language = "Language";
     static constexpr const char* GuideList = "GuideList";

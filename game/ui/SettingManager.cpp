@@ -1,6 +1,11 @@
 #include "game/ui/SettingManager.h"
 
+#include <algorithm>
+
 #include "engine/audio/AudioMixer.h"
+#include "engine/log/Log.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
@@ -29,6 +34,7 @@ void SettingManager::OnDestroy() {
 }
 
 void SettingManager::Update() {
+    ChooseRenderScale();
     // Escape opens the settings through the panel manager.
     UIManager* ui = UIManager::Require();
     if (!ui) return;
@@ -86,4 +92,18 @@ float SettingManager::GetMusicVolume() {
     float decibels = 0;
     engine::AudioMixer::Main().GetFloat("BGM_Main", decibels);
     return decibels;
+}
+
+void SettingManager::SetRenderScale(int percent) {
+    percent = std::clamp(percent, 25, kFullRenderScale);
+    engine::KeyValueStore::Main().SetInt(DEF::RenderScale, percent);
+    engine::DrawSystem::SetRenderScale(static_cast<float>(percent) / 100.f);
+}
+
+void SettingManager::ChooseRenderScale() {
+    if (engine::KeyValueStore::Main().HasKey(DEF::RenderScale)) return;
+    std::optional<bool> smaller = engine::DrawSystem::ShouldDrawSmaller();
+    if (!smaller) return;
+    SetRenderScale(*smaller ? kReducedRenderScale : kFullRenderScale);
+    if (*smaller) engine::Log::Write("Drawing the world at two thirds of the screen's size: this machine cannot hold 60 frames a second at full size");
 }

@@ -3,6 +3,7 @@
 #include <memory>
 #include <vector>
 
+#include "engine/render/DrawSystem.h"
 #include "engine/render/OcclusionGrid.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
@@ -17,6 +18,7 @@ namespace {
 class PieceBackend : public RenderBackend {
 public:
     std::vector<Rect> drawn;  // one rectangle per quad of two triangles
+    int clears = 0;
 
     int width() const override { return 1920; }
     int height() const override { return 1080; }
@@ -43,7 +45,7 @@ public:
     void SetClip(const Rect*) override {}
     TexturePtr CreateTarget(int, int) override { return nullptr; }
     void SetTarget(Texture*) override {}
-    void Clear(Color) override {}
+    void Clear(Color) override { ++clears; }
 };
 
 class SpritePieces : public ::testing::Test {
@@ -107,6 +109,23 @@ TEST_F(SpritePieces, WhatASolidPictureInFrontHidesIsNotDrawnBehindIt) {
     SpriteRenderer* front = Sprite("Opaque", {-0.48f, 0.28f});
     DrawFrame({back, front});
     ASSERT_EQ(backend.drawn.size(), 1u);  // only the front one
+}
+
+// The screen is cleared only where something of the clear could show: not behind a solid picture
+// over the whole screen, but behind one with a hole, or one that leaves an edge uncovered.
+TEST_F(SpritePieces, TheScreenIsClearedUnlessSolidPicturesCoverAllOfIt) {
+    struct Case {
+        const char* picture;
+        Vec2 size;
+        int clears;
+    } cases[] = {{"Opaque", {20, 11}, 0}, {"Ring", {20, 11}, 1}, {"Opaque", {20, 10.7f}, 1}};
+    for (const Case& c : cases) {
+        World::Reset();
+        backend.clears = 0;
+        Sprite(c.picture, {0, 0})->size = c.size;
+        DrawSystem::Draw(backend);
+        EXPECT_EQ(backend.clears, c.clears) << c.picture << " " << c.size.y;
+    }
 }
 
 }  // namespace

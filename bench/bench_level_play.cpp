@@ -1,0 +1,209 @@
+// Plays each level in a 1920x1080 window for 20 s, holding D so the figure walks on as soon as it
+// has control, at 60 frames a second as a player would see it, and prints for each: the first drawn
+// frame (from the start of the process), peak memory, CPU seconds per second (the rasteriser's
+// threads included), the overdraw (pixels filled per pixel of the screen) and the median and worst
+// frame time, the worst both over the whole run and once the first second is over (after it,
+// every picture that loads is one the walk brought into view, which must not cost a frame more
+// than 4 ms over the median). Each level runs in a process of its own, so its peak memory is its
+// own. Run under `xvfb-run -a -s "-screen 0 1920x1080x24"` where there is no display.
+//   bench_level_play [--seconds S] [--levels 1,2,3] [--render-scale F] [--software]
+#include <spawn.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "engine/backend/SdlPlatform.h"
+#include "engine/platform/Platform.h"
+#include "engine/platform/VideoDevice.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/runner/FrameLoop.h"
+#include "engine/runner/InputScriptPlayer.h"
+#include "engine/scene/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/time/Time.h"
+
+extern char** environ;
+
+using namespace engine;
+using Clock = std::chrono::steady_clock;
+
+namespace {
+
+struct Options {
+    double seconds = 20;
+    std::string levels = "1,2,3";
+    float renderScale = 1;
+    bool software = false;
+    int level = 0;  // set in the child that plays one level
+};
+
+Options Parse(int argc, char** argv) {
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        const char* value = i + 1 < argc ? argv[i + 1] : "";
+        if (a == "--software") o.software = true;
+        else if (a == "--seconds") o.seconds = std::atof(value);
+        else if (a == "--levels") o.levels = value;
+        else if (a == "--render-scale") o.renderScale = static_cast<float>(std::atof(value));
+        else if (a == "--level") o.level = std::atoi(value);
+    }
+    return o;
+}
+
+// Seconds since this process started, from the kernel's record of its start.
+double SinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string all((std::istreambuf_iterator<char>(stat)), std::istreambuf_iterator<char>());
+    std::istringstream rest(all.substr(all.rfind(')') + 2));
+    std::string field;
+    for (int i = 3; i <= 22; ++i) rest >> field;  // field 22: start time in clock ticks after boot
+    double started = std::stod(field) / static_cast<double>(sysconf(_SC_CLK_TCK));
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return static_cast<double>(now.tv_sec) + static_cast<double>(now.tv_nsec) / 1e9 - started;
+}
+
+double CpuSeconds() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return static_cast<double>(u.ru_utime.tv_sec + u.ru_stime.tv_sec) +
+           static_cast<double>(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e6;
+}
+
+double Median(std::vector<double> v) {
+    if (v.empty()) return 0;
+    std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
+    return v[v.size() / 2];
+}
+
+std::filesystem::path WalkScript() {
+    auto path = std::filesystem::temp_directory_path() / "homeward-bench-walk.txt";
+    std::ofstream(path) << "0 key down D\n";
+    return path;
+}
+
+int PlayOneLevel(const Options& o) {
+    auto store = std::filesystem::temp_directory_path() / ("homeward-bench-play-" + std::to_string(getpid()));
+    std::filesystem::create_directories(store);
+    backend::SdlPlatform::Install();
+    KeyValueStore::Main().Load(store.string());
+    // As a player who chose it: a first start would pick its own scale partway through the run.
+    KeyValueStore::Main().SetInt("RenderScale", static_cast<int>(std::lround(o.renderScale * 100)));
+    Time::Reset();
+    FrameLoop::ResetClock();
+    VideoOptions video;
+    video.width = 1920;
+    video.height = 1080;
+    video.fullscreen = false;
+    video.pace = false;  // paced here, so the frame's own cost can be told from the wait
+    video.vsync = false;
+    VideoDevice& device = Platform::Current().video();
+    device.Open(video);
+    DrawSystem::SetRenderScale(o.renderScale);
+    RenderBackend* renderer = RenderBackend::Current();
+    InputScriptPlayer script;
+    script.Load(WalkScript().string());
+    World::Get().LoadSceneNow("Level" + std::to_string(o.level), false);
+
+    const double period = 1.0 / 60.0;
+    std::vector<double> frames, afterFirstSecond, overdraw;
+    double firstFrame = 0, cpuStart = 0;
+    auto start = Clock::now(), last = start, due = start;
+    Platform& platform = Platform::Current();
+    while (std::chrono::duration<double>(Clock::now() - start).count() < o.seconds && !platform.QuitRequested()) {
+        auto begin = Clock::now();
+        float dt = frames.empty() ? static_cast<float>(period)
+                                  : std::min(0.1f, std::chrono::duration<float>(begin - last).count());
+        last = begin;
+        platform.PumpEvents();
+        script.Advance(Time::unscaledTime());
+        FrameLoop::Step(dt, true);
+        device.Present();
+        double work = std::chrono::duration<double>(Clock::now() - begin).count();
+        if (frames.empty()) {
+            firstFrame = SinceProcessStart();
+            cpuStart = CpuSeconds();
+            start = Clock::now();
+        } else if (std::chrono::duration<double>(begin - start).count() > 1.0) {
+            afterFirstSecond.push_back(work);
+        }
+        frames.push_back(work);
+        if (renderer) overdraw.push_back(renderer->lastOverdraw());
+        due = std::max(due + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(period)),
+                       Clock::now());
+        std::this_thread::sleep_until(due);
+    }
+    double wall = std::chrono::duration<double>(Clock::now() - start).count();
+    double cpu = CpuSeconds() - cpuStart;
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    frames.erase(frames.begin());  // the first frame loads the level and is reported on its own
+    double median = Median(frames);
+    double worstLater =
+        afterFirstSecond.empty() ? 0 : *std::max_element(afterFirstSecond.begin(), afterFirstSecond.end());
+    std::printf(
+        "Level%d  first frame %.3f s  peak %.0f MiB  cpu %.2f s/s  overdraw %.2f  frame median %.1f ms  worst %.1f ms"
+        "  worst after 1 s %.1f ms (%s)  %zu frames\n",
+        o.level, firstFrame, static_cast<double>(u.ru_maxrss) / 1024.0, cpu / wall, Median(overdraw), median * 1e3,
+        frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()) * 1e3, worstLater * 1e3,
+        worstLater <= median + 0.004 ? "within 4 ms of the median" : "MORE than 4 ms over the median",
+        frames.size() + 1);
+    std::fflush(stdout);
+    World::Reset();
+    device.Close();
+    std::filesystem::remove_all(store);
+    return 0;
+}
+
+// Runs this program again for one level, so each level's peak memory is measured alone.
+int SpawnLevel(const char* self, const Options& o, int level) {
+    std::vector<std::string> args{self,
+                                  "--level",
+                                  std::to_string(level),
+                                  "--seconds",
+                                  std::to_string(o.seconds),
+                                  "--render-scale",
+                                  std::to_string(o.renderScale)};
+    if (o.software) args.push_back("--software");
+    std::vector<char*> argv;
+    for (auto& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv.data(), environ) != 0) return 1;
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    setenv("SDL_AUDIODRIVER", "dummy", 0);
+    Options o = Parse(argc, argv);
+    if (o.software) setenv("SDL_RENDER_DRIVER", "software", 1);
+    if (o.level > 0) return PlayOneLevel(o);
+    if (!std::getenv("DISPLAY")) {
+        std::printf("No display: run under xvfb-run -a -s \"-screen 0 1920x1080x24\".\n");
+        return 0;
+    }
+    std::printf("%s renderer, world drawn at %.0f %% of 1920x1080, %.0f s a level\n",
+                o.software ? "software" : "default", o.renderScale * 100, o.seconds);
+    std::fflush(stdout);
+    int failed = 0;
+    std::stringstream levels(o.levels);
+    for (std::string level; std::getline(levels, level, ',');) failed += SpawnLevel(argv[0], o, std::stoi(level)) != 0;
+    return failed == 0 ? 0 : 1;
+}

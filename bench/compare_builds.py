@@ -1,0 +1,140 @@
+#!/usr/bin/env python3
+"""Measures the player-visible figures of two builds of homeward side by side, in rounds that take
+turns between the builds (so a busy machine hurts both alike), and prints the medians as a table.
+
+    bench/compare_builds.py BEFORE/homeward AFTER/homeward [--rounds 5] [--seconds 8] [--levels 1,3]
+
+Needs a 1920x1080 X display (DISPLAY), e.g. `Xvfb :57 -screen 0 1920x1080x24 &` and DISPLAY=:57.
+Every run gets a store and a picture cache of its own; a warm start reuses one filled before.
+The "after" build is also measured with the world drawn at two thirds of the screen ("after, 2/3").
+Figures, per level where it says so:
+  peak memory       the largest resident size of a walking run of S seconds in a 1920x1080 window
+  start             a plain start (full screen, stored level) to its first drawn frame and exit
+                    (--frames 1), warm (picture cache filled) and cold (empty cache)
+  CPU per frame     CPU seconds (every thread) over frames, default renderer, of the run less a
+                    run of 2 s: the start and its picture loads fall out
+  software fps      frames a second the same way with SDL's software renderer (60 is the cap)
+  headless          game seconds per wall second, 60 s of a level, walking and idle
+"""
+import argparse
+import json
+import os
+import shutil
+import statistics
+import subprocess
+import sys
+import tempfile
+import time
+
+WALK = "0 key down D\n"
+
+
+def run(binary, args, env_extra=None, home=None, store=None):
+    """Runs the game once; returns (wall seconds, peak MiB, cpu seconds, frames)."""
+    env = dict(os.environ, SDL_AUDIODRIVER="dummy")
+    env.update(env_extra or {})
+    env["XDG_DATA_HOME"] = home
+    dump = os.path.join(store, "dump.json")
+    cmd = [binary, "--store", store, "--dump", dump] + args
+    start = time.monotonic()
+    proc = subprocess.Popen(cmd, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, env=env)
+    _, status, usage = os.wait4(proc.pid, 0)
+    wall = time.monotonic() - start
+    if status != 0:
+        print("failed:", " ".join(cmd), file=sys.stderr)
+    frames = 0
+    try:
+        with open(dump) as f:
+            frames = json.load(f)["frame"]
+    except (OSError, ValueError, KeyError):
+        pass
+    return wall, usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime, frames
+
+
+def fresh_store(root, scale=None):
+    store = tempfile.mkdtemp(dir=root)
+    data = {"Level": 1}
+    if scale is not None:
+        data["RenderScale"] = scale
+    with open(os.path.join(store, "store.json"), "w") as f:
+        json.dump(data, f)
+    return store
+
+
+def measure(name, binary, scale, opts, root, walk, warm_home, results):
+    def add(key, value):
+        results.setdefault((name, key), []).append(value)
+
+    for level in opts.levels:
+        def window(seconds):
+            return ["--scene", f"Level{level}", "--seconds", str(seconds), "--windowed", "--window", "1920x1080",
+                    "--input-script", walk]
+
+        for renderer, env in (("default", {}), ("software", {"SDL_RENDER_DRIVER": "software"})):
+            wall, peak, cpu, frames = run(binary, window(opts.seconds), env, warm_home, fresh_store(root, scale))
+            wall2, _, cpu2, frames2 = run(binary, window(2), env, warm_home, fresh_store(root, scale))
+            add(f"peak memory L{level}, {renderer} (MiB)", peak)
+            if renderer == "default":
+                add(f"CPU per frame L{level}, default (ms)", 1000 * (cpu - cpu2) / max(1, frames - frames2))
+            else:
+                add(f"software fps L{level}", (frames - frames2) / max(0.1, wall - wall2))
+    if scale is not None and scale != 100:
+        return  # start and headless do not depend on the scale
+    # A plain start: the stored level, full screen as stored by default.
+    add("start, warm (s)", run(binary, ["--frames", "1"], {}, warm_home, fresh_store(root, scale))[0])
+    cold_home = tempfile.mkdtemp(dir=root)
+    add("start, cold (s)", run(binary, ["--frames", "1"], {}, cold_home, fresh_store(root, scale))[0])
+    shutil.rmtree(cold_home, ignore_errors=True)
+    for level in (1, 2, 3):
+        for how, extra in (("walking", ["--input-script", walk]), ("idle", [])):
+            wall = run(binary, ["--headless", "--scene", f"Level{level}", "--seconds", "60"] + extra, {}, warm_home,
+                       fresh_store(root, scale))[0]
+            add(f"headless L{level} {how} (game s / s)", 60 / wall)
+
+
+def main():
+    p = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    p.add_argument("before")
+    p.add_argument("after")
+    p.add_argument("--rounds", type=int, default=5)
+    p.add_argument("--seconds", type=float, default=8)
+    p.add_argument("--levels", default="1,3")
+    opts = p.parse_args()
+    opts.levels = [int(x) for x in opts.levels.split(",")]
+    if not os.environ.get("DISPLAY"):
+        sys.exit("No DISPLAY: start Xvfb with a 1920x1080 screen first.")
+    root = tempfile.mkdtemp(prefix="homeward-compare-")
+    walk = os.path.join(root, "walk.txt")
+    with open(walk, "w") as f:
+        f.write(WALK)
+    builds = [("before", opts.before, None), ("after", opts.after, 100), ("after, 2/3", opts.after, 67)]
+    homes = {}
+    for name, binary, scale in builds:
+        homes[binary] = homes.get(binary) or tempfile.mkdtemp(dir=root)
+        run(binary, ["--frames", "1"], {}, homes[binary], fresh_store(root, scale))  # fills the picture cache
+    results = {}
+    print("load before:", os.getloadavg(), flush=True)
+    for r in range(opts.rounds):
+        for name, binary, scale in builds:
+            measure(name, binary, scale, opts, root, walk, homes[binary], results)
+        print(f"round {r + 1} of {opts.rounds} done, load {os.getloadavg()}", flush=True)
+    keys = []
+    for (_, key) in results:
+        if key not in keys:
+            keys.append(key)
+    names = [b[0] for b in builds]
+    print("\nmedians of", opts.rounds, "interleaved rounds\n")
+    print("| | " + " | ".join(names) + " |")
+    print("|---" * (len(names) + 1) + "|")
+    for key in keys:
+        cells = []
+        for n in names:
+            v = results.get((n, key))
+            cells.append(f"{statistics.median(v):.2f} ({min(v):.2f}–{max(v):.2f})" if v else "—")
+        print(f"| {key} | " + " | ".join(cells) + " |")
+    print("\nload after:", os.getloadavg())
+    shutil.rmtree(root, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    main()
