@@ -56,11 +56,13 @@ protected:
     // Once, before the component's first Update, after every Awake of the scene it was loaded with.
     virtual void Start() {}
     // Every frame while active and enabled; Time::deltaTime() is 0 when the time scale is 0.
-    virtual void Update() {}
+    // A kind without its own step runs this empty one once, which marks it, and is not called again:
+    // most components have no per-frame step, and a frame calls the rest only.
+    virtual void Update() { emptySteps_ |= kNoUpdate; }
     // Every fixed step while active and enabled; frame time is the fixed step. Skipped at time scale 0.
-    virtual void FixedUpdate() {}
+    virtual void FixedUpdate() { emptySteps_ |= kNoFixedUpdate; }
     // Every frame after all Updates, animators and tweens.
-    virtual void LateUpdate() {}
+    virtual void LateUpdate() { emptySteps_ |= kNoLateUpdate; }
     // Every time it stops being active and enabled: switched off, destroyed, or its scene unloaded.
     virtual void OnDisable() {}
     // Once, when the component or its object is destroyed, if Awake ran.
@@ -70,6 +72,8 @@ protected:
     void ExposeMethod(const std::string& method, std::function<void()> fn);
 
 private:
+    enum EmptyStep : unsigned char { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+
     GameObject* owner_ = nullptr;
     std::string typeName_;
     bool enabled_ = true;
@@ -78,6 +82,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool destroyHooksRan_ = false;
+    unsigned char emptySteps_ = 0;  // EmptyStep bits of the steps this kind leaves to the base
     int order_ = 0;           // ExecutionOrder(), read once when the component is attached
     long long sequence_ = 0;  // creation order, ties broken by it
     std::map<std::string, std::function<void()>> methods_;

@@ -256,17 +256,18 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFixedUpdate() { RunStep("FixedUpdate", &Component::FixedUpdate); }
+void World::RunFixedUpdate() { RunStep("FixedUpdate", &Component::FixedUpdate, Component::kNoFixedUpdate); }
 
-void World::RunUpdate() { RunStep("Update", &Component::Update); }
+void World::RunUpdate() { RunStep("Update", &Component::Update, Component::kNoUpdate); }
 
-void World::RunLateUpdate() { RunStep("LateUpdate", &Component::LateUpdate); }
+void World::RunLateUpdate() { RunStep("LateUpdate", &Component::LateUpdate, Component::kNoLateUpdate); }
 
-void World::RunStep(std::string_view hook, void (Component::*step)()) {
+void World::RunStep(std::string_view hook, void (Component::*step)(), unsigned char emptyBit) {
     MergeIncoming();
     // Hooks never change this list: new components wait in incoming_, destroyed ones stay until the sweep.
     for (size_t i = 0; i < components_.size(); ++i) {
         Component* c = components_[i];
+        if (c->emptySteps_ & emptyBit) continue;
         if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
             HookGuard::Run(c, hook, [c, step] { (c->*step)(); });
     }

@@ -131,7 +131,7 @@ private:
     void PerformSceneLoad();
     static bool RunsBefore(const Component* a, const Component* b);
     void MergeIncoming();
-    void RunStep(std::string_view hook, void (Component::*step)());
+    void RunStep(std::string_view hook, void (Component::*step)(), unsigned char emptyBit);
     void RunCreation(std::vector<Component*>& list);
     void EnableNow(Component* c);
     void DisableNow(Component* c);
