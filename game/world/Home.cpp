@@ -70,6 +70,7 @@ void Home::PlayerIn(const std::any& payload) {
     EventCenter::Instance().EventTrigger(DEF::Event_ArriveHome);
     if (AudioManager* audio = AudioManager::Instance(); audio && !music.empty()) audio->PlayMusic(music);
     if (inside) inside->SetActive(true);
+    BuildingParts::CoverStreet(gameObject(), inside.get());  // for good: there is no way back out
     FadeSurface(0);
     if (virtualCamera) virtualCamera->SetEnabled(true);
     for (auto& door : doors) {

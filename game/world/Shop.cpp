@@ -18,6 +18,8 @@ HOMEWARD_COMPONENT(Shop);
 
 namespace {
 constexpr engine::Color closedGrey{0.65f, 0.65f, 0.65f, 1};
+// Unlit glass: darker and cooler than the greyed wall, so even a dark façade reads as shut at a glance.
+constexpr engine::Color closedWindow{0.36f, 0.4f, 0.5f, 1};
 constexpr float lightIntensity = 0.3f;
 }  // namespace
 
@@ -77,8 +79,11 @@ void Shop::CheckOpen() {
     auto* sign = gameObject()->GetComponentInChildren<OpenTime>(true);
     engine::Log::Write(sign ? sign->gameObject()->name : "null");
     if (sign) sign->InitText(shopData->openLevel);
-    for (auto& sprite : surfaceSprites)
-        if (sprite) sprite->color = closedGrey;
+    for (auto& sprite : surfaceSprites) {
+        if (!sprite || (sign && sprite->transform()->IsChildOf(sign->transform()))) continue;  // the sign stays clear
+        sprite->color = sprite->gameObject()->name.find("Window") != std::string::npos ? closedWindow : closedGrey;
+    }
+    if (engine::Transform* glow = transform()->Find("WindowLight")) glow->gameObject()->SetActive(false);
     for (auto& door : doors)
         if (door) door->Unactive();
 }
@@ -149,6 +154,7 @@ void Shop::PlayerIn(const std::any& payload) {
     if (audio && !music.empty()) audio->PlayMusic(music);
     if (inside) inside->SetActive(true);
     if (outsideInsideRender) outsideInsideRender->SetActive(false);
+    coveredStreet_ = BuildingParts::CoverStreet(gameObject(), inside.get());
     FadeSurface(0);
     if (virtualCamera) virtualCamera->SetEnabled(true);
     ResizeDoorAreas(true);
@@ -170,6 +176,8 @@ void Shop::PlayerExit(const std::any& payload) {
         for (auto& sprite : BuildingParts::Sprites(insideFront.get())) sprite->color = engine::Color{1, 1, 1, 0};
     }
     FadeSurface(1);
+    BuildingParts::UncoverStreet(coveredStreet_);
+    coveredStreet_.clear();
     OpenLight(false);
     ResizeDoorAreas(false);
     BuildingParts::LetFigureOut(streetEnds_);

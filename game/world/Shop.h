@@ -12,6 +12,7 @@
 #include "engine/scene/Ref.h"
 #include "game/data/GoodData.h"
 #include "game/data/ShopData.h"
+#include "game/world/BuildingParts.h"
 
 class Door;
 
@@ -74,4 +75,5 @@ private:
     void ResizeDoorAreas(bool isInside);
     void OfferTheLevelsGood();
     std::array<float, 2> streetEnds_{};
+    std::vector<BuildingParts::CoveredRenderer> coveredStreet_;
 };

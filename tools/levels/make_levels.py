@@ -247,7 +247,18 @@ BUILDING_Y = PAVE_TOP - 0.02
 SHOP_WINDOW_X = -1.45
 DOOR_X = 2.0
 COUNTER_X, COUNTER_TOP = -1.3, 1.0
-HOME_SLOTS = [(x, y) for y in (3.1, 2.4, 1.74) for x in (0.35, 0.9, 1.45)]
+# The home's shelf stands low enough to keep its top clear of the clock on the wall. A slot is a good's foot on
+# one of its three boards (their tops in the picture: 0.8, 1.5 and 0.14 above the shelf's foot), left to right:
+# the first goods go at eye height on the middle board, which has a board above it, then the top and the bottom.
+HOME_SHELF_X, HOME_SHELF_Y = 0.9, 1.2
+HOME_SLOTS = [(HOME_SHELF_X + dx, HOME_SHELF_Y + board) for board in (0.8, 1.5, 0.14) for dx in (-0.55, 0, 0.55)]
+# The little table's top, where the accessories stand either side of its vase.
+SIDE_TABLE_X, SIDE_TABLE_TOP = -0.5, 1.06
+# Inside, the room covers the street's back and middle pictures (awnings, benches, puddles) and the figure,
+# on Default, walks in front of it; what the street draws higher the building moves behind the room while
+# the figure is in. The door and its sign stay above the room, so the way out shows from inside.
+INSIDE = "Middle"
+ROOM, FLOOR, FURNITURE, ON_FURNITURE, ON_TOP, DOOR, DOOR_SIGN = range(20, 27)
 
 
 def table_rows(name):
@@ -298,16 +309,16 @@ ACCESSORIES = [name for name, shop_id in GOODS.values() if shop_id == ACCESSORY_
 def goods_showing(kind):
     """The children of a shop's "GoodsShowing": one per good it sells, named by the good's id, all hidden; the
     shop switches on the one of the level. They share one place on the counter, as one shows at a time."""
-    return [obj(str(GOOD_IDS[g]), (0, 0), [sprite(f"Images/Goods/{g}", "Back", 13, size=(0.6, 0.6))], active=False)
-            for g in SHOP_GOODS[kind]]
+    return [obj(str(GOOD_IDS[g]), (0, 0), [sprite(f"Images/Goods/{g}", INSIDE, ON_FURNITURE, size=(0.6, 0.6))],
+                active=False) for g in SHOP_GOODS[kind]]
 
 
 def accessories_showing():
     """The children of the home's "AccessoriesShowing": one per accessory, named by the good, side by side on the
-    little table and hidden until the figure owns it."""
-    step = 0.5
+    little table, either side of its vase, and hidden until the figure owns it."""
+    step = 0.76
     return [obj(g, (step * (i - (len(ACCESSORIES) - 1) / 2), 0),
-                [sprite(f"Images/Goods/{g}", "Back", 14, size=(0.6, 0.6))], active=False)
+                [sprite(f"Images/Goods/{g}", INSIDE, ON_FURNITURE, size=(0.7, 0.7))], active=False)
             for i, g in enumerate(ACCESSORIES)]
 # The closed sign in each language: opening on a later level, or closed.
 SIGN_LANGUAGE = "English"  # shown until the language component picks the player's
@@ -346,18 +357,18 @@ def shop_door(level, picture, with_sign):
                 obj("Position_0_Street", (-0.6, down)), obj("Position_1_Doorway", (0, down)),
                 obj("Position_2_Room", (-1.6, down))]
     if with_sign:
-        signs = [obj(n, (0, 0), [sprite(f"Images/Props/{pic}_{SIGN_LANGUAGE}", "Back", 18, pivot=(0.5, 0.5),
+        signs = [obj(n, (0, 0), [sprite(f"Images/Props/{pic}_{SIGN_LANGUAGE}", INSIDE, DOOR_SIGN, pivot=(0.5, 0.5),
                                         size=(0.9, 0.6))], active=False)
                  for n, pic in (("TextTomorrow", "Sign_Tomorrow"), ("TextClose", "Sign_Closed"))]
         children.append(obj("OpenTime", (0, 1.55), None, signs, active=False))
-    return obj("Door", (DOOR_X, 0), [sprite(picture, "Back", 16, size=(1.2, 2.4)), field((1.4, 2.4))],
+    return obj("Door", (DOOR_X, 0), [sprite(picture, INSIDE, DOOR, size=(1.2, 2.4)), field((1.4, 2.4))],
                children, tag="Interactive", layer="Interactive")
 
 
 def inside_common(room, floor):
-    return [obj("Room", (0, 0), [sprite(room, "Back", 11, size=(BUILDING_W, BUILDING_H))]),
+    return [obj("Room", (0, 0), [sprite(room, INSIDE, ROOM, size=(BUILDING_W, BUILDING_H))]),
             # floorboards over the pavement in front of the room
-            obj("Floor", (0, KERB_TOP + 0.0 - BUILDING_Y), [sprite(floor, "Middle", 2,
+            obj("Floor", (0, KERB_TOP + 0.0 - BUILDING_Y), [sprite(floor, INSIDE, FLOOR,
                                                                     size=(BUILDING_W, PAVE_TOP - KERB_TOP))])]
 
 
@@ -427,21 +438,25 @@ def shop_prefab(level, kind):
             tag="Interactive",
             layer="Interactive"),
         obj("ServiceBell", (COUNTER_X + 0.95, COUNTER_TOP),
-            [sprite("Images/Shops/ServiceBell", "Back", 13, size=(0.7, 0.5)),
+            [sprite("Images/Shops/ServiceBell", INSIDE, ON_FURNITURE, size=(0.7, 0.5)),
              field((1.0, 2.0), (0, 1.0 - COUNTER_TOP - BUILDING_Y)),
              {"type": "ServiceBell", "TipIcon": "Inside/ServiceBell/TipIcon"}],
             [prompt("TipIcon", (0, 1.0), "Check")], tag="Interactive", layer="Interactive")]
     if level == 3:  # the snowy level's shops have a stove to warm up at
-        inside.append(obj("Fire", (0.95, 0.3), [sprite("Images/Shops/Hearth", "Back", 12, size=(1.6, 1.9)),
+        inside.append(obj("Fire", (0.95, 0.3), [sprite("Images/Shops/Hearth", INSIDE, FURNITURE, size=(1.6, 1.9)),
                                                 field((1.8, 2.2), (0, 1.1 - 0.3 - BUILDING_Y)),
                                                 {"type": "Fire", "TipIcon": "Inside/Fire/TipIcon", "fire": "Inside/Fire/Flame",
                                                  "mask": "Inside/Fire/Mask"}],
-                          [obj("Flame", (0, 0), [sprite("Images/Shops/Hearth_Fire", "Back", 13, size=(1.6, 1.9))]),
-                           obj("Mask", (0, 0), [sprite("Images/Shops/Hearth_Out", "Back", 13, size=(1.6, 1.9))],
+                          [obj("Flame", (0, 0), [sprite("Images/Shops/Hearth_Fire", INSIDE, ON_FURNITURE, size=(1.6, 1.9))]),
+                           obj("Mask", (0, 0), [sprite("Images/Shops/Hearth_Out", INSIDE, ON_FURNITURE, size=(1.6, 1.9))],
                                active=False),
                            prompt("TipIcon", (0, 2.1), "Check", kind="Check")], tag="Interactive", layer="Interactive"))
     children = [surface, obj("Inside", (0, 0), None, inside, active=False)] + \
         building_extras((COUNTER_X, 3.7), "#FFE6A8")
+    if STREETS[level]["night"]:  # the lit window glows onto the street; the shop puts it out when closed
+        children.append(obj("WindowLight", (SHOP_WINDOW_X, 1.6 - BUILDING_Y),
+                            [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D", "intensity": 1.1,
+                              "outerRadius": 3.2}]))
     return obj(f"Shop_{kind}", None, [{"type": "Shop", "id": SHOP_KINDS[kind], "music": "Shop"}], children)
 
 
@@ -458,15 +473,15 @@ def home_prefab(level):
         obj("Bed", (-2.3, 0.05), [field((2.6, 2.0), (0, 1.0 - 0.05 - BUILDING_Y)),
                                   {"type": "Bed", "openIcon": "Inside/Bed/OpenIcon",
                                    "paperLie": "Inside/Bed/PaperLie"}],
-            [obj("Picture", (0, 0), [sprite("Images/Home/Bed", "Back", 12, size=(2.6, 1.3))]),
-             obj("PaperLie", (0, 0), [sprite("Images/Home/PaperLie", "Back", 13, size=(2.6, 1.3))], active=False),
+            [obj("Picture", (0, 0), [sprite("Images/Home/Bed", INSIDE, FURNITURE, size=(2.6, 1.3))]),
+             obj("PaperLie", (0, 0), [sprite("Images/Home/PaperLie", INSIDE, ON_FURNITURE, size=(2.6, 1.3))], active=False),
              prompt("OpenIcon", (0.3, 1.5), "Sleep", kind="Sleep")], tag="Interactive", layer="Interactive"),
-        obj("GoodsShelf", (0.9, 1.6), [sprite("Images/Home/GoodsShelf", "Back", 12, size=(2.0, 2.2))]),
+        obj("GoodsShelf", (HOME_SHELF_X, HOME_SHELF_Y), [sprite("Images/Home/GoodsShelf", INSIDE, FURNITURE, size=(2.0, 2.2))]),
         obj("GoodsShowing", (0, 0), None, slots),
-        obj("SideTable", (-0.5, 0.22), [sprite("Images/Home/SideTable", "Back", 12, size=(1.4, 1.1))]),
-        obj("AccessoriesShowing", (-0.5, 1.2), None, accessories),
-        obj("UmbrellaStand", (2.95, 0.22), [sprite("Images/Home/UmbrellaStand", "Back", 14, size=(0.7, 1.0))],
-            [obj("Umbrella_House", (0, 0.45), [sprite("Images/Home/Umbrella_House", "Back", 13, size=(0.7, 2.0)),
+        obj("SideTable", (SIDE_TABLE_X, SIDE_TABLE_TOP - 0.84), [sprite("Images/Home/SideTable", INSIDE, FURNITURE, size=(1.4, 1.1))]),
+        obj("AccessoriesShowing", (SIDE_TABLE_X, SIDE_TABLE_TOP), None, accessories),
+        obj("UmbrellaStand", (2.95, 0.22), [sprite("Images/Home/UmbrellaStand", INSIDE, ON_TOP, size=(0.7, 1.0))],
+            [obj("Umbrella_House", (0, 0.45), [sprite("Images/Home/Umbrella_House", INSIDE, ON_FURNITURE, size=(0.7, 2.0)),
                                                {"type": "Umbrella_House"}])])]
     children = [surface, obj("Inside", (0, 0), None, inside, active=False)] + \
         building_extras((-0.4, 3.7), "#FFE6A8")
@@ -571,7 +586,8 @@ STREETS = {
         checkpoints=[34, 82],
         parts=[8, 40, 80, 116],
         ice=[24, 52, 66, 98, 114], piles=[3, 20, 46, 72, 90, 102, 127],
-        rain=dict(rate=140, velocity=[-1.5, -15]), snow=dict(rate=110, velocity=[-0.8, -2.2]), night=False, light=None),
+        rain=dict(rate=140, velocity=[-1.5, -15]), snow=dict(rate=110, velocity=[-0.8, -2.2]), night=False,
+        light=("#FFFFFF", 1.0)),  # plain daylight, so a lamp lit indoors only adds to it
 }
 
 SHELTER_WIDTH = {}
@@ -784,11 +800,8 @@ def lighting(street):
 def window_lights(level, street):
     if not street["night"]:
         return []
-    lights = [obj(f"ShopLight_{i}", (x + SHOP_WINDOW_X, 1.6), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
-                                                  "intensity": 1.1, "outerRadius": 3.2}])
-              for i, (x, _) in enumerate(shops(street))]
-    lights.append(obj("HomeLight", (street["home"], 1.8), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
-                                                          "intensity": 1.2, "outerRadius": 2.6}]))
+    lights = [obj("HomeLight", (street["home"], 1.8), [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D",
+                                                          "intensity": 1.2, "outerRadius": 2.6}])]
     return [obj("WindowLights", (0, 0), None, lights)]
 
 
