@@ -5,6 +5,7 @@
 #include "game/achievement/AchievementManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
+#include "game/world/Shop.h"
 
 HOMEWARD_COMPONENT(Fire);
 
@@ -15,10 +16,8 @@ void Fire::Reflect(engine::FieldVisitor& v) {
 }
 
 void Fire::Awake() {
-    // By kind name: the shop stands beside the stove in this folder but is built on its own.
-    for (engine::Transform* t = transform()->parent(); t && !_shop; t = t->parent())
-        for (const auto& c : t->gameObject()->components())
-            if (c->TypeName() == "Shop") _shop = c.get();
+    // The stove stands inside the shop's interior, which is off until the figure walks in.
+    _shop = gameObject()->GetComponentInParent<Shop>(true);
     EventCenter::Instance().AddEventListener<std::any>(DEF::Event_ExitDoorStart, this, &Fire::PlayerExit);
 }
 
@@ -55,12 +54,10 @@ void Fire::Update() {
 
 void Fire::ShowIcon(bool isShow) { ShowPrompt(TipIcon, isShow); }
 
-// The door hands the shop on the bus as its component or its object.
+// The door sequences send the shop being left as its `Shop`.
 bool Fire::IsOwnShop(const std::any& shop) const {
-    if (!_shop) return false;
-    if (const auto* c = std::any_cast<engine::Component*>(&shop)) return *c == _shop.get();
-    if (const auto* o = std::any_cast<engine::GameObject*>(&shop)) return *o == _shop->gameObject();
-    return false;
+    Shop* const* sent = std::any_cast<Shop*>(&shop);
+    return _shop && sent && static_cast<engine::Component*>(*sent) == _shop.get();
 }
 
 void Fire::PlayerExit(const std::any& shop) {

@@ -1,0 +1,337 @@
+// A walk through each street that uses every kind of spot on the way and ends in bed with the purchase
+// list done. The walks are input scripts kept under tests/data/walks/, written from the routes below;
+// the test first holds each file to its route, then plays the file and reads the trace.
+//
+// After changing a route, rewrite the files with HOMEWARD_WRITE_WALKS=1 and play them again.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <functional>
+#include <iomanip>
+#include <map>
+#include <sstream>
+#include <string>
+
+#include "tests/TestFiles.h"
+#include "tests/scenario/HomewardRun.h"
+#include "tests/scenario/LevelScript.h"
+
+namespace {
+
+using level_script::kPlay;
+using level_script::kWalkSpeed;
+using level_script::StateAt;
+using nlohmann::json;
+
+// Where the sequences leave the figure, from the spot's or building's x.
+constexpr double kDoorX = 2.0;      // a shop's or the home's door
+constexpr double kRoomX = 0.4;      // the walk in ends here
+constexpr double kOutX = 1.4;       // the walk out ends here, on the pavement
+constexpr double kCounterX = -1.3;  // the buying spot
+constexpr double kBedX = -2.3;
+constexpr double kSeatX = 0.2;        // a bench's seat
+constexpr double kBoxFrontX = -1.0;   // a drying box lets the figure out in front of itself
+constexpr double kPointBackX = -1.1;  // a checkpoint's sequence ends behind its post
+constexpr double kStartX = 3.56;      // where the figure steps off the bus
+
+std::filesystem::path WalkFile(int level) {
+    return std::filesystem::path(HOMEWARD_SOURCE_ASSETS).parent_path() / "tests/data/walks" /
+           ("Level" + std::to_string(level) + ".txt");
+}
+
+double X(int level, const std::string& name) {
+    auto x = level_script::ObjectX(level, name);
+    EXPECT_TRUE(x.has_value()) << name;
+    return x.value_or(0);
+}
+
+// A walk written as a player would play it: walks at the figure's speed, presses of the interaction
+// key, waits, twirls; every part starts with a comment line. Named moments are kept for the checks.
+class Walk {
+public:
+    Walk(int level_, int seed_) : level(level_), seed(seed_) {}
+
+    const int level, seed;
+    double t = kPlay;
+    double x = kStartX;
+    // Named moments: when, and where the figure should stand then.
+    std::map<std::string, std::pair<double, double>> at;
+
+    Walk& Part(const std::string& what) {
+        out_ << "# " << what << "\n";
+        return *this;
+    }
+    Walk& To(double target) {
+        const double seconds = std::abs(target - x) / kWalkSpeed;
+        const char* key = target > x ? "D" : "A";
+        Line(t, std::string("key down ") + key).Line(t + seconds, std::string("key up ") + key);
+        t += seconds + 0.3;
+        x = target;
+        return *this;
+    }
+    Walk& Press(double wait = 0.5) {
+        Line(t, "key down F").Line(t + 0.05, "key up F");
+        t += wait;
+        return *this;
+    }
+    // Twirls the umbrella standing still: it thaws the figure in the cold street.
+    Walk& Twirl(double seconds) {
+        Line(t, "key down T").Line(t + seconds, "key up T");
+        t += seconds + 0.3;
+        return *this;
+    }
+    Walk& Wait(double seconds) {
+        t += seconds;
+        return *this;
+    }
+    // A sequence moved the figure.
+    Walk& Now(double where) {
+        x = where;
+        return *this;
+    }
+    Walk& Mark(const std::string& name) {
+        at[name] = {t, x};
+        return *this;
+    }
+
+    double Seconds() const { return std::ceil(t + 1); }
+    std::string Args() const {
+        std::ostringstream a;
+        a << "--scene Level" << level << " --seconds " << Seconds() << " --sample-every 6 --seed " << seed;
+        return a.str();
+    }
+    std::string Text() const {
+        std::ostringstream head;
+        head << "# A walk home through Level" << level << " that uses every kind of spot on the way.\n"
+             << "# Play: homeward --headless " << Args() << " --input-script tests/data/walks/Level" << level
+             << ".txt\n";
+        return head.str() + out_.str();
+    }
+
+private:
+    Walk& Line(double when, const std::string& line) {
+        out_ << std::fixed << std::setprecision(2) << when << " " << line << "\n";
+        return *this;
+    }
+    std::ostringstream out_;
+};
+
+// Into a shop, to its counter, buying one, and out again.
+void Shop(Walk& w, const std::string& name, const std::string& key) {
+    const double shop = X(w.level, name);
+    w.Part("into " + name + ", buying at the counter, and out").To(shop + kDoorX).Press(1.5);
+    w.Now(shop + kRoomX).Mark(key + "In").To(shop + kCounterX).Press().Mark(key + "Bought");
+    w.To(shop + kDoorX).Press(3.5).Now(shop + kOutX).Mark(key + "Out");
+}
+
+void Bench(Walk& w, const std::string& name, double seated) {
+    const double bench = X(w.level, name);
+    w.Part("sitting down on " + name + " and standing up again").To(bench).Press(1.5);
+    w.Now(bench + kSeatX).Mark("seated");
+    w.Wait(seated).Press(1.5).Now(bench + kSeatX).Mark("stood");
+}
+
+void DryingBox(Walk& w, const std::string& name) {
+    const double box = X(w.level, name);
+    w.Part("into " + name + " and out").To(box - 0.3).Press(4).Now(box).Mark("boxInside");
+    w.Press(4).Now(box + kBoxFrontX).Mark("boxLeft");
+}
+
+// A spot used with one press once its prompt is up: a wind chime, a garbage can.
+void PressAt(Walk& w, const std::string& name, const std::string& what, const std::string& key) {
+    w.Part(what).To(X(w.level, name)).Wait(0.5).Mark(key + "Prompt").Press(1).Mark(key + "Pressed");
+}
+
+// A checkpoint's sequence dries, warms and mends the umbrella, and leaves the figure behind the post.
+void Checkpoint(Walk& w, const std::string& name) {
+    const double point = X(w.level, name);
+    w.Part("drying and warming at " + name).To(point).Mark(name + "Reached").Press(5).Now(point + kPointBackX);
+    w.Mark(name);
+}
+
+// Past a talking wall: its remark needs no key.
+void PastWall(Walk& w, const std::string& name) {
+    const double wall = X(w.level, name);
+    w.Part("past " + name + ", which starts a remark by itself").To(wall).Mark("atWall").To(wall + 2.5);
+}
+
+void HomeAndBed(Walk& w) {
+    const double home = X(w.level, "House_Home");
+    w.Part("home through its door").To(home + kDoorX).Press(2.5).Now(home + kRoomX).Mark("home");
+    w.Part("to bed").To(home + kBedX).Wait(0.5).Mark("bedPrompt").Press(2).Mark("inBed");
+}
+
+Walk Level1() {
+    Walk w(1, 3);  // the list: a notebook from the stationer
+    Bench(w, "Bench_0", 3);
+    PressAt(w, "GarbageCan_1", "at GarbageCan_1, pressing", "can");
+    DryingBox(w, "DryingBox_3");
+    Shop(w, "Shop_2_Stationer", "shop");
+    PressAt(w, "WindChime_4", "ringing WindChime_4", "chime");
+    PastWall(w, "Wall_7");
+    HomeAndBed(w);
+    return w;
+}
+
+Walk Level2() {
+    Walk w(2, 3);  // the list: daisies from the flower stall
+    Bench(w, "Bench_0", 3);
+    PressAt(w, "GarbageCan_1", "at GarbageCan_1, pressing", "can");
+    Shop(w, "Shop_2_FlowerStall", "shop");
+    PressAt(w, "WindChime_2", "ringing WindChime_2", "chime");
+    DryingBox(w, "DryingBox_4");
+    PastWall(w, "Wall_7");
+    HomeAndBed(w);
+    return w;
+}
+
+// The snowy street: the figure gets colder outdoors all the time, so the walk twirls the umbrella and
+// uses the checkpoints before the cold slows it down. It never stops on ice, where a cold figure slides.
+Walk Level3() {
+    Walk w(3, 7);  // the list: a slice of strawberry cake from the bakery
+    const double bakery = X(3, "Shop_0_Bakery");
+    w.Part("into the bakery, warming at the stove, putting it out, buying at the counter, and out");
+    w.To(bakery + kDoorX).Mark("coldOutside").Press(1.5).Now(bakery + kRoomX).Mark("shopIn");
+    w.To(bakery + 0.95).Wait(0.5).Mark("firePrompt").Press().Mark("fireOut");
+    w.To(bakery + kCounterX).Press().Mark("shopBought");
+    w.To(bakery + kDoorX).Press(3.5).Now(bakery + kOutX).Mark("shopOut");
+    PastWall(w, "Wall_0");
+    w.Part("over Ice_0 without stopping").To(X(3, "Ice_0") + 2.5).Mark("pastIce");
+    const double bench = X(3, "Bench_1");
+    w.Part("sitting down on Bench_1, twirling while seated, and standing up again").To(bench).Press(1.5);
+    w.Now(bench + kSeatX).Mark("seated");
+    w.Twirl(1.5).Mark("twirled").Press(1.5).Mark("stood");
+    Checkpoint(w, "UmbrellaRecoveryPoint_1");
+    PressAt(w, "GarbageCan_2", "at GarbageCan_2, pressing", "can");
+    w.Part("twirling off the cold gathered since the checkpoint").Twirl(1);
+    PressAt(w, "WindChime_3", "ringing WindChime_3", "chime");
+    DryingBox(w, "DryingBox_4");
+    w.Part("twirling off the cold gathered in the box's doorway").Twirl(1.5);
+    Checkpoint(w, "UmbrellaRecoveryPoint_2");
+    w.Part("twirling between the ice of the last stretch").To(104).Twirl(1.2);
+    HomeAndBed(w);
+    return w;
+}
+
+// What only one street has, checked on the played walk.
+using StreetChecks = std::function<void(const HomewardRun&, const Walk&)>;
+
+struct WalkCase {
+    const char* name;
+    std::function<Walk()> route;
+    StreetChecks street;
+};
+
+int LogCount(const HomewardRun& run, const std::string& line) {
+    int n = 0;
+    for (const auto& r : run.Records("log")) n += r.value("line", "") == line;
+    return n;
+}
+
+// The cold street: the stove warms and, put out, earns its achievement; the ice is crossed; the twirls
+// and checkpoints keep the figure below the cold that slows it, so it never freezes.
+void ColdStreet(const HomewardRun& run, const Walk& w) {
+    auto state = [&](const std::string& moment) { return StateAt(run, w.at.at(moment).first); };
+    EXPECT_GT(state("coldOutside")["curFreezingValue"].get<double>(), 0.1);
+    EXPECT_LT(state("firePrompt")["curFreezingValue"].get<double>(), 0.01) << "the lit stove warms";
+    EXPECT_EQ(state("firePrompt")["prompts"].count("Fire/TipIcon"), 1u);
+    EXPECT_EQ(state("fireOut")["prompts"].count("Fire/TipIcon"), 0u);
+    EXPECT_EQ(run.dump()["store"].value("SAFETY_AWARENESS", 0), 1) << "the stove was left out";
+
+    EXPECT_EQ(LogCount(run, "OnExitIce"), 5) << "over every patch of ice";
+    EXPECT_LT(state("twirled")["curFreezingValue"].get<double>(), 0.1);
+    for (const std::string point : {"UmbrellaRecoveryPoint_1", "UmbrellaRecoveryPoint_2"})
+        EXPECT_LT(state(point)["curFreezingValue"].get<double>(),
+                  state(point + "Reached")["curFreezingValue"].get<double>() - 0.05)
+            << point << " warms";
+    for (const auto& s : run.Samples()) {
+        ASSERT_NE(s["state"]["freezingState"], "Freezing") << s["t"];
+        ASSERT_LT(s["state"]["curFreezingValue"].get<double>(), 0.75) << s["t"] << ": slowed by the cold";
+    }
+}
+
+void PrintTo(const WalkCase& c, std::ostream* os) { *os << c.name; }
+
+class WalkScenario : public ::testing::TestWithParam<WalkCase> {};
+
+// The one prompt on show, or "" when there is none or more than one.
+std::string OnlyPrompt(const json& state) {
+    const json& prompts = state["prompts"];
+    return prompts.size() == 1 ? prompts.begin().key() : "";
+}
+
+int Count(const HomewardRun& run, const std::string& event) {
+    int n = 0;
+    for (const auto& name : run.EventNames()) n += name == event;
+    return n;
+}
+
+TEST_P(WalkScenario, TheWalkUsesEverySpotAndEndsInBedWithThePurchaseListDone) {
+    const Walk w = GetParam().route();
+    const std::filesystem::path file = WalkFile(w.level);
+    if (std::getenv("HOMEWARD_WRITE_WALKS")) WriteFile(file, w.Text());
+    ASSERT_EQ(ReadFile(file), w.Text()) << file
+                                        << " is not the route of this test; rewrite it with HOMEWARD_WRITE_WALKS=1";
+
+    HomewardRun run;
+    run.SetInputScript(ReadFile(file));
+    ASSERT_EQ(run.Run(w.Args()), 0) << run.stderrText();
+    auto state = [&](const std::string& moment) { return StateAt(run, w.at.at(moment).first); };
+    // The script kept pace with the figure: at every named moment it stands where the route says.
+    for (const auto& [name, when] : w.at)
+        EXPECT_NEAR(StateAt(run, when.first)["x"].get<double>(), when.second, 0.3) << name;
+    EXPECT_EQ(Count(run, "Event_GameOver"), 0);
+
+    // The list drawn at the start names one good, which the walk buys.
+    const json list = run.Samples().front()["state"]["purchases"];
+    ASSERT_EQ(list.size(), 1u);
+    EXPECT_FALSE(list[0]["done"].get<bool>());
+    EXPECT_EQ(state("shopIn")["playerState"], "InShop");
+    EXPECT_NE(state("shopIn")["building"], "");
+    EXPECT_TRUE(state("shopBought")["purchases"][0]["done"].get<bool>());
+    EXPECT_EQ(state("shopOut")["building"], "");
+
+    EXPECT_EQ(state("seated")["playerState"], "OnBench");
+    EXPECT_EQ(state("stood")["playerState"], "Normal");
+    EXPECT_EQ(Count(run, "Event_EnterBenchFinish"), 1);
+    EXPECT_EQ(run.dump()["store"].value("BENCH_NUMBER", 0), 1);
+
+    EXPECT_EQ(state("boxInside")["playerState"], "InDryingBox");
+    EXPECT_EQ(state("boxLeft")["playerState"], "Normal");
+    EXPECT_EQ(Count(run, "Event_ExitDryingBoxFinish"), 1);
+
+    // A chime's prompt goes once it is rung; a garbage can's stays.
+    EXPECT_EQ(OnlyPrompt(state("chimePrompt")).rfind("WindChime_", 0), 0u) << state("chimePrompt")["prompts"];
+    EXPECT_EQ(OnlyPrompt(state("chimePressed")), "");
+    EXPECT_EQ(OnlyPrompt(state("canPressed")).rfind("GarbageCan_", 0), 0u) << state("canPressed")["prompts"];
+
+    EXPECT_EQ(state("atWall")["playerState"], "Normal") << "the wall's remark does not stop the walk";
+
+    // Home: the day's good shown, the list ticked, the untouched umbrella remembered.
+    const json home = state("home");
+    EXPECT_EQ(home["building"], "House_Home");
+    EXPECT_EQ(Count(run, "Event_ArriveHome"), 1);
+    ASSERT_EQ(home["goods"].size(), 1u);
+    EXPECT_EQ(home["goods"][0]["id"], list[0]["goodId"]);
+    EXPECT_TRUE(home["purchases"][0]["done"].get<bool>());
+    EXPECT_TRUE(run.HasLog("item.data.shopId")) << "the good goes on the shelf";
+    EXPECT_EQ(run.dump()["store"].value("NOT_USE_UMBRELLA", 0), 1);
+
+    // The bed: its prompt, then the figure lies down and the state leaves play.
+    EXPECT_EQ(state("bedPrompt")["prompts"].count("Bed/OpenIcon"), 1u) << state("bedPrompt")["prompts"].dump();
+    const json bed = state("inBed");
+    EXPECT_EQ(bed["playerState"], "Event");
+    EXPECT_TRUE(bed["prompts"].empty()) << bed["prompts"].dump();
+    EXPECT_EQ(bed["building"], "House_Home");
+
+    if (GetParam().street) GetParam().street(run, w);
+}
+
+INSTANTIATE_TEST_SUITE_P(Streets, WalkScenario,
+                         ::testing::Values(WalkCase{"Level1", Level1, nullptr}, WalkCase{"Level2", Level2, nullptr},
+                                           WalkCase{"Level3", Level3, ColdStreet}),
+                         [](const auto& param) { return std::string(param.param.name); });
+
+}  // namespace
