@@ -8,6 +8,7 @@
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/world/Shop.h"
+#include "game/world/WalkPoints.h"
 
 HOMEWARD_COMPONENT(Door);
 
@@ -21,8 +22,7 @@ void Door::Awake() {
     spriteRenderers.clear();
     for (auto* sprite : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true))
         spriteRenderers.emplace_back(sprite);
-    positions.clear();
-    CollectPositions(gameObject());
+    positions = WalkPoints::Collect(gameObject());
     EventCenter::Instance().AddEventListener<std::any>(DEF::Event_EnterDoorFinish, this, &Door::ResetEvent);
     EventCenter::Instance().AddEventListener<std::any>(DEF::Event_ExitDoorStart, this, &Door::ResetEvent);
 }
@@ -30,16 +30,6 @@ void Door::Awake() {
 void Door::OnDestroy() {
     EventCenter::Instance().RemoveEventListener<std::any>(DEF::Event_EnterDoorFinish, this, &Door::ResetEvent);
     EventCenter::Instance().RemoveEventListener<std::any>(DEF::Event_ExitDoorStart, this, &Door::ResetEvent);
-}
-
-void Door::CollectPositions(engine::GameObject* object) {
-    const std::string& name = object->name;
-    if (name.find("Position") != std::string::npos) {
-        engine::Vec2 p = object->transform()->position();
-        if (name.find("Vertical") == std::string::npos) p.y = 0;
-        positions.push_back(p);
-    }
-    for (engine::Transform* child : object->transform()->children()) CollectPositions(child->gameObject());
 }
 
 bool Door::PlayerInMyShop() const { return shop && shop->playerIn; }

@@ -49,7 +49,6 @@ protected:
     void OnDestroy() override;
 
 private:
-    void CollectPositions(engine::GameObject* object);
     bool PlayerInMyShop() const;
     float DoorFadeParam() const;
 };

@@ -1,4 +1,5 @@
 #include "game/world/DryingBox.h"
+#include "game/world/WalkPoints.h"
 
 #include <string>
 
@@ -17,19 +18,8 @@ void DryingBox::Reflect(engine::FieldVisitor& v) {
 
 void DryingBox::Awake() {
     Animator = gameObject()->GetComponent<engine::Animator>();
-    positions.clear();
-    CollectPositions(gameObject());
+    positions = WalkPoints::Collect(gameObject());
     if (engine::Transform* inside = transform()->Find("Umbrella")) umbrella = inside->gameObject();
-}
-
-void DryingBox::CollectPositions(engine::GameObject* object) {
-    const std::string& name = object->name;
-    if (name.find("Position") != std::string::npos) {
-        engine::Vec2 p = object->transform()->position();
-        if (name.find("Vertical") == std::string::npos) p.y = 0;
-        positions.push_back(p);
-    }
-    for (engine::Transform* child : object->transform()->children()) CollectPositions(child->gameObject());
 }
 
 void DryingBox::Update() {

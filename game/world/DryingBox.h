@@ -38,5 +38,4 @@ class DryingBox : public InteractiveField {
     void Update() override;
 
   private:
-    void CollectPositions(engine::GameObject* object);
 };
