@@ -1,5 +1,4 @@
 #include "game/world/DryingBox.h"
-#include "game/world/WalkPoints.h"
 
 #include <string>
 
@@ -8,6 +7,7 @@
 #include "engine/serial/FieldVisitor.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
+#include "game/world/WalkPoints.h"
 
 HOMEWARD_COMPONENT(DryingBox);
 
