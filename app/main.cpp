@@ -70,7 +70,9 @@ int main(int argc, char** argv) {
     bool fullscreen = false, windowed = false, verbose = false;
 
     auto* sceneOpt = app.add_option("--scene", o.scene, "Scene to start in, by name (e.g. Level1)");
-    app.add_option("--scene-file", o.sceneFile, "Scene to start in, by file")->excludes(sceneOpt)->check(CLI::ExistingFile);
+    app.add_option("--scene-file", o.sceneFile, "Scene to start in, by file")
+        ->excludes(sceneOpt)
+        ->check(CLI::ExistingFile);
     app.add_flag("--headless", o.headless, "No window and no sound device; fixed frame time");
     auto* secondsOpt = app.add_option("--seconds", seconds, "Stop after this many seconds")
                            ->check(FiniteIn(engine::RunOptions::kMinSeconds, engine::RunOptions::kMaxSeconds));
@@ -79,7 +81,8 @@ int main(int argc, char** argv) {
     app.add_option("--seed", o.seed, "Seed of every random source");
     app.add_option("--input-script", o.inputScript, "Timed input, one event a line")->check(CLI::ExistingFile);
     app.add_option("--trace", o.trace, "Write a JSON-lines trace of events, logs, scenes and samples");
-    app.add_option("--sample-every", o.sampleEvery, "Frames between state samples in the trace")->check(CLI::NonNegativeNumber);
+    app.add_option("--sample-every", o.sampleEvery, "Frames between state samples in the trace")
+        ->check(CLI::NonNegativeNumber);
     app.add_option("--dump", o.dump, "Write the final state and the whole store as JSON at exit");
     app.add_option("--store", o.store, "Folder of the saved progress and settings (default: the per-user folder)");
     app.add_option("--language", o.language, "Language for this run")->check(CLI::IsMember({"zh", "en", "ja"}));

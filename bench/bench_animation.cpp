@@ -10,8 +10,8 @@
 #include "engine/animation/AnimatorSystem.h"
 #include "engine/math/Color.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 
 using namespace engine;
@@ -32,7 +32,9 @@ public:
 class BenchSteps : public Component {
 public:
     long long steps = 0;
-    BenchSteps() { ExposeMethod("Step", [this] { ++steps; }); }
+    BenchSteps() {
+        ExposeMethod("Step", [this] { ++steps; });
+    }
 };
 
 }  // namespace

@@ -24,7 +24,8 @@ using namespace engine;
 
 namespace {
 
-const char* kPictures[] = {"Images/Demo/Demo_Figure", "Images/Demo/Demo_Lamp", "Images/Demo/Demo_House", "Images/Demo/Demo_Gauge"};
+const char* kPictures[] = {"Images/Demo/Demo_Figure", "Images/Demo/Demo_Lamp", "Images/Demo/Demo_House",
+                           "Images/Demo/Demo_Gauge"};
 
 void BuildStreet() {
     World::Reset();
@@ -33,7 +34,8 @@ void BuildStreet() {
     GameObject* root = World::Get().CreateObject("Crowd");
     for (int i = 0; i < 300; ++i) {
         GameObject* o = World::Get().CreateObject("Sprite" + std::to_string(i), root);
-        o->transform()->SetLocalPosition({-9.f + static_cast<float>(i % 30) * 0.6f, -2.f + static_cast<float>(i / 30) * 0.9f});
+        o->transform()->SetLocalPosition(
+            {-9.f + static_cast<float>(i % 30) * 0.6f, -2.f + static_cast<float>(i / 30) * 0.9f});
         // Houses at a third of their size, the rest at their own: about the mix of a street.
         float scale = i % 4 == 2 ? 0.33f : 1.f;
         o->transform()->SetLocalScale({scale, scale});

@@ -10,8 +10,8 @@
 #include "engine/camera/VirtualCamera.h"
 #include "engine/resources/Resources.h"
 #include "engine/runner/FrameLoop.h"
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 

@@ -137,9 +137,11 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
     clip->name_ = reader.String(json, "name", "", stem.substr(0, stem.find('.')));
     clip->loop_ = reader.Bool(json, "loop", "", false);
     const auto& curves = reader.OptionalArray(json, "curves", "");
-    for (size_t i = 0; i < curves.size(); ++i) clip->ReadCurve(reader, curves[i], AnimationJsonReader::At("", "curves", i));
+    for (size_t i = 0; i < curves.size(); ++i)
+        clip->ReadCurve(reader, curves[i], AnimationJsonReader::At("", "curves", i));
     const auto& events = reader.OptionalArray(json, "events", "");
-    for (size_t i = 0; i < events.size(); ++i) clip->ReadEvent(reader, events[i], AnimationJsonReader::At("", "events", i));
+    for (size_t i = 0; i < events.size(); ++i)
+        clip->ReadEvent(reader, events[i], AnimationJsonReader::At("", "events", i));
     std::stable_sort(clip->events_.begin(), clip->events_.end(),
                      [](const AnimationEvent& a, const AnimationEvent& b) { return a.t < b.t; });
 
@@ -152,8 +154,7 @@ std::shared_ptr<const AnimationClip> AnimationClip::FromJson(const nlohmann::jso
     return clip;
 }
 
-void AnimationClip::ReadCurve(const AnimationJsonReader& reader, const nlohmann::json& node,
-                              const std::string& place) {
+void AnimationClip::ReadCurve(const AnimationJsonReader& reader, const nlohmann::json& node, const std::string& place) {
     reader.RequireObject(node, place, {"path", "property", "interpolation", "keyframes"});
     AnimationCurve curve;
     curve.path = reader.String(node, "path", place, "");
@@ -186,8 +187,7 @@ void AnimationClip::ReadCurve(const AnimationJsonReader& reader, const nlohmann:
     curves_.push_back(std::move(curve));
 }
 
-void AnimationClip::ReadEvent(const AnimationJsonReader& reader, const nlohmann::json& node,
-                              const std::string& place) {
+void AnimationClip::ReadEvent(const AnimationJsonReader& reader, const nlohmann::json& node, const std::string& place) {
     reader.RequireObject(node, place, {"t", "method"});
     AnimationEvent event;
     event.t = static_cast<float>(reader.RequireNumber(node, "t", place));
@@ -198,8 +198,8 @@ void AnimationClip::ReadEvent(const AnimationJsonReader& reader, const nlohmann:
 }
 
 size_t AnimationClip::KeyAt(const AnimationCurve& curve, float t) {
-    auto after = std::upper_bound(curve.keys.begin(), curve.keys.end(), t,
-                                  [](float x, const Keyframe& k) { return x < k.t; });
+    auto after =
+        std::upper_bound(curve.keys.begin(), curve.keys.end(), t, [](float x, const Keyframe& k) { return x < k.t; });
     return after == curve.keys.begin() ? 0 : static_cast<size_t>(after - curve.keys.begin()) - 1;
 }
 

@@ -12,7 +12,17 @@ namespace engine {
 class AnimationJsonReader;
 
 // What a curve writes on its target object.
-enum class CurveProperty { LocalPosition, LocalPositionX, LocalPositionY, Rotation, Scale, ScaleX, ScaleY, Active, Field };
+enum class CurveProperty {
+    LocalPosition,
+    LocalPositionX,
+    LocalPositionY,
+    Rotation,
+    Scale,
+    ScaleX,
+    ScaleY,
+    Active,
+    Field
+};
 
 // The kind of value the keyframes hold; decided by the property, or by the JSON values for reflected fields.
 enum class CurveValueKind { Number, Vec2, Color, Text, Bool };
@@ -30,7 +40,7 @@ struct AnimationCurve {
     std::string field;
     int channel = -1;  // 0..3 when a single channel of a colour field is keyed ("color.a" → 3)
     CurveValueKind kind = CurveValueKind::Number;
-    bool constant = false;  // step interpolation; always so for text, bools and the active flag
+    bool constant = false;       // step interpolation; always so for text, bools and the active flag
     std::vector<Keyframe> keys;  // sorted by t
 };
 

@@ -1,6 +1,5 @@
 #include "engine/animation/AnimationJsonReader.h"
 
-
 #include "engine/resources/SceneError.h"
 
 namespace engine {
@@ -51,8 +50,7 @@ double AnimationJsonReader::Number(const nlohmann::json& node, const char* key, 
     return it->get<double>();
 }
 
-double AnimationJsonReader::RequireNumber(const nlohmann::json& node, const char* key,
-                                          const std::string& place) const {
+double AnimationJsonReader::RequireNumber(const nlohmann::json& node, const char* key, const std::string& place) const {
     if (!node.contains(key)) Fail(At(place, key), "missing");
     return Number(node, key, place, 0);
 }

@@ -4,9 +4,9 @@
 
 #include "engine/animation/AnimationEventWindow.h"
 #include "engine/animation/AnimatorSystem.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HookGuard.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {
@@ -132,9 +132,7 @@ int Animator::layerCount() {
     return static_cast<int>(layers_.size());
 }
 
-float Animator::GetLayerWeight(int layer) {
-    return layer >= 0 && layer < layerCount() ? layers_[layer].weight : 0;
-}
+float Animator::GetLayerWeight(int layer) { return layer >= 0 && layer < layerCount() ? layers_[layer].weight : 0; }
 
 void Animator::SetLayerWeight(int layer, float weight) {
     if (layer > 0 && layer < layerCount()) layers_[layer].weight = weight;

@@ -83,10 +83,10 @@ protected:
 private:
     struct LayerPlay {
         int state = 0;
-        double time = 0;             // state seconds at speed 1 since the state began
+        double time = 0;               // state seconds at speed 1 since the state began
         double checkedNormalized = 0;  // normalized time when transitions were last checked
-        bool fresh = true;           // events at the start time are still due
-        unsigned generation = 0;     // bumps on every state change, so events can tell
+        bool fresh = true;             // events at the start time are still due
+        unsigned generation = 0;       // bumps on every state change, so events can tell
         float weight = 1;
     };
 

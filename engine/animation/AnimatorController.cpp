@@ -16,21 +16,18 @@ struct ModeName {
     ConditionMode mode;
 };
 constexpr ModeName kModes[] = {
-    {"If", ConditionMode::If},           {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
-    {"Less", ConditionMode::Less},       {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual},
+    {"If", ConditionMode::If},     {"IfNot", ConditionMode::IfNot},   {"Greater", ConditionMode::Greater},
+    {"Less", ConditionMode::Less}, {"Equals", ConditionMode::Equals}, {"NotEqual", ConditionMode::NotEqual},
 };
 
 bool ModeFitsType(ConditionMode mode, AnimatorParameterType type) {
     switch (mode) {
         case ConditionMode::If:
-        case ConditionMode::IfNot:
-            return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
+        case ConditionMode::IfNot: return type == AnimatorParameterType::Bool || type == AnimatorParameterType::Trigger;
         case ConditionMode::Greater:
-        case ConditionMode::Less:
-            return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
+        case ConditionMode::Less: return type == AnimatorParameterType::Int || type == AnimatorParameterType::Float;
         case ConditionMode::Equals:
-        case ConditionMode::NotEqual:
-            return type == AnimatorParameterType::Int;
+        case ConditionMode::NotEqual: return type == AnimatorParameterType::Int;
     }
     return false;
 }
@@ -100,8 +97,7 @@ void AnimatorController::ReadParameter(const Reader& reader, const nlohmann::jso
     else reader.Fail(Reader::At(place, "type"), "expected bool, int, float or trigger, not \"" + type + "\"");
     if (p.type == AnimatorParameterType::Bool || p.type == AnimatorParameterType::Trigger)
         p.defaultValue = reader.Bool(node, "default", place, false) ? 1 : 0;
-    else
-        p.defaultValue = reader.Number(node, "default", place, 0);
+    else p.defaultValue = reader.Number(node, "default", place, 0);
     if (p.type == AnimatorParameterType::Int) p.defaultValue = static_cast<int>(p.defaultValue);
     parameterIndex_[p.name] = static_cast<int>(parameters_.size());
     parameters_.push_back(std::move(p));
@@ -155,8 +151,7 @@ AnimatorTransition AnimatorController::ReadTransition(const Reader& reader, cons
     if (fromAnyState)
         reader.RequireObject(node, place,
                              {"to", "conditions", "hasExitTime", "exitTime", "duration", "canTransitionToSelf"});
-    else
-        reader.RequireObject(node, place, {"to", "conditions", "hasExitTime", "exitTime", "duration"});
+    else reader.RequireObject(node, place, {"to", "conditions", "hasExitTime", "exitTime", "duration"});
     AnimatorTransition t;
     const std::string to = reader.RequireString(node, "to", place);
     t.to = -1;

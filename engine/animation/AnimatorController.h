@@ -32,8 +32,8 @@ struct AnimatorTransition {
     int to = 0;  // state index in the same layer
     std::vector<AnimatorCondition> conditions;
     bool hasExitTime = false;
-    float exitTime = 1;  // normalized time of the source state
-    float duration = 0;  // kept for authors; transitions are cuts
+    float exitTime = 1;                // normalized time of the source state
+    float duration = 0;                // kept for authors; transitions are cuts
     bool canTransitionToSelf = false;  // any-state transitions only
 };
 

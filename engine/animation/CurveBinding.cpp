@@ -3,8 +3,8 @@
 #include <cstdint>
 
 #include "engine/animation/FieldWriter.h"
-#include "engine/scene/HookGuard.h"
 #include "engine/resources/SceneError.h"
+#include "engine/scene/HookGuard.h"
 
 namespace engine {
 namespace {

@@ -23,12 +23,24 @@ public:
     static void Apply(Color& dst, int channel, const std::array<float, 4>& v, float weight);
     static void Apply(std::string& dst, const std::string* text, float weight);
 
-    void Field(const char* name, bool& value) override { if (Is(name)) Apply(value, value_, weight_); }
-    void Field(const char* name, int& value) override { if (Is(name)) Apply(value, value_, weight_); }
-    void Field(const char* name, float& value) override { if (Is(name)) Apply(value, value_, weight_); }
-    void Field(const char* name, std::string& value) override { if (Is(name)) Apply(value, text_, weight_); }
-    void Field(const char* name, Vec2& value) override { if (Is(name)) Apply(value, value_, weight_); }
-    void Field(const char* name, Color& value) override { if (Is(name)) Apply(value, channel_, value_, weight_); }
+    void Field(const char* name, bool& value) override {
+        if (Is(name)) Apply(value, value_, weight_);
+    }
+    void Field(const char* name, int& value) override {
+        if (Is(name)) Apply(value, value_, weight_);
+    }
+    void Field(const char* name, float& value) override {
+        if (Is(name)) Apply(value, value_, weight_);
+    }
+    void Field(const char* name, std::string& value) override {
+        if (Is(name)) Apply(value, text_, weight_);
+    }
+    void Field(const char* name, Vec2& value) override {
+        if (Is(name)) Apply(value, value_, weight_);
+    }
+    void Field(const char* name, Color& value) override {
+        if (Is(name)) Apply(value, channel_, value_, weight_);
+    }
     void Field(const char*, std::vector<int>&) override {}
     void Field(const char*, std::vector<float>&) override {}
     void Field(const char*, std::vector<std::string>&) override {}

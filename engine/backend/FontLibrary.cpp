@@ -41,7 +41,8 @@ FontLibrary::Face FontLibrary::Find(const std::string& pattern, bool bold) {
         if (FcPatternGetString(match, FC_FAMILY, 0, &family) == FcResultMatch)
             face.family = reinterpret_cast<char*>(family);
         if (FcPatternGetInteger(match, FC_INDEX, 0, &index) == FcResultMatch) face.index = index;
-        if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch) face.realBold = weight >= FC_WEIGHT_BOLD;
+        if (FcPatternGetInteger(match, FC_WEIGHT, 0, &weight) == FcResultMatch)
+            face.realBold = weight >= FC_WEIGHT_BOLD;
         FcPatternDestroy(match);
     }
     FcPatternDestroy(pat);

@@ -53,8 +53,8 @@ void QuadClipper::Clip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indi
     for (size_t i = 0; i < indices.size(); i += 6) {
         int base = 0;
         SDL_FRect dest, uv;
-        const bool quad = QuadIndices(indices, i, base) && base >= 0 && static_cast<size_t>(base) + 3 < vertices.size() &&
-                          UprightQuad(vertices, base, dest, uv);
+        const bool quad = QuadIndices(indices, i, base) && base >= 0 &&
+                          static_cast<size_t>(base) + 3 < vertices.size() && UprightQuad(vertices, base, dest, uv);
         if (!quad) {
             kept.insert(kept.end(), indices.begin() + static_cast<long>(i), indices.begin() + static_cast<long>(i) + 6);
             continue;

@@ -42,7 +42,8 @@ void HandleMouseButton(const SDL_MouseButtonEvent& b) {
     // Touches also arrive as synthetic mouse events; the finger events already carry them.
     if (b.which == SDL_TOUCH_MOUSEID) return;
     const char* name = MouseButtonName(b.button);
-    if (name) Input::SetMouseButton(name, b.type == SDL_MOUSEBUTTONDOWN, SdlVideo::WindowToGame(float(b.x), float(b.y)));
+    if (name)
+        Input::SetMouseButton(name, b.type == SDL_MOUSEBUTTONDOWN, SdlVideo::WindowToGame(float(b.x), float(b.y)));
 }
 
 void HandleFinger(const SDL_TouchFingerEvent& f) {

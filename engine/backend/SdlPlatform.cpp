@@ -69,8 +69,7 @@ bool SdlPlatform::QuitRequested() const { return quit_ || Screen::quitRequested(
 std::string SdlPlatform::PrefFolder() {
     char* path = SDL_GetPrefPath("Homeward", "homeward");
     if (!path) {
-        Log::Fault(std::string("No per-user folder for saves (") + SDL_GetError() +
-                   "); using the working folder");
+        Log::Fault(std::string("No per-user folder for saves (") + SDL_GetError() + "); using the working folder");
         return ".";
     }
     std::string folder(path);
@@ -89,14 +88,13 @@ Platform::Locale SdlPlatform::PreferredLocale() {
 
 bool SdlPlatform::HandleOwn(const SDL_Event& e) {
     switch (e.type) {
-        case SDL_QUIT:
-            quit_ = true;
-            return false;
+        case SDL_QUIT: quit_ = true; return false;
         case SDL_WINDOWEVENT:
             if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED && onResized) onResized();
             return false;
         case SDL_KEYDOWN: {
-            bool altEnter = (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
+            bool altEnter =
+                (e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT);
             if (e.key.keysym.sym == SDLK_F11 || altEnter) {
                 if (!e.key.repeat && window_) SetFullscreen(!fullscreen());
                 if (altEnter) swallowReturnUp_ = true;
@@ -111,8 +109,7 @@ bool SdlPlatform::HandleOwn(const SDL_Event& e) {
                 return true;
             }
             return false;
-        default:
-            return false;
+        default: return false;
     }
 }
 

@@ -24,8 +24,9 @@ SDL_BlendMode ToSdl(BlendMode b) {
         case BlendMode::Copy: return SDL_BLENDMODE_NONE;
         case BlendMode::Multiply: return SDL_BLENDMODE_MOD;
         case BlendMode::MultiplyDouble:
-            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR, SDL_BLENDOPERATION_ADD,
-                                              SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE, SDL_BLENDOPERATION_ADD);
+            return SDL_ComposeCustomBlendMode(SDL_BLENDFACTOR_DST_COLOR, SDL_BLENDFACTOR_SRC_COLOR,
+                                              SDL_BLENDOPERATION_ADD, SDL_BLENDFACTOR_ZERO, SDL_BLENDFACTOR_ONE,
+                                              SDL_BLENDOPERATION_ADD);
         default: return SDL_BLENDMODE_BLEND;
     }
 }
@@ -84,7 +85,8 @@ SdlRenderer::SdlRenderer(SDL_Renderer* renderer, SDL_Surface* surface, const std
     UpdateLetterbox();
 }
 
-std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync, const std::filesystem::path& cacheFolder) {
+std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsync,
+                                                    const std::filesystem::path& cacheFolder) {
     Uint32 flags = SDL_RENDERER_TARGETTEXTURE | (vsync ? SDL_RENDERER_PRESENTVSYNC : 0);
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
     if (!r) r = SDL_CreateRenderer(window, -1, 0);
@@ -187,8 +189,9 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     SDL_Color c = ToSdl(Darkened(tint, blend));
     if (degrees == 0 && !software_) {
         const float pw = static_cast<float>(picture.pageWidth()), ph = static_cast<float>(picture.pageHeight());
-        SDL_FRect uv{(static_cast<float>(picture.area().x) + source.min.x) / pw, (static_cast<float>(picture.area().y) + source.min.y) / ph,
-                     source.size.x / pw, source.size.y / ph};
+        SDL_FRect uv{(static_cast<float>(picture.area().x) + source.min.x) / pw,
+                     (static_cast<float>(picture.area().y) + source.min.y) / ph, source.size.x / pw,
+                     source.size.y / ph};
         if (flipX) uv = {uv.x + uv.w, uv.y, -uv.w, uv.h};
         if (flipY) uv = {uv.x, uv.y + uv.h, uv.w, -uv.h};
         DrawQuad(t, uv, {dest.min.x, dest.min.y, dest.size.x, dest.size.y}, c, blend);
@@ -206,8 +209,8 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
 }
 
-void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices,
-                                BlendMode blend) {
+void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices,
+                                const std::vector<int>& indices, BlendMode blend) {
     if (vertices.empty()) return;
     // The picture's place on its page: uv 0..1 of the picture -> uv of the page.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
@@ -222,14 +225,15 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
     std::vector<SDL_Vertex> v(vertices.size());
     for (size_t i = 0; i < vertices.size(); ++i)
         // SDL refuses the whole call for a coordinate a rounding error outside 0..1.
-        v[i] = {{vertices[i].position.x, vertices[i].position.y}, ToSdl(Darkened(vertices[i].color, blend)),
+        v[i] = {{vertices[i].position.x, vertices[i].position.y},
+                ToSdl(Darkened(vertices[i].color, blend)),
                 {u0 + std::clamp(vertices[i].uv.x, 0.f, 1.f) * du, v0 + std::clamp(vertices[i].uv.y, 0.f, 1.f) * dv}};
     SDL_Texture* t = texture ? Sdl(*texture).sdl() : nullptr;
     UseForGeometry(t, blend);
     if (software_ || indices.empty()) {
         if (!indices.empty()) Filled(TrianglesArea(v.data(), indices.data(), indices.size()));
-        SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), indices.empty() ? nullptr : indices.data(),
-                           static_cast<int>(indices.size()));
+        SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()),
+                           indices.empty() ? nullptr : indices.data(), static_cast<int>(indices.size()));
         return;
     }
     clippedIndices_.assign(indices.begin(), indices.end());

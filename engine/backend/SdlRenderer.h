@@ -19,7 +19,8 @@ namespace engine::backend {
 class SdlRenderer : public RenderBackend {
 public:
     // `cacheFolder` holds rasterised SVGs between runs (empty: memory only).
-    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync, const std::filesystem::path& cacheFolder);
+    static std::unique_ptr<SdlRenderer> ForWindow(SDL_Window* window, bool vsync,
+                                                  const std::filesystem::path& cacheFolder);
     static std::unique_ptr<SdlRenderer> Offscreen(int width, int height, const std::filesystem::path& cacheFolder);
     ~SdlRenderer() override;
 

@@ -13,7 +13,11 @@ public:
     SdlTexture(SDL_Texture* texture, int width, int height)
         : SdlTexture(std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture), {0, 0, width, height}, width, height) {}
     SdlTexture(std::shared_ptr<SDL_Texture> page, SDL_Rect area, int pageWidth, int pageHeight)
-        : Texture(area.w, area.h), texture_(std::move(page)), area_(area), pageWidth_(pageWidth), pageHeight_(pageHeight) {}
+        : Texture(area.w, area.h),
+          texture_(std::move(page)),
+          area_(area),
+          pageWidth_(pageWidth),
+          pageHeight_(pageHeight) {}
 
     SDL_Texture* sdl() const { return texture_.get(); }
     const std::shared_ptr<SDL_Texture>& shared() const { return texture_; }

@@ -176,7 +176,8 @@ void SdlVideo::Present() {
     if (v.headless || !v.pace) return;
     // Vsync does not hold under a virtual display (and some drivers ignore it): wait out the frame
     // ourselves, so the game never spins every core.
-    auto due = v.lastPresent + std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(v.framePeriod * 0.98));
+    auto due = v.lastPresent +
+               std::chrono::duration_cast<Clock::duration>(std::chrono::duration<double>(v.framePeriod * 0.98));
     auto now = Clock::now();
     if (now < due) std::this_thread::sleep_until(due);
     v.lastPresent = now < due ? due : now;
@@ -188,7 +189,8 @@ bool SdlVideo::SaveScreenshot(const std::string& path) {
     SDL_Surface* s = v.renderer->ReadPixels();
     if (!s) return false;
     std::error_code ec;
-    if (auto parent = std::filesystem::path(path).parent_path(); !parent.empty()) std::filesystem::create_directories(parent, ec);
+    if (auto parent = std::filesystem::path(path).parent_path(); !parent.empty())
+        std::filesystem::create_directories(parent, ec);
     std::string error = WritePng(s, path);
     SDL_FreeSurface(s);
     if (!error.empty()) Log::Fault("Cannot write screenshot " + path + ": " + error);
@@ -215,7 +217,8 @@ Vec2 SdlVideo::TouchToGame(float x, float y) {
     int pw = 0, ph = 0;
     SDL_GetRendererOutputSize(v.renderer->sdl(), &pw, &ph);
     const SDL_Rect& vp = v.renderer->viewport();
-    return {x * static_cast<float>(pw) - static_cast<float>(vp.x), y * static_cast<float>(ph) - static_cast<float>(vp.y)};
+    return {x * static_cast<float>(pw) - static_cast<float>(vp.x),
+            y * static_cast<float>(ph) - static_cast<float>(vp.y)};
 }
 
 }  // namespace engine::backend

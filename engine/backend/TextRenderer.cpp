@@ -111,22 +111,27 @@ SDL_Surface* TextRenderer::Render(const TextStyle& style) {
         height += box.height;
         boxes.push_back(box);
     }
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     // Transparent pixels carry the text colour, so blended glyph edges do not darken.
     const Color& first = style.runs.front().color;
-    SDL_FillRect(out, nullptr, SDL_MapRGBA(out->format, static_cast<Uint8>(std::clamp(first.r, 0.f, 1.f) * 255),
-                                          static_cast<Uint8>(std::clamp(first.g, 0.f, 1.f) * 255),
-                                          static_cast<Uint8>(std::clamp(first.b, 0.f, 1.f) * 255), 0));
+    SDL_FillRect(out, nullptr,
+                 SDL_MapRGBA(out->format, static_cast<Uint8>(std::clamp(first.r, 0.f, 1.f) * 255),
+                             static_cast<Uint8>(std::clamp(first.g, 0.f, 1.f) * 255),
+                             static_cast<Uint8>(std::clamp(first.b, 0.f, 1.f) * 255), 0));
     int y = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
         const LineBox& box = boxes[i];
-        int x = style.align == TextAlign::Left ? 0 : style.align == TextAlign::Center ? (width - box.width) / 2 : width - box.width;
+        int x = style.align == TextAlign::Left     ? 0
+                : style.align == TextAlign::Center ? (width - box.width) / 2
+                                                   : width - box.width;
         for (const Segment& s : layout.Segments(lines[i].begin, lines[i].end)) {
             const Glyph& g = layout.glyphs()[s.begin];
             if (!g.font) continue;
             const Color& c = style.runs[static_cast<size_t>(g.run)].color;
-            SDL_Color color{static_cast<Uint8>(std::clamp(c.r, 0.f, 1.f) * 255), static_cast<Uint8>(std::clamp(c.g, 0.f, 1.f) * 255),
+            SDL_Color color{static_cast<Uint8>(std::clamp(c.r, 0.f, 1.f) * 255),
+                            static_cast<Uint8>(std::clamp(c.g, 0.f, 1.f) * 255),
                             static_cast<Uint8>(std::clamp(c.b, 0.f, 1.f) * 255), 255};
             TTF_SetFontScriptName(g.font, ScriptOf(g.cp));
             std::string piece = layout.Utf8Of(s.begin, s.end);

@@ -12,7 +12,8 @@ constexpr int kBorder = 1;
 // The picture with its edge texels repeated once around it.
 SDL_Surface* Bordered(SDL_Surface* picture) {
     const int w = picture->w, h = picture->h;
-    SDL_Surface* out = SDL_CreateRGBSurfaceWithFormat(0, w + 2 * kBorder, h + 2 * kBorder, 32, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* out =
+        SDL_CreateRGBSurfaceWithFormat(0, w + 2 * kBorder, h + 2 * kBorder, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
     const int inPitch = picture->pitch / 4, outPitch = out->pitch / 4;
     const auto* in = static_cast<const Uint32*>(picture->pixels);
@@ -27,7 +28,8 @@ SDL_Surface* Bordered(SDL_Surface* picture) {
 }  // namespace
 
 TexturePtr TextureAtlas::Place(SDL_Surface* picture) {
-    if (!picture || picture->w > kLargest || picture->h > kLargest || picture->format->format != SDL_PIXELFORMAT_ARGB8888)
+    if (!picture || picture->w > kLargest || picture->h > kLargest ||
+        picture->format->format != SDL_PIXELFORMAT_ARGB8888)
         return nullptr;
     const int w = picture->w + 2 * kBorder, h = picture->h + 2 * kBorder;
     SDL_Rect at{};

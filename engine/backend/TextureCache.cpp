@@ -76,7 +76,8 @@ std::filesystem::path FileOf(const std::string& path) { return Resources::Find(p
 // the middle of its streak.
 SDL_Surface* Streak(float across, float down, float thickness) {
     const float pad = thickness * 0.5f + 1;
-    const int w = static_cast<int>(std::ceil(std::abs(across) + 2 * pad)), h = static_cast<int>(std::ceil(down + 2 * pad));
+    const int w = static_cast<int>(std::ceil(std::abs(across) + 2 * pad)),
+              h = static_cast<int>(std::ceil(down + 2 * pad));
     if (w > 256 || h > 256) return nullptr;
     SDL_Surface* s = NewSurface(w, h);
     if (!s) return nullptr;
@@ -133,8 +134,9 @@ std::string PartOfSvg(std::string text, int width, int height, const PictureSizi
         tag = std::regex_replace(tag, std::regex(std::string("\\s") + name + "\\s*=\\s*\"[^\"]*\""), "");
     const float kx = vw / static_cast<float>(width), ky = vh / static_cast<float>(height);
     char outer[256];
-    std::snprintf(outer, sizeof outer, " width=\"%d\" height=\"%d\" viewBox=\"%g %g %g %g\" preserveAspectRatio=\"none\"",
-                  part.width, part.height, vx + static_cast<float>(part.x) * kx, vy + static_cast<float>(part.y) * ky,
+    std::snprintf(outer, sizeof outer,
+                  " width=\"%d\" height=\"%d\" viewBox=\"%g %g %g %g\" preserveAspectRatio=\"none\"", part.width,
+                  part.height, vx + static_cast<float>(part.x) * kx, vy + static_cast<float>(part.y) * ky,
                   static_cast<float>(part.width) * kx, static_cast<float>(part.height) * ky);
     tag.insert(4, outer);
     return text.replace(at, end - at, tag);
@@ -372,14 +374,17 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     }
     Rect shows{{0, 0}, {1, 1}};
     if (cropped)
-        shows = {{static_cast<float>(part.x) / static_cast<float>(width), static_cast<float>(part.y) / static_cast<float>(height)},
-                 {static_cast<float>(part.width) / static_cast<float>(width), static_cast<float>(part.height) / static_cast<float>(height)}};
+        shows = {{static_cast<float>(part.x) / static_cast<float>(width),
+                  static_cast<float>(part.y) / static_cast<float>(height)},
+                 {static_cast<float>(part.width) / static_cast<float>(width),
+                  static_cast<float>(part.height) / static_cast<float>(height)}};
     TexturePtr out = Keep(key, surface, CoverageOf(surface), shows);
     SDL_FreeSurface(surface);
     return out;
 }
 
-TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage, const Rect& part) {
+TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
+                              const Rect& part) {
     TexturePtr out = atlas_.Place(surface);
     if (!out) out = OwnTexture(surface);
     if (out) {
@@ -511,8 +516,10 @@ TexturePtr TextureCache::OwnTexture(SDL_Surface* surface) {
 SDL_Surface* TextureCache::Builtin(const std::string& name) {
     int across = 0, down = 0, thickness = 0;
     char end = 0;
-    if (std::sscanf(name.c_str(), "streak:%d:%d:%d%c", &across, &down, &thickness, &end) == 3 && down > 0 && thickness > 0)
-        return Streak(static_cast<float>(across) / 10, static_cast<float>(down) / 10, static_cast<float>(thickness) / 10);
+    if (std::sscanf(name.c_str(), "streak:%d:%d:%d%c", &across, &down, &thickness, &end) == 3 && down > 0 &&
+        thickness > 0)
+        return Streak(static_cast<float>(across) / 10, static_cast<float>(down) / 10,
+                      static_cast<float>(thickness) / 10);
     const int n = 64;
     SDL_Surface* s = NewSurface(n, n);
     if (!s) return nullptr;
@@ -574,7 +581,8 @@ std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) c
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return 0;
-        uint32_t w = static_cast<uint32_t>(s->w), h = static_cast<uint32_t>(s->h), keyLen = static_cast<uint32_t>(key.size());
+        uint32_t w = static_cast<uint32_t>(s->w), h = static_cast<uint32_t>(s->h),
+                 keyLen = static_cast<uint32_t>(key.size());
         out.write(kMagic, 4);
         out.write(reinterpret_cast<const char*>(&w), 4);
         out.write(reinterpret_cast<const char*>(&h), 4);

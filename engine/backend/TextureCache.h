@@ -34,11 +34,11 @@ namespace engine::backend {
 class TextureCache {
 public:
     struct Stats {
-        int rasterised = 0;   // SVG rasterisations (the slow path)
-        int diskHits = 0;     // pixels read back from the disk cache
+        int rasterised = 0;  // SVG rasterisations (the slow path)
+        int diskHits = 0;    // pixels read back from the disk cache
         int memoryHits = 0;
         int failures = 0;
-        int evicted = 0;      // textures let go to stay within the memory budget
+        int evicted = 0;  // textures let go to stay within the memory budget
     };
 
     static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
@@ -93,7 +93,8 @@ private:
     };
 
     TexturePtr Cached(const std::string& key);
-    TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage, const Rect& part);
+    TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
+                    const Rect& part);
     TexturePtr OwnTexture(SDL_Surface* surface);
     TexturePtr StandIn(const std::string& base, const std::string& key);
     void Collect();

@@ -13,7 +13,8 @@ using TexImage2D = void(APIENTRY*)(GLenum, GLint, GLint, GLsizei, GLsizei, GLint
 
 TextureMaker::TextureMaker(SDL_Renderer* renderer) : renderer_(renderer) {
     SDL_RendererInfo info{};
-    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name) opengl_ = std::strcmp(info.name, "opengl") == 0;
+    if (renderer_ && SDL_GetRendererInfo(renderer_, &info) == 0 && info.name)
+        opengl_ = std::strcmp(info.name, "opengl") == 0;
 }
 
 SDL_Texture* TextureMaker::Create(int width, int height, SDL_TextureAccess access) const {
@@ -26,8 +27,9 @@ SDL_Texture* TextureMaker::Create(int width, int height, SDL_TextureAccess acces
 }
 
 SDL_Texture* TextureMaker::FromSurface(SDL_Surface* surface) const {
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888 ? surface
-                                                                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
     if (!argb) return nullptr;
     SDL_Texture* t = Create(argb->w, argb->h, SDL_TEXTUREACCESS_STATIC);
     if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {

@@ -9,7 +9,8 @@ struct CameraState {
     float orthographicSize = 5;
 
     static CameraState Lerp(const CameraState& a, const CameraState& b, float t) {
-        return {Vec2::Lerp(a.position, b.position, t), a.orthographicSize + (b.orthographicSize - a.orthographicSize) * t};
+        return {Vec2::Lerp(a.position, b.position, t),
+                a.orthographicSize + (b.orthographicSize - a.orthographicSize) * t};
     }
 };
 

@@ -1,6 +1,5 @@
 #include "engine/data/CsvTable.h"
 
-
 #include "engine/resources/BoundedFile.h"
 #include "engine/resources/SceneError.h"
 
@@ -71,9 +70,9 @@ CsvTable CsvTable::Parse(const std::string& source, const std::string& fileName)
         auto cells = reader.Record(line);
         if (Blank(cells)) continue;
         if (cells.size() != table.header_.size())
-            throw SceneError(fileName, "line " + std::to_string(line),
-                             "expected " + std::to_string(table.header_.size()) + " cells, found " +
-                                 std::to_string(cells.size()));
+            throw SceneError(
+                fileName, "line " + std::to_string(line),
+                "expected " + std::to_string(table.header_.size()) + " cells, found " + std::to_string(cells.size()));
         table.rows_.push_back(std::move(cells));
         table.lines_.push_back(line);
     }

@@ -38,9 +38,9 @@ int InputAction::AddPerformedListener(Listener listener) {
 }
 
 void InputAction::RemovePerformedListener(int handle) {
-    listeners_.erase(std::remove_if(listeners_.begin(), listeners_.end(),
-                                    [handle](const auto& l) { return l.first == handle; }),
-                     listeners_.end());
+    listeners_.erase(
+        std::remove_if(listeners_.begin(), listeners_.end(), [handle](const auto& l) { return l.first == handle; }),
+        listeners_.end());
 }
 
 InputReading InputAction::Strongest() const {

@@ -13,8 +13,8 @@ InputBinding InputBinding::Composite2D(const std::string& up, const std::string&
                                        const std::string& right) {
     InputBinding b;
     b.composite_ = true;
-    const std::pair<const char*, const std::string*> named[] = {{"up", &up}, {"down", &down}, {"left", &left},
-                                                                {"right", &right}};
+    const std::pair<const char*, const std::string*> named[] = {
+        {"up", &up}, {"down", &down}, {"left", &left}, {"right", &right}};
     for (const auto& [name, path] : named)
         if (!path->empty()) b.parts_.push_back({name, InputControlPath(*path)});
     return b;

@@ -10,11 +10,13 @@ namespace {
 
 const std::set<std::string>& KeyNames() {
     static const std::set<std::string> names = [] {
-        std::set<std::string> n = {"anyKey", "Return", "Escape", "Backspace", "Tab", "Space", "-", "=", "[", "]",
-                                   "\\", ";", "'", "`", ",", ".", "/", "CapsLock", "PrintScreen", "ScrollLock",
-                                   "Pause", "Insert", "Home", "PageUp", "Delete", "End", "PageDown", "Right",
-                                   "Left", "Down", "Up", "Left Ctrl", "Left Shift", "Left Alt", "Left GUI",
-                                   "Right Ctrl", "Right Shift", "Right Alt", "Right GUI", "Keypad Enter"};
+        std::set<std::string> n = {"anyKey",      "Return",     "Escape",     "Backspace",   "Tab",      "Space",
+                                   "-",           "=",          "[",          "]",           "\\",       ";",
+                                   "'",           "`",          ",",          ".",           "/",        "CapsLock",
+                                   "PrintScreen", "ScrollLock", "Pause",      "Insert",      "Home",     "PageUp",
+                                   "Delete",      "End",        "PageDown",   "Right",       "Left",     "Down",
+                                   "Up",          "Left Ctrl",  "Left Shift", "Left Alt",    "Left GUI", "Right Ctrl",
+                                   "Right Shift", "Right Alt",  "Right GUI",  "Keypad Enter"};
         for (char c = 'A'; c <= 'Z'; ++c) n.insert(std::string(1, c));
         for (char c = '0'; c <= '9'; ++c) n.insert(std::string(1, c));
         for (int i = 1; i <= 12; ++i) n.insert(std::string("F").append(std::to_string(i)));
@@ -25,10 +27,29 @@ const std::set<std::string>& KeyNames() {
 
 const std::set<std::string>& GamepadControls() {
     static const std::set<std::string> names = [] {
-        std::set<std::string> n = {"a", "b", "x", "y", "back", "guide", "start", "leftstick", "rightstick",
-                                   "leftshoulder", "rightshoulder", "dpup", "dpdown", "dpleft", "dpright",
-                                   "misc1", "paddle1", "paddle2", "paddle3", "paddle4", "touchpad",
-                                   "lefttrigger", "righttrigger"};
+        std::set<std::string> n = {"a",
+                                   "b",
+                                   "x",
+                                   "y",
+                                   "back",
+                                   "guide",
+                                   "start",
+                                   "leftstick",
+                                   "rightstick",
+                                   "leftshoulder",
+                                   "rightshoulder",
+                                   "dpup",
+                                   "dpdown",
+                                   "dpleft",
+                                   "dpright",
+                                   "misc1",
+                                   "paddle1",
+                                   "paddle2",
+                                   "paddle3",
+                                   "paddle4",
+                                   "touchpad",
+                                   "lefttrigger",
+                                   "righttrigger"};
         for (const char* stick : {"leftstick", "rightstick"})
             for (const char* dir : {"/left", "/right", "/up", "/down"}) n.insert(std::string(stick) + dir);
         return n;

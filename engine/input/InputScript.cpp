@@ -64,7 +64,8 @@ std::string Pad(const Words& w) {
         if (w[3] != "0" && w[3] != "1") return "expected: pad button NAME 0|1";
         return Platform::Current().virtualPad().SetButton(w[2], w[3] == "1");
     }
-    if (w.size() == 4 && w[1] == "axis" && ParseFloat(w[3], value)) return Platform::Current().virtualPad().SetAxis(w[2], value);
+    if (w.size() == 4 && w[1] == "axis" && ParseFloat(w[3], value))
+        return Platform::Current().virtualPad().SetAxis(w[2], value);
     return "expected: pad connect ps|xbox|other, pad disconnect, pad button NAME 0|1 or pad axis NAME VALUE";
 }
 

@@ -22,9 +22,7 @@ LogState& State() {
     return state;
 }
 
-fs::path OldFile(const fs::path& dir, int index) {
-    return dir / ("homeward." + std::to_string(index) + ".log");
-}
+fs::path OldFile(const fs::path& dir, int index) { return dir / ("homeward." + std::to_string(index) + ".log"); }
 
 // Shifts homeward.log -> .1 -> .2 -> .3; the oldest falls off the end.
 void Rotate(const fs::path& dir) {
@@ -86,9 +84,7 @@ int Log::AddSink(Sink sink) {
     return handle;
 }
 
-void Log::RemoveSink(int handle) {
-    State().sinks.erase(handle);
-}
+void Log::RemoveSink(int handle) { State().sinks.erase(handle); }
 
 void Log::OpenFile(const std::string& dir) {
     CloseFile();

@@ -9,7 +9,7 @@ namespace engine {
 // player who starts the game from a shell sees what went wrong and not the game's running notes;
 // SetVerbose(true) puts every line there.
 class Log {
-  public:
+public:
     using Sink = std::function<void(const std::string&)>;
 
     // A note on what the game is doing.
@@ -29,7 +29,7 @@ class Log {
 
     static constexpr int kKeptOldFiles = 3;
 
-  private:
+private:
     // The log file and the sinks.
     static void Keep(const std::string& line);
 };

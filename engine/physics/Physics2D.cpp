@@ -17,8 +17,8 @@ bool Eligible(const Collider2D* c, int layerMask) {
 
 bool BoundsMeetSegment(const Rect& b, Vec2 from, Vec2 to) {
     Vec2 bmax = b.Max();
-    return std::max(from.x, to.x) >= b.min.x && std::min(from.x, to.x) <= bmax.x &&
-           std::max(from.y, to.y) >= b.min.y && std::min(from.y, to.y) <= bmax.y;
+    return std::max(from.x, to.x) >= b.min.x && std::min(from.x, to.x) <= bmax.x && std::max(from.y, to.y) >= b.min.y &&
+           std::min(from.y, to.y) <= bmax.y;
 }
 
 }  // namespace

@@ -27,8 +27,8 @@ LayerCollisionMatrix& PhysicsWorld::layerCollisions() {
     if (!layerCollisionsLoaded_ || layerCollisionsRoot_ != root) {
         std::filesystem::path file = Resources::AssetRoot() / "Settings" / "LayerCollisions.json";
         std::error_code ec;
-        layerCollisions_ = std::filesystem::is_regular_file(file, ec) ? LayerCollisionMatrix::Load(file)
-                                                                      : LayerCollisionMatrix();
+        layerCollisions_ =
+            std::filesystem::is_regular_file(file, ec) ? LayerCollisionMatrix::Load(file) : LayerCollisionMatrix();
         layerCollisionsRoot_ = root;
         layerCollisionsLoaded_ = true;
     }

@@ -1,8 +1,8 @@
 #include "engine/physics/Rigidbody2D.h"
 
 #include "engine/physics/PhysicsWorld.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

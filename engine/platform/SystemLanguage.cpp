@@ -10,9 +10,7 @@ std::optional<SystemLanguage::Kind>& Override() {
     return kind;
 }
 
-bool Contains(std::string_view text, std::string_view part) {
-    return text.find(part) != std::string_view::npos;
-}
+bool Contains(std::string_view text, std::string_view part) { return text.find(part) != std::string_view::npos; }
 
 }  // namespace
 
@@ -32,8 +30,6 @@ SystemLanguage::Kind SystemLanguage::Classify(std::string_view language, std::st
     return simplified && !traditional ? Kind::SimplifiedChinese : Kind::Other;
 }
 
-void SystemLanguage::SetOverride(std::optional<Kind> kind) {
-    Override() = kind;
-}
+void SystemLanguage::SetOverride(std::optional<Kind> kind) { Override() = kind; }
 
 }  // namespace engine

@@ -6,7 +6,7 @@ namespace engine {
 
 // The operating system's preferred language, reduced to what the game distinguishes.
 class SystemLanguage {
-  public:
+public:
     enum class Kind { SimplifiedChinese, Japanese, Other };
 
     // The platform's first preferred locale, unless an override is set.

@@ -5,13 +5,13 @@
 namespace engine {
 
 struct VideoOptions {
-    bool headless = false;            // draw offscreen, no window
-    int width = 0;                    // 0 = stored resolution, else the desktop (window) or 1920 (headless)
+    bool headless = false;  // draw offscreen, no window
+    int width = 0;          // 0 = stored resolution, else the desktop (window) or 1920 (headless)
     int height = 0;
-    std::optional<bool> fullscreen;   // overrides the stored display setting for this run
-    bool pace = true;                 // wait out the frame in Present when vsync does not (benchmarks turn it off)
-    bool vsync = true;                // present on the display's refresh (benchmarks turn it off to see a frame's cost)
-    std::string cacheFolder;          // rasterised pictures between runs; empty = "cache" in the per-user folder
+    std::optional<bool> fullscreen;  // overrides the stored display setting for this run
+    bool pace = true;                // wait out the frame in Present when vsync does not (benchmarks turn it off)
+    bool vsync = true;               // present on the display's refresh (benchmarks turn it off to see a frame's cost)
+    std::string cacheFolder;         // rasterised pictures between runs; empty = "cache" in the per-user folder
 };
 
 // The picture: a window or an offscreen surface that the frame's draw fills. It keeps Screen current.

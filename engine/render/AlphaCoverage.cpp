@@ -46,7 +46,8 @@ void AlphaCoverage::Blocks(int x0, int y0, int x1, int y1, int& bx0, int& by0, i
 
 uint32_t AlphaCoverage::Count(const std::vector<uint32_t>& table, int bx0, int by0, int bx1, int by1) const {
     const size_t stride = static_cast<size_t>(blocksX_ + 1);
-    return table[by1 * stride + bx1] - table[by0 * stride + bx1] - table[by1 * stride + bx0] + table[by0 * stride + bx0];
+    return table[by1 * stride + bx1] - table[by0 * stride + bx1] - table[by1 * stride + bx0] +
+           table[by0 * stride + bx0];
 }
 
 bool AlphaCoverage::AnyVisible(int x0, int y0, int x1, int y1) const {

@@ -57,9 +57,7 @@ TexturePtr& Sized(TexturePtr& t, RenderBackend& b, int w, int h) {
     return t;
 }
 
-bool Shown(const Component* c) {
-    return c->isActiveAndEnabled() && !c->destroyed() && !c->gameObject()->destroyed();
-}
+bool Shown(const Component* c) { return c->isActiveAndEnabled() && !c->destroyed() && !c->gameObject()->destroyed(); }
 
 // The switched-on components of a kind, in hierarchy order: lights add up and passes lay over each
 // other in the same order whichever was switched on first.
@@ -125,7 +123,8 @@ void DrawWorld(DrawContext& c, const std::vector<WorldItem>& items) {
 std::vector<std::array<int, 4>> LitTexels(const std::vector<Rect>& lit, int w, int h) {
     std::vector<std::array<int, 4>> out;
     for (const Rect& r : lit) {
-        int x0 = std::max(0, static_cast<int>(std::floor(r.min.x)) - 2), y0 = std::max(0, static_cast<int>(std::floor(r.min.y)) - 2);
+        int x0 = std::max(0, static_cast<int>(std::floor(r.min.x)) - 2),
+            y0 = std::max(0, static_cast<int>(std::floor(r.min.y)) - 2);
         int x1 = std::min(w, static_cast<int>(std::ceil(r.min.x + r.size.x)) + 2);
         int y1 = std::min(h, static_cast<int>(std::ceil(r.min.y + r.size.y)) + 2);
         if (x0 < x1 && y0 < y1) out.push_back({x0, y0, x1, y1});
@@ -160,12 +159,12 @@ void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, C
             if (!folded) b.FillRect(dest, ambient, BlendMode::Multiply);
             return;
         }
-        Rect source{{static_cast<float>(x0), static_cast<float>(y0)}, {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
+        Rect source{{static_cast<float>(x0), static_cast<float>(y0)},
+                    {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
         if (folded)
-            b.DrawTexture(map, source, dest, 0, {}, false, false, {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1},
-                          BlendMode::MultiplyDouble);
-        else
-            b.DrawTexture(map, source, dest, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
+            b.DrawTexture(map, source, dest, 0, {}, false, false,
+                          {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
+        else b.DrawTexture(map, source, dest, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
     };
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         int y0 = ys[i], y1 = ys[i + 1];
@@ -245,12 +244,12 @@ void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
     if (!small) return;
     Rect all{{0, 0}, {static_cast<float>(scene.width()), static_cast<float>(scene.height())}};
     b.SetTarget(small.get());
-    b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false, {1, 1, 1, 1},
-                  BlendMode::Alpha);
+    b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false,
+                  {1, 1, 1, 1}, BlendMode::Alpha);
     b.SetTarget(out);
     b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
-    b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0, {},
-                  false, false, {1, 1, 1, weight}, BlendMode::Alpha);
+    b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0,
+                  {}, false, false, {1, 1, 1, weight}, BlendMode::Alpha);
 }
 
 void DrawFullScreenPasses(DrawContext& c) {
@@ -264,7 +263,8 @@ void DrawFullScreenPasses(DrawContext& c) {
         if (p->overlay.empty()) continue;
         if (TexturePtr o = b.LoadPicture(p->overlay, static_cast<int>(c.width), static_cast<int>(c.height)))
             b.DrawTexture(*o, {{0, 0}, {static_cast<float>(o->width()), static_cast<float>(o->height())}},
-                          {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, p->overlayOpacity * k}, BlendMode::Alpha);
+                          {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, p->overlayOpacity * k},
+                          BlendMode::Alpha);
     }
 }
 

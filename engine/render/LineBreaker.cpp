@@ -41,11 +41,11 @@ std::vector<Chunk> Chunks(const std::u32string& text) {
 }  // namespace
 
 bool LineBreaker::IsCjk(char32_t cp) {
-    return (cp >= 0x2E80 && cp <= 0x9FFF) ||   // radicals, punctuation, kana, ideographs
-           (cp >= 0xAC00 && cp <= 0xD7AF) ||   // hangul
-           (cp >= 0xF900 && cp <= 0xFAFF) ||   // compatibility ideographs
-           (cp >= 0xFE30 && cp <= 0xFE4F) ||   // vertical forms
-           (cp >= 0xFF00 && cp <= 0xFFEF) ||   // full-width forms
+    return (cp >= 0x2E80 && cp <= 0x9FFF) ||  // radicals, punctuation, kana, ideographs
+           (cp >= 0xAC00 && cp <= 0xD7AF) ||  // hangul
+           (cp >= 0xF900 && cp <= 0xFAFF) ||  // compatibility ideographs
+           (cp >= 0xFE30 && cp <= 0xFE4F) ||  // vertical forms
+           (cp >= 0xFF00 && cp <= 0xFFEF) ||  // full-width forms
            (cp >= 0x20000 && cp <= 0x3FFFF);
 }
 
@@ -61,8 +61,7 @@ bool LineBreaker::NoLineEnd(char32_t cp) {
     return opening.find(cp) != std::u32string::npos;
 }
 
-std::vector<LineBreaker::Line> LineBreaker::Wrap(const std::u32string& text, float maxWidth,
-                                                 const Measure& measure) {
+std::vector<LineBreaker::Line> LineBreaker::Wrap(const std::u32string& text, float maxWidth, const Measure& measure) {
     std::vector<Line> lines;
     size_t lineBegin = 0;
     size_t lineEnd = 0;  // end of the last non-space content

@@ -5,8 +5,8 @@
 #include <sstream>
 #include <string>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldRangeError.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
@@ -17,7 +17,7 @@ constexpr float kRingLife = 0.35f;
 // Far beyond any shower the game draws, and still a few megabytes: a typo in a level cannot fill memory.
 constexpr int kMostParticles = 100000;
 constexpr float kMostRate = 100000;
-}
+}  // namespace
 
 HOMEWARD_COMPONENT(ParticleSystem);
 
@@ -46,8 +46,8 @@ void ParticleSystem::Reflect(FieldVisitor& v) {
 
 void ParticleSystem::CheckBounds() const {
     if (maxParticles < 0 || maxParticles > kMostParticles)
-        throw FieldRangeError("maxParticles", std::to_string(maxParticles) + " is outside 0 to " +
-                                                  std::to_string(kMostParticles));
+        throw FieldRangeError("maxParticles",
+                              std::to_string(maxParticles) + " is outside 0 to " + std::to_string(kMostParticles));
     if (!(rate >= 0 && rate <= kMostRate))
         throw FieldRangeError("rate", (std::ostringstream() << rate).str() + " drops a second is outside 0 to " +
                                           std::to_string(static_cast<int>(kMostRate)));

@@ -18,19 +18,19 @@ public:
 
     Kind kind = Kind::Rain;
     bool playOnAwake = true;
-    float rate = 300;                 // drops per second
+    float rate = 300;  // drops per second
     int maxParticles = 1000;
-    Vec2 area{24, 14};                // world units
+    Vec2 area{24, 14};  // world units
     bool followView = true;
-    Vec2 velocity{-2, -18};           // world units per second
-    float speedJitter = 0.2f;         // fraction of random speed variation
-    float lifetime = 2;               // seconds at most
-    float groundY = 0;                // world y where drops end
+    Vec2 velocity{-2, -18};    // world units per second
+    float speedJitter = 0.2f;  // fraction of random speed variation
+    float lifetime = 2;        // seconds at most
+    float groundY = 0;         // world y where drops end
     bool splashes = true;
     Color color{0.788f, 0.839f, 0.886f, 0.5f};  // #C9D6E2 at 50 %
-    float length = 0.24f;             // streak length in world units
-    float thickness = 0.02f;          // streak width in world units
-    float splashSize = 0.2f;          // ring diameter in world units
+    float length = 0.24f;                       // streak length in world units
+    float thickness = 0.02f;                    // streak width in world units
+    float splashSize = 0.2f;                    // ring diameter in world units
     unsigned seed = 7;
 
     void Reflect(FieldVisitor& v) override;

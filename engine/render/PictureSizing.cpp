@@ -12,7 +12,8 @@ PictureSizing::Size PictureSizing::RasterSize(Vec2 native, Vec2 shown) {
     factor = std::clamp(factor, 1.f / 16, 8.f);
     float step = std::ceil(std::log2(factor) * 8.f - 1e-3f) / 8.f;
     float scale = std::exp2(step);
-    return {std::max(1, static_cast<int>(std::ceil(native.x * scale))), std::max(1, static_cast<int>(std::ceil(native.y * scale)))};
+    return {std::max(1, static_cast<int>(std::ceil(native.x * scale))),
+            std::max(1, static_cast<int>(std::ceil(native.y * scale)))};
 }
 
 namespace {

@@ -56,8 +56,8 @@ public:
 
     // Draws `source` (pixels of the texture) into `dest`, rotated by `degrees` clockwise around `centre`
     // (relative to dest's top-left), tinted by `tint`.
-    virtual void DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees,
-                             Vec2 centre, bool flipX, bool flipY, Color tint, BlendMode blend) = 0;
+    virtual void DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
+                             bool flipX, bool flipY, Color tint, BlendMode blend) = 0;
     // Triangles; `texture` may be null for flat colour.
     virtual void DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices,
                                const std::vector<int>& indices, BlendMode blend) = 0;

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/render/RenderBackend.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

@@ -5,9 +5,9 @@
 
 #include "engine/render/PictureSizing.h"
 #include "engine/render/SpriteMask.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {
@@ -36,8 +36,10 @@ Vec2 SpriteRenderer::WorldSize() {
 void SpriteRenderer::Bounds(Vec2& min, Vec2& max) {
     Vec2 s = WorldSize();
     const Affine2 m = transform()->WorldMatrix();
-    Vec2 corners[4] = {{-pivot.x * s.x, -pivot.y * s.y}, {(1 - pivot.x) * s.x, -pivot.y * s.y},
-                       {-pivot.x * s.x, (1 - pivot.y) * s.y}, {(1 - pivot.x) * s.x, (1 - pivot.y) * s.y}};
+    Vec2 corners[4] = {{-pivot.x * s.x, -pivot.y * s.y},
+                       {(1 - pivot.x) * s.x, -pivot.y * s.y},
+                       {-pivot.x * s.x, (1 - pivot.y) * s.y},
+                       {(1 - pivot.x) * s.x, (1 - pivot.y) * s.y}};
     min = max = m.Apply(corners[0]);
     for (Vec2 c : corners) {
         Vec2 p = m.Apply(c);
@@ -60,7 +62,8 @@ bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
     Vec2 shown{s.x * std::abs(scale.x) * context.pixelsPerUnit, s.y * std::abs(scale.y) * context.pixelsPerUnit};
     if (shown.x < 0.5f || shown.y < 0.5f) return false;
     auto raster = PictureSizing::RasterSize(native, shown);
-    if (!texture_ || texture_->standIn() || texturePath_ != sprite || raster.width != textureWidth_ || raster.height != textureHeight_) {
+    if (!texture_ || texture_->standIn() || texturePath_ != sprite || raster.width != textureWidth_ ||
+        raster.height != textureHeight_) {
         texture_ = b.LoadPicture(sprite, raster.width, raster.height);
         texturePath_ = sprite;
         textureWidth_ = raster.width;
@@ -105,8 +108,10 @@ void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion)
     const float perY = static_cast<float>(texture_->height()) / d.size.y;
     // Only what is drawn fully opaque hides what lies beneath (alpha blending leaves none of it).
     const bool opaque = color.a * 255.f + 0.5f >= 255.f;
-    int c0 = std::max(0, static_cast<int>(std::floor(x0 / cell))), c1 = std::min(occlusion.columns(), static_cast<int>(std::ceil(x1 / cell)));
-    int r0 = std::max(0, static_cast<int>(std::floor(y0 / cell))), r1 = std::min(occlusion.rows(), static_cast<int>(std::ceil(y1 / cell)));
+    int c0 = std::max(0, static_cast<int>(std::floor(x0 / cell))),
+        c1 = std::min(occlusion.columns(), static_cast<int>(std::ceil(x1 / cell)));
+    int r0 = std::max(0, static_cast<int>(std::floor(y0 / cell))),
+        r1 = std::min(occlusion.rows(), static_cast<int>(std::ceil(y1 / cell)));
     cells_.Reset(c1 - c0, r1 - r0);
     for (int r = r0; r < r1; ++r) {
         float top = std::max(y0, static_cast<float>(r) * cell), bottom = std::min(y1, static_cast<float>(r + 1) * cell);
@@ -115,7 +120,8 @@ void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion)
         bool fullRow = y0 <= static_cast<float>(r) * cell && static_cast<float>(r + 1) * cell <= y1;
         for (int c = c0; c < c1; ++c) {
             if (occlusion.Covered(c, r)) continue;
-            float left = std::max(x0, static_cast<float>(c) * cell), right = std::min(x1, static_cast<float>(c + 1) * cell);
+            float left = std::max(x0, static_cast<float>(c) * cell),
+                  right = std::min(x1, static_cast<float>(c + 1) * cell);
             int tx0, tx1;
             Footprint(left, right, x0, perX, texture_->width(), placed_.flipX, tx0, tx1);
             if (!coverage.AnyVisible(tx0, ty0, tx1, ty1)) continue;
@@ -127,8 +133,10 @@ void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion)
     // Drawing more of the picture than shows never changes the screen: what a piece takes in is
     // see-through or covered later by something opaque.
     for (const ShownCells::Piece& p : cells_.Group()) {
-        float left = std::max(x0, static_cast<float>(c0 + p.first) * cell), right = std::min(x1, static_cast<float>(c0 + p.end) * cell);
-        float top = std::max(y0, static_cast<float>(r0 + p.top) * cell), bottom = std::min(y1, static_cast<float>(r0 + p.bottom) * cell);
+        float left = std::max(x0, static_cast<float>(c0 + p.first) * cell),
+              right = std::min(x1, static_cast<float>(c0 + p.end) * cell);
+        float top = std::max(y0, static_cast<float>(r0 + p.top) * cell),
+              bottom = std::min(y1, static_cast<float>(r0 + p.bottom) * cell);
         pieces_.push_back({{left, top}, {right - left, bottom - top}});
     }
 }
@@ -179,7 +187,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
         }
     }
     Rect source{{0, 0}, {static_cast<float>(texture_->width()), static_cast<float>(texture_->height())}};
-    b.DrawTexture(*texture_, source, p.dest, -transform()->rotation(), p.centre, p.flipX, p.flipY, color, BlendMode::Alpha);
+    b.DrawTexture(*texture_, source, p.dest, -transform()->rotation(), p.centre, p.flipX, p.flipY, color,
+                  BlendMode::Alpha);
     if (clipped) b.SetClip(nullptr);
 }
 

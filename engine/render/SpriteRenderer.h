@@ -20,7 +20,7 @@ public:
     Color color;
     bool flipX = false;
     bool flipY = false;
-    Vec2 size;           // world units; (0,0) = the picture's own size
+    Vec2 size;  // world units; (0,0) = the picture's own size
     Vec2 pivot{0.5f, 0.5f};
     MaskInteraction maskInteraction = MaskInteraction::None;
 

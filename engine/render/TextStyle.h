@@ -25,8 +25,8 @@ struct TextRun {
 struct TextStyle {
     std::vector<TextRun> runs;
     TextLanguage language = TextLanguage::Chinese;
-    int size = 34;           // pixels on the output
-    int wrapWidth = 0;       // pixels; 0 = no wrapping (line breaks only at '\n')
+    int size = 34;      // pixels on the output
+    int wrapWidth = 0;  // pixels; 0 = no wrapping (line breaks only at '\n')
     TextAlign align = TextAlign::Left;
     float lineSpacing = 1.f;  // multiple of the face's line height
     bool operator==(const TextStyle&) const = default;

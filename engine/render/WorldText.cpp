@@ -3,8 +3,8 @@
 #include <cmath>
 
 #include "engine/render/TextSettings.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {

@@ -17,8 +17,8 @@ public:
     float fontSize = 34;
     Color color{0.227f, 0.204f, 0.176f, 1};
     Language language = Language::Auto;
-    int align = 1;         // 0 left, 1 centre, 2 right
-    float wrapWidth = 0;   // world units; 0 = no wrapping
+    int align = 1;        // 0 left, 1 centre, 2 right
+    float wrapWidth = 0;  // world units; 0 = no wrapping
     Vec2 pivot{0.5f, 0.5f};
 
     void Reflect(FieldVisitor& v) override;

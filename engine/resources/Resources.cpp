@@ -38,8 +38,9 @@ State& S() {
 
 // Compound extensions first, so "Bench.prefab.json" lists as "Bench" and not "Bench.prefab".
 const std::vector<std::string>& KnownExtensions() {
-    static const std::vector<std::string> all = {".prefab.json", ".controller.json", ".anim.json", ".json", ".svg",
-                                                 ".png", ".ogg", ".wav", ".csv", ".ttf", ".otf"};
+    static const std::vector<std::string> all = {
+        ".prefab.json", ".controller.json", ".anim.json", ".json", ".svg", ".png", ".ogg", ".wav", ".csv", ".ttf",
+        ".otf"};
     return all;
 }
 
@@ -198,10 +199,9 @@ std::vector<std::string> Resources::List(const std::string& folder) {
 
 const std::vector<std::string>& Resources::ExtensionsFor(const std::string& kind) {
     static const std::map<std::string, std::vector<std::string>> byKind = {
-        {"sprite", {".svg", ".png"}},   {"audio", {".ogg", ".wav"}},
-        {"prefab", {".prefab.json", ".json"}}, {"animator", {".controller.json"}},
-        {"clip", {".anim.json"}},       {"table", {".csv"}},
-        {"font", {".ttf", ".otf"}},     {"json", {".json"}},
+        {"sprite", {".svg", ".png"}},       {"audio", {".ogg", ".wav"}}, {"prefab", {".prefab.json", ".json"}},
+        {"animator", {".controller.json"}}, {"clip", {".anim.json"}},    {"table", {".csv"}},
+        {"font", {".ttf", ".otf"}},         {"json", {".json"}},
     };
     auto it = byKind.find(kind);
     return it == byKind.end() ? KnownExtensions() : it->second;

@@ -13,8 +13,8 @@ struct RunOptions {
     static constexpr double kMinSeconds = 0.001;
     static constexpr double kMaxSeconds = 1e6;
 
-    std::string scene;          // scene name under assets/Scenes
-    std::string sceneFile;      // or a scene file anywhere
+    std::string scene;      // scene name under assets/Scenes
+    std::string sceneFile;  // or a scene file anywhere
     bool headless = false;
     std::optional<double> seconds;
     std::optional<long long> frames;
@@ -24,16 +24,16 @@ struct RunOptions {
     std::string trace;
     int sampleEvery = 30;
     std::string dump;
-    std::string store;          // key-value store folder; empty = the per-user pref folder
-    std::string language;       // "zh", "en", "ja" or empty for the stored/system one
+    std::string store;     // key-value store folder; empty = the per-user pref folder
+    std::string language;  // "zh", "en", "ja" or empty for the stored/system one
     bool touch = false;
-    std::string screenshot;     // PNG path
+    std::string screenshot;          // PNG path
     long long screenshotFrame = -1;  // -1 = the last frame
-    int windowWidth = 0;        // 0 = stored or desktop size
+    int windowWidth = 0;             // 0 = stored or desktop size
     int windowHeight = 0;
-    std::optional<bool> fullscreen;  // command-line override of the stored display setting
+    std::optional<bool> fullscreen;    // command-line override of the stored display setting
     std::optional<float> renderScale;  // the world drawn at this fraction of the screen's size (0.25..1)
-    bool uncapped = false;      // no frame cap: neither vsync nor our own pacing (for measuring)
+    bool uncapped = false;             // no frame cap: neither vsync nor our own pacing (for measuring)
 };
 
 }  // namespace engine

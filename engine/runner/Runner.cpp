@@ -61,8 +61,8 @@ void CheckSceneName(const std::string& name) {
     std::sort(names.begin(), names.end());
     std::string list;
     for (const std::string& n : names) list += (list.empty() ? "" : ", ") + n;
-    throw std::runtime_error("No scene \"" + name + "\" (" + file.string() + " does not exist); the scenes are: " +
-                             (list.empty() ? "none" : list));
+    throw std::runtime_error("No scene \"" + name + "\" (" + file.string() +
+                             " does not exist); the scenes are: " + (list.empty() ? "none" : list));
 }
 
 bool BudgetSpent(const RunOptions& o, long long frames) {
@@ -134,12 +134,13 @@ private:
     // The command line checks --window; a stored resolution reaches here unchecked, and one past what a
     // window can be fails inside the video driver. The window then takes its own default size.
     void DropOversizedWindow() {
-        if (options_.windowWidth <= RunOptions::kMaxWindowWidth && options_.windowHeight <= RunOptions::kMaxWindowHeight &&
-            options_.windowWidth >= 0 && options_.windowHeight >= 0)
+        if (options_.windowWidth <= RunOptions::kMaxWindowWidth &&
+            options_.windowHeight <= RunOptions::kMaxWindowHeight && options_.windowWidth >= 0 &&
+            options_.windowHeight >= 0)
             return;
         Log::Fault("Ignored the stored window size " + std::to_string(options_.windowWidth) + "x" +
-                   std::to_string(options_.windowHeight) + ": at most " + std::to_string(RunOptions::kMaxWindowWidth) + "x" +
-                   std::to_string(RunOptions::kMaxWindowHeight));
+                   std::to_string(options_.windowHeight) + ": at most " + std::to_string(RunOptions::kMaxWindowWidth) +
+                   "x" + std::to_string(RunOptions::kMaxWindowHeight));
         options_.windowWidth = options_.windowHeight = 0;
     }
 

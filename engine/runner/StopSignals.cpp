@@ -10,9 +10,7 @@ namespace {
 
 volatile std::sig_atomic_t stopSignal = 0;
 
-void OnStop(int number) {
-    stopSignal = number;
-}
+void OnStop(int number) { stopSignal = number; }
 
 }  // namespace
 
@@ -26,8 +24,6 @@ void StopSignals::Install() {
     for (int number : {SIGHUP, SIGQUIT, SIGTERM, SIGINT}) sigaction(number, &action, nullptr);
 }
 
-int StopSignals::received() {
-    return stopSignal;
-}
+int StopSignals::received() { return stopSignal; }
 
 }  // namespace engine

@@ -83,8 +83,8 @@ private:
     bool destroyed_ = false;
     bool destroyHooksRan_ = false;
     unsigned char emptySteps_ = 0;  // EmptyStep bits of the steps this kind leaves to the base
-    int order_ = 0;           // ExecutionOrder(), read once when the component is attached
-    long long sequence_ = 0;  // creation order, ties broken by it
+    int order_ = 0;                 // ExecutionOrder(), read once when the component is attached
+    long long sequence_ = 0;        // creation order, ties broken by it
     std::map<std::string, std::function<void()>> methods_;
 
     friend class World;

@@ -1,7 +1,7 @@
 #include "engine/scene/GameObject.h"
 
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 
 namespace engine {
 

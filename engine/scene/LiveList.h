@@ -36,7 +36,8 @@ public:
     }
 
     size_t size() const {
-        return static_cast<size_t>(std::count_if(items_.begin(), items_.end(), [](const Ref<T>& r) { return bool(r); }));
+        return static_cast<size_t>(
+            std::count_if(items_.begin(), items_.end(), [](const Ref<T>& r) { return bool(r); }));
     }
 
 private:

@@ -25,9 +25,7 @@ Vec2 Transform::lossyScale() const {
     return {p.x * localScale_.x, p.y * localScale_.y};
 }
 
-Affine2 Transform::WorldMatrix() const {
-    return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
-}
+Affine2 Transform::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;

@@ -177,7 +177,9 @@ void World::NumberTree(GameObject* o, size_t& next) {
     for (Transform* child : o->transform_.children_) NumberTree(child->owner_, next);
 }
 
-std::string World::SceneFile(const std::string& name) { return (Resources::AssetRoot() / "Scenes" / (name + ".json")).string(); }
+std::string World::SceneFile(const std::string& name) {
+    return (Resources::AssetRoot() / "Scenes" / (name + ".json")).string();
+}
 
 void World::LoadScene(const std::string& name) {
     pendingScene_ = name;
@@ -208,7 +210,8 @@ void World::UnloadScene() {
 }
 
 void World::BuildScene(const std::string& nameOrPath, bool isFile) {
-    std::filesystem::path file = isFile ? std::filesystem::path(nameOrPath) : std::filesystem::path(SceneFile(nameOrPath));
+    std::filesystem::path file =
+        isFile ? std::filesystem::path(nameOrPath) : std::filesystem::path(SceneFile(nameOrPath));
     std::vector<GameObject*> made;
     {
         BuildScope scope(*this);
@@ -240,7 +243,8 @@ void World::MergeIncoming() {
     size_t mid = components_.size();
     components_.insert(components_.end(), incoming_.begin(), incoming_.end());
     incoming_.clear();
-    std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(), RunsBefore);
+    std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(),
+                       RunsBefore);
 }
 
 void World::RunStarts() {
@@ -295,7 +299,9 @@ void World::AddRoot(GameObject* object) {
     if (std::find(roots_.begin(), roots_.end(), object) == roots_.end()) roots_.push_back(object);
 }
 
-void World::RemoveRoot(GameObject* object) { roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end()); }
+void World::RemoveRoot(GameObject* object) {
+    roots_.erase(std::remove(roots_.begin(), roots_.end(), object), roots_.end());
+}
 
 void World::AwakeTree(const std::vector<GameObject*>& newRoots) {
     std::vector<GameObject*> tree;

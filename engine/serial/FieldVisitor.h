@@ -21,9 +21,9 @@ struct EnumName {
 
 // How a reference field binds to the object a path names (the kind decides which component is taken).
 struct RefBinding {
-    std::string kind;                          // "GameObject" or a component kind, for error messages
-    std::function<bool(GameObject*)> bind;     // false when the object lacks the component
-    std::function<GameObject*()> target;       // current target, for writing
+    std::string kind;                       // "GameObject" or a component kind, for error messages
+    std::function<bool(GameObject*)> bind;  // false when the object lacks the component
+    std::function<GameObject*()> target;    // current target, for writing
 };
 struct RefListBinding {
     std::string kind;
@@ -74,8 +74,7 @@ void ReflectRecords(FieldVisitor& v, const char* name, std::vector<S>& list,
                     const std::function<void(FieldVisitor&, S&)>& fields) {
     size_t count = list.size();
     v.RecordList(
-        name, count, [&](size_t n) { list.resize(n); },
-        [&](size_t i, FieldVisitor& inner) { fields(inner, list[i]); });
+        name, count, [&](size_t n) { list.resize(n); }, [&](size_t i, FieldVisitor& inner) { fields(inner, list[i]); });
 }
 
 }  // namespace engine

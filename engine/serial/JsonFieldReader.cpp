@@ -24,15 +24,16 @@ bool FitsFloat(const nlohmann::json& j) {
 bool FitsInt(const nlohmann::json& j) {
     if (j.is_number_unsigned()) return j.get<unsigned long long>() <= std::numeric_limits<int>::max();
     if (j.is_number_integer())
-        return j.get<long long>() >= std::numeric_limits<int>::min() && j.get<long long>() <= std::numeric_limits<int>::max();
+        return j.get<long long>() >= std::numeric_limits<int>::min() &&
+               j.get<long long>() <= std::numeric_limits<int>::max();
     double d = j.get<double>();
     return d >= std::numeric_limits<int>::min() && d <= std::numeric_limits<int>::max();
 }
 
 }  // namespace
 
-JsonFieldReader::JsonFieldReader(const nlohmann::json& data, const std::string& file, const Place& place, GameObject* base,
-                                 LoadContext& context)
+JsonFieldReader::JsonFieldReader(const nlohmann::json& data, const std::string& file, const Place& place,
+                                 GameObject* base, LoadContext& context)
     : data_(data), file_(file), place_(place), base_(base), context_(context) {}
 
 std::string JsonFieldReader::Clip(const std::string& text) {
@@ -88,7 +89,8 @@ Vec2 JsonFieldReader::ReadVec2(const nlohmann::json& j, const std::string& file,
 
 int JsonFieldReader::ReadInt(const nlohmann::json& j, const Place& place) const {
     bool whole = j.is_number_integer() || (j.is_number_float() && std::floor(j.get<double>()) == j.get<double>());
-    if (!whole) throw SceneError(file_, place.str(), "expected a whole number, got " + (j.is_number() ? Shown(j) : KindOf(j)));
+    if (!whole)
+        throw SceneError(file_, place.str(), "expected a whole number, got " + (j.is_number() ? Shown(j) : KindOf(j)));
     if (!FitsInt(j)) throw SceneError(file_, place.str(), Shown(j) + " is out of the range of an integer");
     if (j.is_number_integer()) return j.get<int>();
     return static_cast<int>(j.get<double>());
@@ -124,7 +126,8 @@ void JsonFieldReader::Field(const char* name, Color& value) {
     const nlohmann::json* j = Take(name);
     if (!j) return;
     if (j->is_string()) {
-        if (!Color::FromHex(j->get<std::string>(), value)) Fail(name, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + Shown(*j));
+        if (!Color::FromHex(j->get<std::string>(), value))
+            Fail(name, "expected \"#RRGGBB\" or \"#RRGGBBAA\", got " + Shown(*j));
         return;
     }
     bool ok = j->is_array() && (j->size() == 3 || j->size() == 4);
@@ -238,7 +241,8 @@ void JsonFieldReader::Resource(const char* name, std::string& path, const char* 
     std::string text = j->get<std::string>();
     if (!context_.copy && !text.empty() && Resources::Find(text, Resources::ExtensionsFor(kind)).empty()) {
         std::string exts = Join(Resources::ExtensionsFor(kind));
-        Fail(name, std::string("missing ") + kind + " \"" + Clip(text) + "\" (looked for " + exts + " under Resources)");
+        Fail(name,
+             std::string("missing ") + kind + " \"" + Clip(text) + "\" (looked for " + exts + " under Resources)");
     }
     path = text;
 }

@@ -5,7 +5,8 @@ namespace {
 nlohmann::json Pair(Vec2 v) { return nlohmann::json::array({v.x, v.y}); }
 }  // namespace
 
-JsonFieldWriter::JsonFieldWriter(nlohmann::json& out, RefEncoder encodeRef) : out_(out), encodeRef_(std::move(encodeRef)) {
+JsonFieldWriter::JsonFieldWriter(nlohmann::json& out, RefEncoder encodeRef)
+    : out_(out), encodeRef_(std::move(encodeRef)) {
     if (!out_.is_object()) out_ = nlohmann::json::object();
 }
 

@@ -16,8 +16,8 @@ class GameObject;
 struct PendingReference {
     std::string file;
     const Place* place = nullptr;  // kept in the context's places
-    GameObject* base = nullptr;  // the prefab root a relative path starts at; nullptr in a scene file
-    nlohmann::json value;        // a path, null, or (in copies) {"copyIndex": n} / {"external": n}
+    GameObject* base = nullptr;    // the prefab root a relative path starts at; nullptr in a scene file
+    nlohmann::json value;          // a path, null, or (in copies) {"copyIndex": n} / {"external": n}
     bool isList = false;
     RefBinding single;
     RefListBinding list;

@@ -11,17 +11,17 @@ std::string Place::str() const {
 void Place::AppendTo(std::string& out) const {
     if (parent_) parent_->AppendTo(out);
     switch (step_) {
-    case Step::Top: break;
-    case Step::Key:
-        if (!out.empty()) out += '.';
-        out += text_;
-        break;
-    case Step::Index: out += "[" + std::to_string(index_) + "]"; break;
-    case Step::Kind:
-        out += " (";
-        out += text_;
-        out += ")";
-        break;
+        case Step::Top: break;
+        case Step::Key:
+            if (!out.empty()) out += '.';
+            out += text_;
+            break;
+        case Step::Index: out += "[" + std::to_string(index_) + "]"; break;
+        case Step::Kind:
+            out += " (";
+            out += text_;
+            out += ")";
+            break;
     }
 }
 

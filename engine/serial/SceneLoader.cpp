@@ -3,23 +3,23 @@
 #include <set>
 
 #include "engine/resources/Resources.h"
+#include "engine/resources/SceneError.h"
 #include "engine/scene/Layers.h"
 #include "engine/scene/World.h"
 #include "engine/serial/FieldRangeError.h"
 #include "engine/serial/JsonFieldReader.h"
-#include "engine/resources/SceneError.h"
 
 namespace engine {
 namespace {
 
 using json = nlohmann::json;
 
-const std::set<std::string> kObjectKeys = {"name", "tag", "layer", "active", "position", "rotation",
-                                           "scale", "z", "components", "children"};
-const std::set<std::string> kInstanceKeys = {"prefab", "name", "tag", "layer", "active", "position",
-                                             "rotation", "scale", "z", "overrides", "add"};
-const std::set<std::string> kOverrideKeys = {"path", "type", "fields", "enabled", "name", "tag", "layer",
-                                             "active", "position", "rotation", "scale", "z"};
+const std::set<std::string> kObjectKeys = {"name",     "tag",   "layer", "active",     "position",
+                                           "rotation", "scale", "z",     "components", "children"};
+const std::set<std::string> kInstanceKeys = {"prefab",   "name",  "tag", "layer",     "active", "position",
+                                             "rotation", "scale", "z",   "overrides", "add"};
+const std::set<std::string> kOverrideKeys = {"path",  "type",   "fields",   "enabled",  "name",  "tag",
+                                             "layer", "active", "position", "rotation", "scale", "z"};
 const std::set<std::string> kAdditionKeys = {"path", "components", "children"};
 constexpr int kMaxPrefabDepth = 16;
 // Objects inside objects, prefab instances included; deeper trees are generated or broken files.
@@ -35,12 +35,14 @@ void CheckKeys(const json& j, const std::set<std::string>& allowed, const std::s
     for (auto& [key, value] : j.items()) {
         // Keys starting with "_" are authors' notes, as in the animation files.
         if (allowed.count(key) || key.rfind('_', 0) == 0) continue;
-        throw SceneError(file, place.Key(JsonFieldReader::Clip(key)).str(), "unknown key (allowed: " + Join({allowed.begin(), allowed.end()}) + ")");
+        throw SceneError(file, place.Key(JsonFieldReader::Clip(key)).str(),
+                         "unknown key (allowed: " + Join({allowed.begin(), allowed.end()}) + ")");
     }
 }
 
 const json& Expect(const json& j, bool ok, const char* what, const std::string& file, const Place& place) {
-    if (!ok) throw SceneError(file, place.str(), std::string("expected ") + what + ", got " + JsonFieldReader::KindOf(j));
+    if (!ok)
+        throw SceneError(file, place.str(), std::string("expected ") + what + ", got " + JsonFieldReader::KindOf(j));
     return j;
 }
 
@@ -56,7 +58,8 @@ std::string TextOf(const json& value) {
 }
 
 Vec2 PointOf(const json& p, const std::string& file, const Place& place) {
-    return {JsonFieldReader::ReadFloat(p[0], file, place.Index(0)), JsonFieldReader::ReadFloat(p[1], file, place.Index(1))};
+    return {JsonFieldReader::ReadFloat(p[0], file, place.Index(0)),
+            JsonFieldReader::ReadFloat(p[1], file, place.Index(1))};
 }
 
 GameObject* FindBelow(GameObject* root, const std::string& path) {
@@ -129,7 +132,8 @@ void SceneLoader::DiscardAll() {
 GameObject* SceneLoader::BuildObject(const json& j, GameObject* parent, Scope& scope, const Place& place) {
     Expect(j, j.is_object(), "an object", scope.file, place);
     if (nesting_ >= kMaxObjectDepth)
-        throw SceneError(scope.file, place.str(), "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
+        throw SceneError(scope.file, place.str(),
+                         "objects nested deeper than " + std::to_string(kMaxObjectDepth) + " levels");
     ++nesting_;
     GameObject* o = j.contains("prefab") ? BuildInstance(j, parent, scope, place) : BuildPlain(j, parent, scope, place);
     --nesting_;
@@ -157,7 +161,8 @@ GameObject* SceneLoader::BuildInstance(const json& j, GameObject* parent, Scope&
     Place at = place.Key("prefab");
     const json& pj = Expect(j["prefab"], j["prefab"].is_string(), "a prefab path", scope.file, at);
     std::string path = pj.get<std::string>();
-    if (depth_ >= kMaxPrefabDepth) throw SceneError(scope.file, at.str(), "prefabs nested too deep (does \"" + path + "\" include itself?)");
+    if (depth_ >= kMaxPrefabDepth)
+        throw SceneError(scope.file, at.str(), "prefabs nested too deep (does \"" + path + "\" include itself?)");
     std::filesystem::path file = Resources::Find(path, Resources::ExtensionsFor("prefab"));
     if (file.empty()) throw SceneError(scope.file, at.str(), "missing prefab \"" + path + "\"");
 
@@ -199,7 +204,9 @@ void SceneLoader::ApplyProperties(const json& j, GameObject* o, const Scope& sco
         } else {
             std::string layer = Expect(*it, it->is_string(), "a layer name", file, at).get<std::string>();
             o->layer = Layers::NameToLayer(layer);
-            if (o->layer < 0) throw SceneError(file, at.str(), "unknown layer \"" + layer + "\" (known: " + Join(Layers::Names()) + ")");
+            if (o->layer < 0)
+                throw SceneError(file, at.str(),
+                                 "unknown layer \"" + layer + "\" (known: " + Join(Layers::Names()) + ")");
         }
     }
     if (auto it = j.find("active"); it != j.end())
@@ -225,11 +232,13 @@ void SceneLoader::AddComponents(const json& list, GameObject* o, const Scope& sc
         Place at = place.Index(i);
         const json& e = Expect(list[i], list[i].is_object(), "a component object", scope.file, at);
         auto type = e.find("type");
-        if (type == e.end() || !type->is_string()) throw SceneError(scope.file, at.str(), "missing \"type\" (the component kind)");
+        if (type == e.end() || !type->is_string())
+            throw SceneError(scope.file, at.str(), "missing \"type\" (the component kind)");
         // Taken from the file, so kept places may point at it.
         const std::string& kind = type->get_ref<const std::string&>();
         Component* c = o->AddComponentByName(kind);
-        if (!c) throw SceneError(scope.file, at.str(), "unknown component kind \"" + JsonFieldReader::Clip(kind) + "\"");
+        if (!c)
+            throw SceneError(scope.file, at.str(), "unknown component kind \"" + JsonFieldReader::Clip(kind) + "\"");
         Place named = at.Kind(kind);
         if (auto it = e.find("enabled"); it != e.end())
             c->SetEnabled(Expect(*it, it->is_boolean(), "true or false", scope.file, named.Key("enabled")).get<bool>());
@@ -250,16 +259,21 @@ void SceneLoader::ReflectChecked(Component& c, JsonFieldReader& reader, const st
 void SceneLoader::ApplyOverride(const json& j, GameObject* root, const Scope& scope, const Place& place) {
     Expect(j, j.is_object(), "an override object", scope.file, place);
     CheckKeys(j, kOverrideKeys, scope.file, place);
-    std::string path = j.contains("path") ? Expect(j["path"], j["path"].is_string(), "a path", scope.file, place.Key("path")).get<std::string>() : "";
+    std::string path =
+        j.contains("path")
+            ? Expect(j["path"], j["path"].is_string(), "a path", scope.file, place.Key("path")).get<std::string>()
+            : "";
     GameObject* target = FindBelow(root, path);
     if (!target) throw SceneError(scope.file, place.Key("path").str(), "no object \"" + path + "\" in the prefab");
     if (auto type = j.find("type"); type != j.end()) {
         // Taken from the file, so kept places may point at it.
-        const std::string& kind = Expect(*type, type->is_string(), "a component kind", scope.file, place.Key("type")).get_ref<const std::string&>();
+        const std::string& kind = Expect(*type, type->is_string(), "a component kind", scope.file, place.Key("type"))
+                                      .get_ref<const std::string&>();
         Component* c = nullptr;
         for (Component* each : target->GetComponents<Component>())
             if (!c && each->TypeName() == kind) c = each;
-        if (!c) throw SceneError(scope.file, place.Key("type").str(), "no component \"" + kind + "\" on \"" + path + "\"");
+        if (!c)
+            throw SceneError(scope.file, place.Key("type").str(), "no component \"" + kind + "\" on \"" + path + "\"");
         Place named = place.Kind(kind);
         if (auto it = j.find("enabled"); it != j.end())
             c->SetEnabled(Expect(*it, it->is_boolean(), "true or false", scope.file, named.Key("enabled")).get<bool>());
@@ -278,7 +292,10 @@ void SceneLoader::ApplyOverride(const json& j, GameObject* root, const Scope& sc
 void SceneLoader::ApplyAddition(const json& j, GameObject* root, Scope& scope, const Place& place) {
     Expect(j, j.is_object(), "an addition object", scope.file, place);
     CheckKeys(j, kAdditionKeys, scope.file, place);
-    std::string path = j.contains("path") ? Expect(j["path"], j["path"].is_string(), "a path", scope.file, place.Key("path")).get<std::string>() : "";
+    std::string path =
+        j.contains("path")
+            ? Expect(j["path"], j["path"].is_string(), "a path", scope.file, place.Key("path")).get<std::string>()
+            : "";
     GameObject* target = FindBelow(root, path);
     if (!target) throw SceneError(scope.file, place.Key("path").str(), "no object \"" + path + "\" in the prefab");
     if (auto it = j.find("components"); it != j.end()) AddComponents(*it, target, scope, place.Key("components"));
@@ -292,7 +309,9 @@ void SceneLoader::ApplyAddition(const json& j, GameObject* root, Scope& scope, c
 void SceneLoader::Resolve(size_t first, bool relativeOnly) {
     auto isAbsolute = [](const PendingReference& r) {
         if (!r.base) return true;
-        auto absolute = [](const json& v) { return v.is_string() && !v.get<std::string>().empty() && v.get<std::string>()[0] == '/'; };
+        auto absolute = [](const json& v) {
+            return v.is_string() && !v.get<std::string>().empty() && v.get<std::string>()[0] == '/';
+        };
         if (!r.isList) return absolute(r.value);
         for (const json& v : r.value)
             if (absolute(v)) return true;
@@ -333,7 +352,8 @@ GameObject* SceneLoader::Lookup(const PendingReference& r, const json& value, co
             if (n >= from.size()) throw SceneError(r.file, place.str(), "copy index out of range");
             return from[n];
         };
-        return value.contains("copyIndex") ? pick("copyIndex", context_.copyObjects) : pick("external", context_.externals);
+        return value.contains("copyIndex") ? pick("copyIndex", context_.copyObjects)
+                                           : pick("external", context_.externals);
     }
     std::string path = value.get<std::string>();
     GameObject* found = nullptr;

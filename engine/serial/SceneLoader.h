@@ -24,7 +24,8 @@ public:
     // A prefab by resource path ("Prefab/Bench"), under `parent` or as a root.
     static GameObject* LoadPrefab(const std::string& resourcePath, GameObject* parent);
     // The tree SceneWriter::WriteForCopy wrote, with its outside references.
-    static GameObject* BuildCopy(const nlohmann::json& data, const std::vector<GameObject*>& externals, GameObject* parent);
+    static GameObject* BuildCopy(const nlohmann::json& data, const std::vector<GameObject*>& externals,
+                                 GameObject* parent);
 
 private:
     // Which file a piece of JSON came from, and what its relative paths start at.
@@ -51,10 +52,10 @@ private:
     void DiscardAll();
 
     LoadContext context_;
-    std::vector<GameObject*> made_;  // top objects built so far, thrown away if the build fails
+    std::vector<GameObject*> made_;    // top objects built so far, thrown away if the build fails
     GameObject* topParent_ = nullptr;  // where the top objects go
-    int depth_ = 0;                  // prefab nesting, to catch a prefab that includes itself
-    int nesting_ = 0;                // objects inside objects, across prefabs
+    int depth_ = 0;                    // prefab nesting, to catch a prefab that includes itself
+    int nesting_ = 0;                  // objects inside objects, across prefabs
 };
 
 }  // namespace engine

@@ -55,8 +55,7 @@ std::string WriteSynced(const std::string& path, const std::string& text) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return std::strerror(errno);
     std::string error;
-    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fflush(f) != 0 ||
-        fsync(fileno(f)) != 0)
+    if (std::fwrite(text.data(), 1, text.size(), f) != text.size() || std::fflush(f) != 0 || fsync(fileno(f)) != 0)
         error = std::strerror(errno);
     if (std::fclose(f) != 0 && error.empty()) error = std::strerror(errno);
     return error;
@@ -91,13 +90,9 @@ std::string KeyValueStore::GetString(std::string_view key, const std::string& de
     return value ? *value : defaultValue;
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) {
-    Put(key, value);
-}
+void KeyValueStore::SetInt(std::string_view key, int value) { Put(key, value); }
 
-void KeyValueStore::SetString(std::string_view key, const std::string& value) {
-    Put(key, value);
-}
+void KeyValueStore::SetString(std::string_view key, const std::string& value) { Put(key, value); }
 
 void KeyValueStore::Put(std::string_view key, Value value) {
     auto it = values_.find(key);
@@ -106,9 +101,7 @@ void KeyValueStore::Put(std::string_view key, Value value) {
     changed_ = true;
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const {
-    return values_.find(key) != values_.end();
-}
+bool KeyValueStore::HasKey(std::string_view key) const { return values_.find(key) != values_.end(); }
 
 void KeyValueStore::DeleteKey(std::string_view key) {
     auto it = values_.find(key);
@@ -122,13 +115,9 @@ void KeyValueStore::DeleteAll() {
     values_.clear();
 }
 
-std::string KeyValueStore::FilePath() const {
-    return (fs::path(directory_) / "store.json").string();
-}
+std::string KeyValueStore::FilePath() const { return (fs::path(directory_) / "store.json").string(); }
 
-std::string KeyValueStore::TempPath() const {
-    return FilePath() + ".tmp-" + std::to_string(getpid());
-}
+std::string KeyValueStore::TempPath() const { return FilePath() + ".tmp-" + std::to_string(getpid()); }
 
 void KeyValueStore::Load(const std::string& dir) {
     directory_ = dir;
@@ -155,12 +144,9 @@ void KeyValueStore::LoadFrom(const std::string& path) {
         return SetAside(path, std::string("the top level is ") + root.type_name() + ", not an object");
     std::vector<std::string> wrong;
     for (auto& [key, value] : root.items()) {
-        if (value.is_number_integer() && FitsInt(value))
-            values_.insert_or_assign(key, value.get<int>());
-        else if (value.is_string())
-            values_.insert_or_assign(key, value.get<std::string>());
-        else
-            wrong.push_back("\"" + key + "\" holds " + Describe(value));
+        if (value.is_number_integer() && FitsInt(value)) values_.insert_or_assign(key, value.get<int>());
+        else if (value.is_string()) values_.insert_or_assign(key, value.get<std::string>());
+        else wrong.push_back("\"" + key + "\" holds " + Describe(value));
     }
     if (!wrong.empty()) KeepCopyOf(path, wrong);
 }
@@ -212,8 +198,7 @@ bool KeyValueStore::Save() {
         std::string aside;
         std::string error = MoveAside(stuckDamaged_, aside);
         if (!error.empty()) {
-            Log::Fault("Did not save " + path + ": the damaged file there still cannot be moved aside (" + error +
-                       ")");
+            Log::Fault("Did not save " + path + ": the damaged file there still cannot be moved aside (" + error + ")");
             return false;
         }
         Log::Fault("Kept the damaged save file as " + aside);
@@ -246,10 +231,8 @@ void KeyValueStore::SaveIfChanged() {
 nlohmann::json KeyValueStore::ToJson() const {
     nlohmann::json out = nlohmann::json::object();
     for (auto& [key, value] : values_) {
-        if (const int* n = std::get_if<int>(&value))
-            out[key] = *n;
-        else
-            out[key] = std::get<std::string>(value);
+        if (const int* n = std::get_if<int>(&value)) out[key] = *n;
+        else out[key] = std::get<std::string>(value);
     }
     return out;
 }

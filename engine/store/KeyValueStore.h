@@ -14,7 +14,7 @@ namespace engine {
 // half-written file behind: it writes a temporary file of its own process, syncs it and renames it
 // over the old file.
 class KeyValueStore {
-  public:
+public:
     // The store the game reads and writes; the runner loads it from the pref folder or --store.
     static KeyValueStore& Main();
 
@@ -51,7 +51,7 @@ class KeyValueStore {
     // The temporary file a save writes first; its name holds the process id.
     std::string TempPath() const;
 
-  private:
+private:
     using Value = std::variant<int, std::string>;
 
     void Put(std::string_view key, Value value);

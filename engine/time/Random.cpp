@@ -18,21 +18,13 @@ void Random::Seed(std::uint32_t seed) {
     source.engine.seed(seed);
 }
 
-std::uint32_t Random::seed() {
-    return source.seed;
-}
+std::uint32_t Random::seed() { return source.seed; }
 
-std::uint32_t Random::Next() {
-    return static_cast<std::uint32_t>(source.engine());
-}
+std::uint32_t Random::Next() { return static_cast<std::uint32_t>(source.engine()); }
 
-float Random::Value() {
-    return static_cast<float>(Next() / 4294967295.0);
-}
+float Random::Value() { return static_cast<float>(Next() / 4294967295.0); }
 
-float Random::Range(float a, float b) {
-    return a + (b - a) * Value();
-}
+float Random::Range(float a, float b) { return a + (b - a) * Value(); }
 
 int Random::Range(int a, int b) {
     if (b <= a) return a;

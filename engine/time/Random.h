@@ -6,7 +6,7 @@ namespace engine {
 // The one random source of the program. Everything random in the engine and the game draws from
 // it, so a run started with the same seed and the same input is the same run.
 class Random {
-  public:
+public:
     static void Seed(std::uint32_t seed);
     static std::uint32_t seed();
     // Uniform in [0, 1], both ends included.

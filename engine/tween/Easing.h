@@ -21,7 +21,7 @@ enum class Ease {
 };
 
 class Easing {
-  public:
+public:
     // The eased fraction for `t` in [0, 1]; `t` outside that range is clamped.
     static float Evaluate(Ease ease, float t);
 };

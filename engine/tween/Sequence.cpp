@@ -38,13 +38,9 @@ std::shared_ptr<Sequence> Sequence::Insert(float at, const TweenPtr& tween) {
     return AddItem(std::move(item));
 }
 
-std::shared_ptr<Sequence> Sequence::Append(const TweenPtr& tween) {
-    return Insert(duration_, tween);
-}
+std::shared_ptr<Sequence> Sequence::Append(const TweenPtr& tween) { return Insert(duration_, tween); }
 
-std::shared_ptr<Sequence> Sequence::Join(const TweenPtr& tween) {
-    return Insert(lastAt_, tween);
-}
+std::shared_ptr<Sequence> Sequence::Join(const TweenPtr& tween) { return Insert(lastAt_, tween); }
 
 std::shared_ptr<Sequence> Sequence::AppendInterval(float seconds) {
     duration_ += std::max(0.f, seconds);
@@ -70,13 +66,9 @@ std::shared_ptr<Sequence> Sequence::InsertCallback(float at, Callback callback) 
     return AddItem(std::move(item));
 }
 
-bool Sequence::Forward(int loop) const {
-    return loopType() == LoopType::Restart || loop % 2 == 0;
-}
+bool Sequence::Forward(int loop) const { return loopType() == LoopType::Restart || loop % 2 == 0; }
 
-float Sequence::TimelineAt(int loop, float time) const {
-    return Forward(loop) ? time : duration_ - time;
-}
+float Sequence::TimelineAt(int loop, float time) const { return Forward(loop) ? time : duration_ - time; }
 
 void Sequence::Render(int loop, float time) {
     // Finish every round passed since the last step, so nothing is skipped when a step is long.
@@ -98,10 +90,8 @@ void Sequence::Render(int loop, float time) {
 }
 
 void Sequence::RenderItems(double from, double to) {
-    if (to >= from)
-        RenderForward(from, to);
-    else
-        RenderBackward(from, to);
+    if (to >= from) RenderForward(from, to);
+    else RenderBackward(from, to);
 }
 
 void Sequence::RenderForward(double from, double to) {

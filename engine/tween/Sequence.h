@@ -14,7 +14,7 @@ namespace engine {
 // were added. A nested tween reads its start values when the timeline reaches it, so a fade in
 // followed by a fade out of the same picture works as written.
 class Sequence : public Tween {
-  public:
+public:
     Sequence();
 
     // Makes a sequence and hands it to the manager; it starts playing with the next update.
@@ -34,12 +34,12 @@ class Sequence : public Tween {
 
     int itemCount() const { return static_cast<int>(items_.size()); }
 
-  protected:
+protected:
     void Startup() override {}
     void Render(int loop, float time) override;
     void Rewind() override;
 
-  private:
+private:
     struct Item {
         float at = 0;
         float span = 0;

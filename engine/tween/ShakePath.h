@@ -8,14 +8,14 @@ namespace engine {
 // `strength`, shrinking to nothing by the end when `fadeOut`. The last point is the rest position.
 // Points are drawn from Random as the shake reaches them, so a long shake costs no memory.
 class ShakePath {
-  public:
+public:
     ShakePath(float duration, Vec2 strength, int vibrato, float randomness, bool fadeOut);
 
     // The offset at `progress` in [0, 1] of the shake.
     Vec2 OffsetAt(float progress);
     int pointCount() const { return points_; }
 
-  private:
+private:
     Vec2 DrawPoint(int index);
 
     Vec2 strength_;

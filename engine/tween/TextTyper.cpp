@@ -37,8 +37,8 @@ TextTyper::TextTyper(std::string text, float secondsPerCharacter, ShowFn onShow,
 
 TextTyperPtr TextTyper::Start(std::string text, float secondsPerCharacter, ShowFn onShow, Callback onComplete,
                               bool unscaled, Object* target) {
-    auto typer = std::make_shared<TextTyper>(std::move(text), secondsPerCharacter, std::move(onShow),
-                                             std::move(onComplete));
+    auto typer =
+        std::make_shared<TextTyper>(std::move(text), secondsPerCharacter, std::move(onShow), std::move(onComplete));
     typer->Begin(unscaled, target);
     return typer;
 }

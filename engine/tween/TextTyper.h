@@ -21,7 +21,7 @@ using TextTyperPtr = std::shared_ptr<TextTyper>;
 // Runs on scaled time unless `unscaled`; stops silently if `target` is destroyed. It keeps running
 // when the caller drops the handle.
 class TextTyper : public std::enable_shared_from_this<TextTyper> {
-  public:
+public:
     using ShowFn = std::function<void(const std::string& visible)>;
     using Callback = std::function<void()>;
 
@@ -29,8 +29,8 @@ class TextTyper : public std::enable_shared_from_this<TextTyper> {
     TextTyper(const TextTyper&) = delete;
     TextTyper& operator=(const TextTyper&) = delete;
 
-    static TextTyperPtr Start(std::string text, float secondsPerCharacter, ShowFn onShow,
-                              Callback onComplete = nullptr, bool unscaled = false, Object* target = nullptr);
+    static TextTyperPtr Start(std::string text, float secondsPerCharacter, ShowFn onShow, Callback onComplete = nullptr,
+                              bool unscaled = false, Object* target = nullptr);
     // The wait per character for a rate in characters per second.
     static float SecondsPerCharacter(float charactersPerSecond);
 
@@ -47,7 +47,7 @@ class TextTyper : public std::enable_shared_from_this<TextTyper> {
     // Length in code points.
     int length() const { return static_cast<int>(ends_.size()); }
 
-  private:
+private:
     void Begin(bool unscaled, Object* target);
     void Tick();
     void Finish();

@@ -86,9 +86,7 @@ bool Timer::HasTarget(const Object* target) const {
     return target != nullptr && hasTarget_ && target_ == target && !targetLife_.expired();
 }
 
-bool Timer::TargetDied() const {
-    return hasTarget_ && targetLife_.expired();
-}
+bool Timer::TargetDied() const { return hasTarget_ && targetLife_.expired(); }
 
 void Timer::Advance(float dt) {
     if (dt <= 0) return;

@@ -14,7 +14,7 @@ using TimerPtr = std::shared_ptr<Timer>;
 // repeating timer as many times as it covers. A timer whose target is destroyed is cancelled
 // silently. The handle stays safe after the timer has fired or been cancelled.
 class Timer {
-  public:
+public:
     using Callback = std::function<void()>;
 
     Timer(float interval, int count, Callback callback, bool unscaled, Object* target);
@@ -43,7 +43,7 @@ class Timer {
     float remaining() const;
     bool HasTarget(const Object* target) const;
 
-  private:
+private:
     void Advance(float dt);
     void Fire();
     bool TargetDied() const;

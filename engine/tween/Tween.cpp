@@ -71,21 +71,15 @@ TweenPtr Tween::OnComplete(Callback callback) {
     return shared_from_this();
 }
 
-float Tween::FullDuration() const {
-    return delay_ + duration_ * (loops_ < 0 ? 1 : loops_);
-}
+float Tween::FullDuration() const { return delay_ + duration_ * (loops_ < 0 ? 1 : loops_); }
 
-Object* Tween::target() const {
-    return hasTarget_ && !targetLife_.expired() ? target_ : nullptr;
-}
+Object* Tween::target() const { return hasTarget_ && !targetLife_.expired() ? target_ : nullptr; }
 
 bool Tween::HasTarget(const Object* target) const {
     return target != nullptr && target_ == target && hasTarget_ && !targetLife_.expired();
 }
 
-bool Tween::TargetDied() const {
-    return hasTarget_ && targetLife_.expired();
-}
+bool Tween::TargetDied() const { return hasTarget_ && targetLife_.expired(); }
 
 void Tween::Kill(bool complete) {
     if (killed_) return;
@@ -104,13 +98,9 @@ void Tween::Complete() {
     if (completed_ && autoKill_) killed_ = true;
 }
 
-void Tween::Pause() {
-    paused_ = true;
-}
+void Tween::Pause() { paused_ = true; }
 
-void Tween::Play() {
-    paused_ = false;
-}
+void Tween::Play() { paused_ = false; }
 
 void Tween::Restart() {
     if (killed_) return;

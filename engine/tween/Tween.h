@@ -24,7 +24,7 @@ using TweenPtr = std::shared_ptr<Tween>;
 //
 // The setters return the tween so that settings chain; change them before the tween starts.
 class Tween : public std::enable_shared_from_this<Tween> {
-  public:
+public:
     using Callback = std::function<void()>;
 
     Tween(const Tween&) = delete;
@@ -85,7 +85,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
     // passed on the way. Sequences drive their nested tweens with it, backwards too when they yoyo.
     void Goto(double position);
 
-  protected:
+protected:
     explicit Tween(float duration, Ease ease);
     // Reads the start values; called once, when the delay has passed.
     virtual void Startup() = 0;
@@ -97,7 +97,7 @@ class Tween : public std::enable_shared_from_this<Tween> {
 
     float duration_;
 
-  private:
+private:
     bool TargetDied() const;
 
     Ease ease_;

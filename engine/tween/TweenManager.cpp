@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <functional>
 
-
 namespace engine {
 namespace {
 
@@ -11,9 +10,7 @@ std::vector<TweenPtr> active;
 // While an update walks the list, finished tweens stay in it and are dropped when the walk ends.
 bool updating = false;
 
-bool Finished(const TweenPtr& t) {
-    return !t->IsActive() || t->nested();
-}
+bool Finished(const TweenPtr& t) { return !t->IsActive() || t->nested(); }
 
 void DropFinished() {
     if (updating) return;
@@ -83,9 +80,7 @@ int TweenManager::Complete(const Object* target) {
     return completed;
 }
 
-bool TweenManager::IsTweening(const Object* target) {
-    return !RunningTweens(target).empty();
-}
+bool TweenManager::IsTweening(const Object* target) { return !RunningTweens(target).empty(); }
 
 std::vector<TweenPtr> TweenManager::RunningTweens(const Object* target) {
     if (!target) return {};

@@ -12,7 +12,7 @@ class Object;
 // update (from a callback, say) take their first step in the next update; tweens killed during an
 // update take no further step. Nested tweens are played by their sequence, not from here.
 class TweenManager {
-  public:
+public:
     // One frame: scaled tweens move by `scaledDt`, unscaled ones by `unscaledDt`.
     static void Update(float scaledDt, float unscaledDt);
     // Starts playing a tween (the factories call this).

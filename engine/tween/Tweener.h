@@ -9,17 +9,17 @@ namespace engine {
 // start values (with the tween's relative flag), `apply` shows the eased fraction, which may leave
 // [0, 1] for the overshooting curves.
 class Tweener : public Tween {
-  public:
+public:
     using StartupHook = std::function<void(bool relative)>;
     using ApplyHook = std::function<void(float eased)>;
 
     Tweener(float duration, StartupHook startup, ApplyHook apply);
 
-  protected:
+protected:
     void Startup() override;
     void Render(int loop, float time) override;
 
-  private:
+private:
     StartupHook startup_;
     ApplyHook apply_;
 };

@@ -9,13 +9,9 @@
 namespace engine {
 namespace {
 
-float Lerp(float a, float b, float t) {
-    return a + (b - a) * t;
-}
+float Lerp(float a, float b, float t) { return a + (b - a) * t; }
 
-Color Plus(Color a, Color b) {
-    return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a};
-}
+Color Plus(Color a, Color b) { return {a.r + b.r, a.g + b.g, a.b + b.b, a.a + b.a}; }
 
 TweenPtr Play(float duration, Tweener::StartupHook startup, Tweener::ApplyHook apply, Object* target) {
     auto tween = std::make_shared<Tweener>(duration, std::move(startup), std::move(apply));
@@ -43,8 +39,8 @@ TweenPtr Vec2Getter(std::function<Vec2()> getter, std::function<void(Vec2)> sett
         [span, setter](float k) { setter(Vec2::Lerp(span->from, span->to, k)); }, target);
 }
 
-TweenPtr Shake(Transform* transform, float duration, Vec2 strength, int vibrato, float randomness,
-               bool fadeOut, std::function<Vec2()> getter, std::function<void(Vec2)> setter) {
+TweenPtr Shake(Transform* transform, float duration, Vec2 strength, int vibrato, float randomness, bool fadeOut,
+               std::function<Vec2()> getter, std::function<void(Vec2)> setter) {
     auto rest = std::make_shared<Vec2>();
     auto path = std::make_shared<ShakePath>(duration, strength, vibrato, randomness, fadeOut);
     TweenPtr tween = Play(
@@ -66,8 +62,7 @@ TweenPtr Tweens::Value(float from, float to, float duration, std::function<void(
         [span, setter](float k) { setter(Lerp(span->from, span->to, k)); }, nullptr);
 }
 
-TweenPtr Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                    float duration) {
+TweenPtr Tweens::To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration) {
     auto span = std::make_shared<Span<float>>();
     return Play(
         duration,
@@ -78,13 +73,11 @@ TweenPtr Tweens::To(std::function<float()> getter, std::function<void(float)> se
         [span, setter](float k) { setter(Lerp(span->from, span->to, k)); }, nullptr);
 }
 
-TweenPtr Tweens::To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end,
-                    float duration) {
+TweenPtr Tweens::To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end, float duration) {
     return Vec2Getter(std::move(getter), std::move(setter), end, duration, nullptr);
 }
 
-TweenPtr Tweens::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                    float duration) {
+TweenPtr Tweens::To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration) {
     auto span = std::make_shared<Span<Color>>();
     return Play(
         duration,
@@ -113,21 +106,18 @@ TweenPtr Tweens::Fade(std::function<Color()> getter, std::function<void(Color)> 
 }
 
 TweenPtr Tweens::Move(Transform* transform, Vec2 end, float duration) {
-    return Vec2Getter([transform] { return transform->position(); },
-                      [transform](Vec2 p) { transform->SetPosition(p); }, end, duration,
-                      transform->gameObject());
+    return Vec2Getter([transform] { return transform->position(); }, [transform](Vec2 p) { transform->SetPosition(p); },
+                      end, duration, transform->gameObject());
 }
 
 TweenPtr Tweens::LocalMove(Transform* transform, Vec2 end, float duration) {
     return Vec2Getter([transform] { return transform->localPosition(); },
-                      [transform](Vec2 p) { transform->SetLocalPosition(p); }, end, duration,
-                      transform->gameObject());
+                      [transform](Vec2 p) { transform->SetLocalPosition(p); }, end, duration, transform->gameObject());
 }
 
 TweenPtr Tweens::LocalScale(Transform* transform, Vec2 end, float duration) {
     return Vec2Getter([transform] { return transform->localScale(); },
-                      [transform](Vec2 s) { transform->SetLocalScale(s); }, end, duration,
-                      transform->gameObject());
+                      [transform](Vec2 s) { transform->SetLocalScale(s); }, end, duration, transform->gameObject());
 }
 
 TweenPtr Tweens::LocalScale(Transform* transform, float end, float duration) {
@@ -146,16 +136,15 @@ TweenPtr Tweens::LocalRotate(Transform* transform, float degrees, float duration
         transform->gameObject());
 }
 
-TweenPtr Tweens::ShakePosition(Transform* transform, float duration, Vec2 strength, int vibrato,
-                               float randomness, bool fadeOut) {
+TweenPtr Tweens::ShakePosition(Transform* transform, float duration, Vec2 strength, int vibrato, float randomness,
+                               bool fadeOut) {
     return Shake(
-        transform, duration, strength, vibrato, randomness, fadeOut,
-        [transform] { return transform->localPosition(); },
+        transform, duration, strength, vibrato, randomness, fadeOut, [transform] { return transform->localPosition(); },
         [transform](Vec2 p) { transform->SetLocalPosition(p); });
 }
 
-TweenPtr Tweens::ShakeRotation(Transform* transform, float duration, float strength, int vibrato,
-                               float randomness, bool fadeOut) {
+TweenPtr Tweens::ShakeRotation(Transform* transform, float duration, float strength, int vibrato, float randomness,
+                               bool fadeOut) {
     return Shake(
         transform, duration, Vec2{strength, 0}, vibrato, randomness, fadeOut,
         [transform] {
@@ -164,21 +153,18 @@ TweenPtr Tweens::ShakeRotation(Transform* transform, float duration, float stren
         [transform](Vec2 r) { transform->SetLocalRotation(r.x); });
 }
 
-TweenPtr Tweens::ShakeScale(Transform* transform, float duration, Vec2 strength, int vibrato,
-                            float randomness, bool fadeOut) {
+TweenPtr Tweens::ShakeScale(Transform* transform, float duration, Vec2 strength, int vibrato, float randomness,
+                            bool fadeOut) {
     return Shake(
-        transform, duration, strength, vibrato, randomness, fadeOut,
-        [transform] { return transform->localScale(); },
+        transform, duration, strength, vibrato, randomness, fadeOut, [transform] { return transform->localScale(); },
         [transform](Vec2 s) { transform->SetLocalScale(s); });
 }
 
-TweenPtr Tweens::ShakeScale(Transform* transform, float duration, float strength, int vibrato,
-                            float randomness, bool fadeOut) {
+TweenPtr Tweens::ShakeScale(Transform* transform, float duration, float strength, int vibrato, float randomness,
+                            bool fadeOut) {
     return ShakeScale(transform, duration, Vec2{strength, strength}, vibrato, randomness, fadeOut);
 }
 
-std::shared_ptr<Sequence> Tweens::NewSequence() {
-    return Sequence::Create();
-}
+std::shared_ptr<Sequence> Tweens::NewSequence() { return Sequence::Create(); }
 
 }  // namespace engine

@@ -18,16 +18,13 @@ class Transform;
 // Transform tweens target the transform's object; other tweens have no target unless SetTarget is
 // called, and then they stop when that target is destroyed.
 class Tweens {
-  public:
+public:
     // A free value from `from` to `to`, handed to `setter` at every step.
     static TweenPtr Value(float from, float to, float duration, std::function<void(float)> setter);
 
-    static TweenPtr To(std::function<float()> getter, std::function<void(float)> setter, float end,
-                       float duration);
-    static TweenPtr To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end,
-                       float duration);
-    static TweenPtr To(std::function<Color()> getter, std::function<void(Color)> setter, Color end,
-                       float duration);
+    static TweenPtr To(std::function<float()> getter, std::function<void(float)> setter, float end, float duration);
+    static TweenPtr To(std::function<Vec2()> getter, std::function<void(Vec2)> setter, Vec2 end, float duration);
+    static TweenPtr To(std::function<Color()> getter, std::function<void(Color)> setter, Color end, float duration);
     // Only the opacity of a colour property; the other channels are read afresh at every step, so a
     // colour change made meanwhile is kept.
     static TweenPtr Fade(std::function<Color()> getter, std::function<void(Color)> setter, float endAlpha,

@@ -1,7 +1,7 @@
 #include "engine/ui/Button.h"
 
-#include "engine/scene/HookGuard.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/HookGuard.h"
 
 namespace engine::ui {
 

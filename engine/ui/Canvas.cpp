@@ -2,8 +2,8 @@
 
 #include <cmath>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 

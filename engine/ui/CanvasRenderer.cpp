@@ -16,7 +16,8 @@ namespace {
 std::vector<Canvas*> RootCanvases() {
     std::vector<Canvas*> out;
     Canvas::Live().ForEach([&](Canvas* c) {
-        if (c->isActiveAndEnabled() && !c->destroyed() && !c->gameObject()->destroyed() && c->isRoot()) out.push_back(c);
+        if (c->isActiveAndEnabled() && !c->destroyed() && !c->gameObject()->destroyed() && c->isRoot())
+            out.push_back(c);
     });
     World& world = World::Get();
     std::sort(out.begin(), out.end(), [&](const Canvas* a, const Canvas* b) {

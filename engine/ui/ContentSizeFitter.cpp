@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

@@ -1,13 +1,13 @@
 #include "engine/ui/Image.h"
 
 #include <algorithm>
-#include <cmath>
 #include <array>
+#include <cmath>
 #include <numbers>
 
 #include "engine/render/PictureSizing.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 
@@ -62,7 +62,8 @@ void Image::DrawGraphic(RenderBackend& b, float /*canvasScale*/) {
     if (coverage && !coverage->AnyVisible(0, 0, texture_->width(), texture_->height())) return;  // nothing to fill
     if (texture_->part() != Rect{{0, 0}, {1, 1}}) {  // a cut picture lands on its own place
         const Rect& part = texture_->part();
-        dest = {dest.min + Vec2{part.min.x * dest.size.x, part.min.y * dest.size.y}, {part.size.x * dest.size.x, part.size.y * dest.size.y}};
+        dest = {dest.min + Vec2{part.min.x * dest.size.x, part.min.y * dest.size.y},
+                {part.size.x * dest.size.x, part.size.y * dest.size.y}};
     }
     Vec2 tex{static_cast<float>(texture_->width()), static_cast<float>(texture_->height())};
     Rect source{{0, 0}, tex};

@@ -12,9 +12,10 @@ struct State {
 };
 
 bool NamedColor(const std::string& name, Color& out) {
-    static const std::map<std::string, Color> names{
-        {"white", {1, 1, 1, 1}},  {"black", {0, 0, 0, 1}},     {"red", {1, 0, 0, 1}},    {"green", {0, 0.5f, 0, 1}},
-        {"blue", {0, 0, 1, 1}},   {"yellow", {1, 0.92f, 0.016f, 1}}, {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}};
+    static const std::map<std::string, Color> names{{"white", {1, 1, 1, 1}},      {"black", {0, 0, 0, 1}},
+                                                    {"red", {1, 0, 0, 1}},        {"green", {0, 0.5f, 0, 1}},
+                                                    {"blue", {0, 0, 1, 1}},       {"yellow", {1, 0.92f, 0.016f, 1}},
+                                                    {"orange", {1, 0.65f, 0, 1}}, {"grey", {0.5f, 0.5f, 0.5f, 1}}};
     auto it = names.find(name);
     if (it == names.end()) return false;
     out = it->second;
@@ -35,7 +36,8 @@ bool Apply(const std::string& tag, State& s, int baseSize) {
     }
     if (tag.rfind("color=", 0) == 0) {
         std::string value = tag.substr(6);
-        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\'')) value = value.substr(1, value.size() - 2);
+        if (value.size() >= 2 && (value.front() == '"' || value.front() == '\''))
+            value = value.substr(1, value.size() - 2);
         Color c;
         if (!Color::FromHex(value, c) && !NamedColor(value, c)) return false;
         s.colors.push_back(c);
@@ -67,10 +69,10 @@ std::vector<TextRun> RichTextParser::Parse(const std::string& text, Color baseCo
     auto flush = [&] {
         if (pending.empty()) return;
         TextRun run{pending, s.colors.back(), s.bold > 0, s.sizes.back()};
-        if (!runs.empty() && runs.back().color == run.color && runs.back().bold == run.bold && runs.back().size == run.size)
+        if (!runs.empty() && runs.back().color == run.color && runs.back().bold == run.bold &&
+            runs.back().size == run.size)
             runs.back().text += pending;
-        else
-            runs.push_back(run);
+        else runs.push_back(run);
         pending.clear();
     };
     for (size_t i = 0; i < text.size(); ++i) {

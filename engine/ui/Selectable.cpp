@@ -1,7 +1,7 @@
 #include "engine/ui/Selectable.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Graphic.h"

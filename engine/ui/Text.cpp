@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/render/TextSettings.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
@@ -21,8 +21,15 @@ void Text::Reflect(FieldVisitor& v) {
     v.Field("fontSize", fontSize);
     ReflectEnum(v, "language", language, {{0, "Chinese"}, {1, "English"}, {2, "Japanese"}, {3, "Auto"}});
     ReflectEnum(v, "alignment", alignment,
-                {{0, "UpperLeft"}, {1, "UpperCenter"}, {2, "UpperRight"}, {3, "MiddleLeft"}, {4, "MiddleCenter"},
-                 {5, "MiddleRight"}, {6, "LowerLeft"}, {7, "LowerCenter"}, {8, "LowerRight"}});
+                {{0, "UpperLeft"},
+                 {1, "UpperCenter"},
+                 {2, "UpperRight"},
+                 {3, "MiddleLeft"},
+                 {4, "MiddleCenter"},
+                 {5, "MiddleRight"},
+                 {6, "LowerLeft"},
+                 {7, "LowerCenter"},
+                 {8, "LowerRight"}});
     v.Field("wrap", wrap);
     v.Field("richText", richText);
     v.Field("lineSpacing", lineSpacing);
@@ -84,7 +91,8 @@ void Text::DrawGraphic(RenderBackend& b, float canvasScale) {
     at = {std::round(at.x), std::round(at.y)};  // whole pixels keep glyph edges sharp
     // The colour is in the texture already; only the state tint and the opacity are applied here.
     Color state = stateTint();
-    b.DrawTexture(*t, {{0, 0}, size}, {at, size}, 0, {}, false, false, {state.r, state.g, state.b, tint.a}, BlendMode::Alpha);
+    b.DrawTexture(*t, {{0, 0}, size}, {at, size}, 0, {}, false, false, {state.r, state.g, state.b, tint.a},
+                  BlendMode::Alpha);
 }
 
 }  // namespace engine::ui

@@ -13,7 +13,17 @@ class Text : public Graphic {
 public:
     enum class Language { Chinese = 0, English = 1, Japanese = 2, Auto = 3 };
     // The nine placements of the text block inside the rectangle.
-    enum class Alignment { UpperLeft = 0, UpperCenter, UpperRight, MiddleLeft, MiddleCenter, MiddleRight, LowerLeft, LowerCenter, LowerRight };
+    enum class Alignment {
+        UpperLeft = 0,
+        UpperCenter,
+        UpperRight,
+        MiddleLeft,
+        MiddleCenter,
+        MiddleRight,
+        LowerLeft,
+        LowerCenter,
+        LowerRight
+    };
 
     std::string text;
     int fontSize = 34;  // canvas units (1080p pixels)

@@ -16,10 +16,8 @@ int AchievementManager::Achievement_DeadNumber() const {
 
 void AchievementManager::SetBenchNumber() {
     int n = Achievement_BenchNumber();
-    if (n < 20)
-        engine::KeyValueStore::Main().SetInt(DEF::Achievement_BenchNumber, n + 1);
-    else
-        SteamCustomManager::Instance().UnlockAchievement(DEF::Achievement_BenchNumber);
+    if (n < 20) engine::KeyValueStore::Main().SetInt(DEF::Achievement_BenchNumber, n + 1);
+    else SteamCustomManager::Instance().UnlockAchievement(DEF::Achievement_BenchNumber);
 }
 
 void AchievementManager::SetDeadNumber() {

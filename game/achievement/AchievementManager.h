@@ -5,7 +5,7 @@
 
 // Counts the player's deeds in the key-value store and asks the store platform for the achievements.
 class AchievementManager : public Singleton<AchievementManager> {
-  public:
+public:
     int Achievement_BenchNumber() const;
     int Achievement_DeadNumber() const;
 

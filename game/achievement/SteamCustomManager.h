@@ -6,6 +6,6 @@
 // The one point where the store platform would be told of an unlocked achievement; no store is
 // connected, so it does nothing.
 class SteamCustomManager : public Singleton<SteamCustomManager> {
-  public:
+public:
     void UnlockAchievement(const std::string& achievementID);
 };

@@ -3,14 +3,14 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
+#include "engine/tween/Tweens.h"
 #include "game/audio/AudioMixerManager.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
-#include "engine/tween/Tweens.h"
 
 HOMEWARD_COMPONENT(AudioManager);
 
@@ -24,9 +24,15 @@ std::string KindPart(const std::string& name) {
 }
 
 SoundEffectType ParseSfx(const std::string& kind) {
-    static const char* names[] = {"UI",     "Rain",           "Door",
-                                  "Umbrella", "Vehicle",      "Splash",
-                                  "SplashParticle", "SplashProtectedParticle", "SplashProtected",
+    static const char* names[] = {"UI",
+                                  "Rain",
+                                  "Door",
+                                  "Umbrella",
+                                  "Vehicle",
+                                  "Splash",
+                                  "SplashParticle",
+                                  "SplashProtectedParticle",
+                                  "SplashProtected",
                                   "IceBreak"};
     for (int i = 0; i < 10; ++i)
         if (kind == names[i]) return static_cast<SoundEffectType>(i);
@@ -215,8 +221,8 @@ void AudioManager::OnGameOver() {
     }
     engine::AudioSource* dead = Bgm(BGMType::Dead);
     if (!dead) return;
-    dead->SetClip(engine::AudioClip::Load(std::string(MusicPath) + "Dead" +
-                                          std::to_string(ArchivesManager::CurrentLevel())));
+    dead->SetClip(
+        engine::AudioClip::Load(std::string(MusicPath) + "Dead" + std::to_string(ArchivesManager::CurrentLevel())));
     SetObjectActive(dead, true);
 }
 

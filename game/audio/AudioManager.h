@@ -9,13 +9,13 @@
 #include "engine/scene/Ref.h"
 #include "engine/tween/Tween.h"
 #include "game/audio/BGMType.h"
-#include "game/core/SoundEffectType.h"
 #include "game/core/MonoSingleton.h"
+#include "game/core/SoundEffectType.h"
 
 // All sound of a level: one source per effect kind and per music track, found as the children of
 // "AudioSources" named "SFX_<kind>..." and "BGM_<track>...".
 class AudioManager : public MonoSingleton<AudioManager> {
-  public:
+public:
     static constexpr const char* SoundEffectPath = "Audio/SoundEffect/Audio_";
     static constexpr const char* EndingSoundEffectPath = "Audio/SoundEffect/Ending/Audio_";
     static constexpr const char* MusicPath = "Audio/Music/Music_";
@@ -56,11 +56,11 @@ class AudioManager : public MonoSingleton<AudioManager> {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     static void SetEnabled(engine::AudioSource* source, bool on);
     static void SetObjectActive(engine::AudioSource* source, bool on);
 };

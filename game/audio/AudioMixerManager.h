@@ -3,7 +3,7 @@
 
 // Writes the mixer's three exposed volumes in decibels: "BGM_Main", "BGM_Rain" and "SFX".
 class AudioMixerManager : public MonoSingleton<AudioMixerManager> {
-  public:
+public:
     void SetMusicVolume(float value);
     float GetMusicVolume() const;
     void SetAudioVolume(float value);

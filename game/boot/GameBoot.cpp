@@ -2,20 +2,22 @@
 
 #include "engine/runner/Trace.h"
 #include "engine/store/KeyValueStore.h"
-#include "game/core/DEF.h"
-#include "game/core/EventCenter.h"
 #include "game/boot/BuildingHandOvers.h"
 #include "game/boot/GameTraceState.h"
-#include "game/input/mobile/PlatformManager.h"
+#include "game/core/DEF.h"
+#include "game/core/EventCenter.h"
 #include "game/core/LanguageType.h"
 #include "game/core/PlayerState.h"
+#include "game/input/mobile/PlatformManager.h"
 
 namespace {
 
 // "--language ja" acts as if the player had picked Japanese in the settings.
 void ApplyLanguageChoice(const std::string& code) {
     if (code.empty()) return;
-    LanguageType language = code == "zh" ? LanguageType::Chinese : code == "ja" ? LanguageType::Janpaese : LanguageType::English;
+    LanguageType language = code == "zh"   ? LanguageType::Chinese
+                            : code == "ja" ? LanguageType::Janpaese
+                                           : LanguageType::English;
     engine::KeyValueStore::Main().SetInt(DEF::Language, static_cast<int>(language));
 }
 

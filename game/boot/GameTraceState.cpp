@@ -4,13 +4,13 @@
 #include "engine/time/Time.h"
 #include "game/flow/CollectWaterManager.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/Umbrella.h"
-#include "game/ui/ControllerIcon.h"
-#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/sequences/EventControl.h"
+#include "game/ui/ControllerIcon.h"
 #include "game/world/CollectionManager.h"
 #include "game/world/Home.h"
 #include "game/world/InteractiveIcon.h"
@@ -31,7 +31,8 @@ void AddMoneyAndGoods(nlohmann::json& state) {
     if (auto* list = PurchaseListManager::Instance()) {
         state["purchases"] = nlohmann::json::array();
         for (const PurchaseItem* item : list->curlist)
-            state["purchases"].push_back({{"id", item->id}, {"goodId", item->goodId},
+            state["purchases"].push_back({{"id", item->id},
+                                          {"goodId", item->goodId},
                                           {"done", collection && collection->ownObjects.count(item->goodId) > 0}});
     }
 }
@@ -70,7 +71,8 @@ nlohmann::json GameTraceState::Collect() {
         state["gameOver"] = game->gameOver;
         state["level"] = game->curLevel;
     }
-    if (auto* points = UmbrellaRecoveryPointManager::Instance()) state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
+    if (auto* points = UmbrellaRecoveryPointManager::Instance())
+        state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
     state["sequence"] = EventSystem::EventControl::RunningSequence();
     AddMoneyAndGoods(state);
     state["building"] = Building();

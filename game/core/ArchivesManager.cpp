@@ -10,9 +10,7 @@ HOMEWARD_COMPONENT(ArchivesManager);
 
 namespace {
 
-engine::KeyValueStore& Store() {
-    return engine::KeyValueStore::Main();
-}
+engine::KeyValueStore& Store() { return engine::KeyValueStore::Main(); }
 
 }  // namespace
 
@@ -26,27 +24,13 @@ int ArchivesManager::Level() const {
     reported = level;
     return 1;
 }
-int ArchivesManager::CurUmbrellaRecover() const {
-    return Store().GetInt(DEF::CurUmbrellaRecover, 1);
-}
-int ArchivesManager::ResolutionHeight() const {
-    return Store().GetInt(DEF::ResolutionHeight, 1080);
-}
-int ArchivesManager::ResolutionWidth() const {
-    return Store().GetInt(DEF::ResolutionWidth, 1920);
-}
-int ArchivesManager::CurMusicVolumeLevel() const {
-    return Store().GetInt(DEF::CurMusicVolumeLevel, 3);
-}
-int ArchivesManager::CurAudioVolumeLevel() const {
-    return Store().GetInt(DEF::CurAudioVolumeLevel, 3);
-}
-int ArchivesManager::FullScreen() const {
-    return Store().GetInt(DEF::FullScreen, 1);
-}
-bool ArchivesManager::CompleteFirstVersion() const {
-    return Store().GetInt(DEF::CompleteTwoLevels, 0) == 1;
-}
+int ArchivesManager::CurUmbrellaRecover() const { return Store().GetInt(DEF::CurUmbrellaRecover, 1); }
+int ArchivesManager::ResolutionHeight() const { return Store().GetInt(DEF::ResolutionHeight, 1080); }
+int ArchivesManager::ResolutionWidth() const { return Store().GetInt(DEF::ResolutionWidth, 1920); }
+int ArchivesManager::CurMusicVolumeLevel() const { return Store().GetInt(DEF::CurMusicVolumeLevel, 3); }
+int ArchivesManager::CurAudioVolumeLevel() const { return Store().GetInt(DEF::CurAudioVolumeLevel, 3); }
+int ArchivesManager::FullScreen() const { return Store().GetInt(DEF::FullScreen, 1); }
+bool ArchivesManager::CompleteFirstVersion() const { return Store().GetInt(DEF::CompleteTwoLevels, 0) == 1; }
 
 LanguageType ArchivesManager::Language() const {
     return static_cast<LanguageType>(Store().GetInt(DEF::Language, static_cast<int>(SystemLanguage())));
@@ -68,28 +52,17 @@ std::vector<std::string> ArchivesManager::GuideList() const {
     return names;
 }
 
-void ArchivesManager::SetData(const std::string& name, int value) {
-    Store().SetInt(name, value);
-}
-void ArchivesManager::SetData(const std::string& name, const std::string& value) {
-    Store().SetString(name, value);
-}
-void ArchivesManager::SetLevel(const std::string& name, int value) {
-    Store().SetInt(name, value);
-}
+void ArchivesManager::SetData(const std::string& name, int value) { Store().SetInt(name, value); }
+void ArchivesManager::SetData(const std::string& name, const std::string& value) { Store().SetString(name, value); }
+void ArchivesManager::SetLevel(const std::string& name, int value) { Store().SetInt(name, value); }
 
-void ArchivesManager::Init() {
-    gameObject()->DontDestroyOnLoad();
-}
+void ArchivesManager::Init() { gameObject()->DontDestroyOnLoad(); }
 
 LanguageType ArchivesManager::SystemLanguage() {
     switch (engine::SystemLanguage::Get()) {
-        case engine::SystemLanguage::Kind::SimplifiedChinese:
-            return LanguageType::Chinese;
-        case engine::SystemLanguage::Kind::Japanese:
-            return LanguageType::Janpaese;
-        case engine::SystemLanguage::Kind::Other:
-            break;
+        case engine::SystemLanguage::Kind::SimplifiedChinese: return LanguageType::Chinese;
+        case engine::SystemLanguage::Kind::Japanese: return LanguageType::Janpaese;
+        case engine::SystemLanguage::Kind::Other: break;
     }
     return LanguageType::English;
 }

@@ -2,13 +2,13 @@
 #include <string>
 #include <vector>
 
-#include "game/core/MonoSingleton.h"
 #include "game/core/LanguageType.h"
+#include "game/core/MonoSingleton.h"
 
 // The game's front for the key-value store. It keeps no state: every property reads the store
 // when it is read, with the key's default when the key is missing.
 class ArchivesManager : public MonoSingleton<ArchivesManager> {
-  public:
+public:
     int Level() const;
     // Level() of the scene's manager; a scene without one is a fault (logged once) and reads as level 1.
     static int CurrentLevel() {
@@ -39,7 +39,7 @@ class ArchivesManager : public MonoSingleton<ArchivesManager> {
     // Simplified Chinese -> Chinese, Japanese -> Janpaese, any other system language -> English.
     static LanguageType SystemLanguage();
 
-  protected:
+protected:
     // Its own creation step does nothing: the slot fills on the first read of Instance, which also
     // calls Init, so a store manager that nobody reads is not kept across scene loads.
     void Awake() override {}

@@ -53,10 +53,8 @@ struct DEF {
     static constexpr const char* Event_EnterBenchFinish = "Event_EnterBenchFinish";  // object
     static constexpr const char* Event_GettingWet = "Event_GettingWet";
     static constexpr const char* Event_RecoverFromWet = "Event_RecoverFromWet";
-    static constexpr const char* Event_RefreshUmbrellaDurability =
-        "Event_RefreshUmbrellaDurability";  // float
-    static constexpr const char* Event_UmbrellaDurabilityReducing =
-        "Event_UmbrellaDurabilityReducing";  // bool
+    static constexpr const char* Event_RefreshUmbrellaDurability = "Event_RefreshUmbrellaDurability";    // float
+    static constexpr const char* Event_UmbrellaDurabilityReducing = "Event_UmbrellaDurabilityReducing";  // bool
     static constexpr const char* Event_LanguageChange = "Event_LanguageChange";
     static constexpr const char* Event_DialogEnd = "Event_DialogEnd";  // int
     static constexpr const char* Event_OnControllerTypeChange = "Event_OnControllerTypeChange";

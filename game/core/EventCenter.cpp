@@ -32,13 +32,9 @@ bool TryName(const std::any& value, std::string& out) {
 
 }  // namespace
 
-void EventCenter::SetTriggerObserver(TriggerObserver observer) {
-    Observer() = std::move(observer);
-}
+void EventCenter::SetTriggerObserver(TriggerObserver observer) { Observer() = std::move(observer); }
 
-void EventCenter::AddObjectDescriber(ObjectDescriber describer) {
-    Describers().push_back(std::move(describer));
-}
+void EventCenter::AddObjectDescriber(ObjectDescriber describer) { Describers().push_back(std::move(describer)); }
 
 EventCenter::TriggerObserver& EventCenter::Observer() {
     static TriggerObserver observer;

@@ -26,7 +26,7 @@
 // keeps the kind of its first listener; using it with another kind throws EventKindError and
 // changes nothing. Main thread only; the bus writes nothing to the log.
 class EventCenter : public Singleton<EventCenter> {
-  public:
+public:
     using TriggerObserver = std::function<void(const std::string& name, const std::string& payload)>;
     using ObjectDescriber = std::function<std::string(const std::any&)>;
 
@@ -64,9 +64,8 @@ class EventCenter : public Singleton<EventCenter> {
     template <class T, class C, class Owner, class Arg>
     void AddEventListener(std::string_view name, C* target, void (Owner::*method)(Arg)) {
         Owner* owner = target;
-        AddEventListener<T>(
-            name, ListenerId::Of(owner, method),
-            std::function<void(const T&)>([owner, method](const T& info) { (owner->*method)(info); }));
+        AddEventListener<T>(name, ListenerId::Of(owner, method),
+                            std::function<void(const T&)>([owner, method](const T& info) { (owner->*method)(info); }));
     }
     template <class T>
     void RemoveEventListener(std::string_view name, const ListenerId& id) {
@@ -95,14 +94,13 @@ class EventCenter : public Singleton<EventCenter> {
     // Teaches the text form a boxed value the bus does not know; return "" to pass.
     static void AddObjectDescriber(ObjectDescriber describer);
 
-  private:
+private:
     template <class T>
     EventInfo<T>* Find(std::string_view name) {
         auto it = eventDic.find(name);
         if (it == eventDic.end()) return nullptr;
         auto* record = dynamic_cast<EventInfo<T>*>(it->second.get());
-        if (!record)
-            throw EventKindError(std::string(name), it->second->KindName(), EventKindName(typeid(T)));
+        if (!record) throw EventKindError(std::string(name), it->second->KindName(), EventKindName(typeid(T)));
         return record;
     }
 
@@ -137,16 +135,11 @@ class EventCenter : public Singleton<EventCenter> {
 
     template <class T>
     static std::string PayloadText(const T& info) {
-        if constexpr (std::is_same_v<T, bool>)
-            return info ? "true" : "false";
-        else if constexpr (std::is_same_v<T, int>)
-            return std::to_string(info);
-        else if constexpr (std::is_same_v<T, float>)
-            return FloatText(info);
-        else if constexpr (std::is_same_v<T, std::any>)
-            return ObjectText(info);
-        else
-            return EventKindName(typeid(T));
+        if constexpr (std::is_same_v<T, bool>) return info ? "true" : "false";
+        else if constexpr (std::is_same_v<T, int>) return std::to_string(info);
+        else if constexpr (std::is_same_v<T, float>) return FloatText(info);
+        else if constexpr (std::is_same_v<T, std::any>) return ObjectText(info);
+        else return EventKindName(typeid(T));
     }
     static std::string FloatText(float value);
     static std::string ObjectText(const std::any& value);

@@ -16,7 +16,7 @@
 // and triggering costs no allocation.
 template <class T = void>
 class EventInfo : public IEventInfo {
-  public:
+public:
     using Action = std::function<void(const T&)>;
     struct Listener {
         ListenerId id;
@@ -31,7 +31,7 @@ class EventInfo : public IEventInfo {
 
 template <>
 class EventInfo<void> : public IEventInfo {
-  public:
+public:
     using Action = std::function<void()>;
     struct Listener {
         ListenerId id;

@@ -5,7 +5,7 @@
 // Common type of every listener record of the event bus; a record's kind is fixed when it is
 // created (no argument, or one argument of one type).
 class IEventInfo {
-  public:
+public:
     virtual ~IEventInfo() = default;
     // "none", "bool", "int", "float", "object" or the argument's type name; used in error messages.
     virtual std::string KindName() const = 0;

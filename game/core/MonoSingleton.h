@@ -3,9 +3,9 @@
 
 #include "engine/log/Log.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/World.h"
-#include "engine/scene/ComponentRegistry.h"
 
 // Base of every manager that lives on a scene object; T is the manager's own class.
 //
@@ -23,7 +23,7 @@
 // every frame, until the manager is found again) and returns null, and the caller skips the work.
 template <class T>
 class MonoSingleton : public engine::Component {
-  public:
+public:
     static T* Instance() {
         if (!instance) {
             T* found = engine::World::Get().FindObjectOfType<T>();
@@ -47,13 +47,13 @@ class MonoSingleton : public engine::Component {
 
     virtual void Init() {}
 
-  protected:
+protected:
     void Awake() override {
         instance = static_cast<T*>(this);
         Init();
     }
 
-  private:
+private:
     static inline engine::Ref<T> instance;
     static inline bool faultLogged = false;
 };

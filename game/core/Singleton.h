@@ -5,14 +5,14 @@
 // Main thread only.
 template <class T>
 class Singleton {
-  public:
+public:
     static T& Instance() {
         static T* instance = new T();
         return *instance;
     }
     static T& GetInstance() { return Instance(); }
 
-  protected:
+protected:
     Singleton() = default;
     ~Singleton() = default;
 };

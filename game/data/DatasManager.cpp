@@ -6,8 +6,8 @@
 
 #include "engine/data/CsvTable.h"
 #include "engine/resources/Resources.h"
-#include "engine/scene/FatalError.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/FatalError.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(DatasManager);
@@ -36,14 +36,38 @@ std::string DatasManager::LoadAndIndex() {
     };
     // The fixed order of indexing; a failure stops here and leaves the later tables empty.
     const std::vector<std::function<void()>> steps = {
-        [&] { goodsData.Load(table(goodsTable)); goodsData.Init(); },
-        [&] { shopsData.Load(table(shopsTable)); shopsData.Init(); },
-        [&] { dialogData.Load(table(dialogTable)); dialogData.Init(); },
-        [&] { NPCData.Load(table(npcTable)); NPCData.Init(); },
-        [&] { purchaseData.Load(table(purchaseTable)); purchaseData.Init(); },
-        [&] { vehiclesGenerateData.Load(table(vehiclesTable)); vehiclesGenerateData.Init(); },
-        [&] { gameOverTextData.Load(table(gameOverTable)); gameOverTextData.Init(); },
-        [&] { textData.Load(table(textTable)); textData.Init(); },
+        [&] {
+            goodsData.Load(table(goodsTable));
+            goodsData.Init();
+        },
+        [&] {
+            shopsData.Load(table(shopsTable));
+            shopsData.Init();
+        },
+        [&] {
+            dialogData.Load(table(dialogTable));
+            dialogData.Init();
+        },
+        [&] {
+            NPCData.Load(table(npcTable));
+            NPCData.Init();
+        },
+        [&] {
+            purchaseData.Load(table(purchaseTable));
+            purchaseData.Init();
+        },
+        [&] {
+            vehiclesGenerateData.Load(table(vehiclesTable));
+            vehiclesGenerateData.Init();
+        },
+        [&] {
+            gameOverTextData.Load(table(gameOverTable));
+            gameOverTextData.Init();
+        },
+        [&] {
+            textData.Load(table(textTable));
+            textData.Init();
+        },
     };
     for (const auto& step : steps) {
         try {

@@ -21,7 +21,8 @@ std::string LanguageColumn::WithLineBreaks(const std::string& text) {
 
 std::string LanguageColumn::Pick(const std::string& cn, const std::string& en, const std::string& jp) {
     // A first start has no stored language yet; it reads as the system's, as everywhere else.
-    int language = engine::KeyValueStore::Main().GetInt(DEF::Language, static_cast<int>(ArchivesManager::SystemLanguage()));
+    int language =
+        engine::KeyValueStore::Main().GetInt(DEF::Language, static_cast<int>(ArchivesManager::SystemLanguage()));
     switch (static_cast<LanguageType>(language)) {
         case LanguageType::Chinese: return WithLineBreaks(cn);
         case LanguageType::English: return WithLineBreaks(en);

@@ -1,8 +1,8 @@
 #pragma once
 #include <map>
 
-#include "game/core/VehicleType.h"
 #include "game/core/AreaPart.h"
+#include "game/core/VehicleType.h"
 
 // The traffic of one level, built from its VehicleData row.
 struct VehicleGenerateData {

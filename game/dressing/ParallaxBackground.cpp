@@ -1,8 +1,8 @@
 #include "game/dressing/ParallaxBackground.h"
 
 #include "engine/camera/Camera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(ParallaxBackground);
@@ -21,7 +21,8 @@ void ParallaxBackground::Reflect(engine::FieldVisitor& v) {
 
 void ParallaxBackground::Awake() {
     if (!parallaxCamera)
-        if (engine::Camera* main = engine::Camera::main()) parallaxCamera = main->gameObject()->GetComponent<ParallaxCamera>();
+        if (engine::Camera* main = engine::Camera::main())
+            parallaxCamera = main->gameObject()->GetComponent<ParallaxCamera>();
     if (parallaxCamera) {
         parallaxCamera->onCameraTranslate.push_back(Registered{this});
         registeredWith_ = parallaxCamera;

@@ -1,7 +1,7 @@
 #include "game/dressing/ParallaxCamera.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 
 HOMEWARD_COMPONENT(ParallaxCamera);
 

@@ -1,7 +1,7 @@
 #include "game/dressing/ParallaxLayer.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(ParallaxLayer);

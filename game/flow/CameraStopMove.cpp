@@ -1,7 +1,7 @@
 #include "game/flow/CameraStopMove.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "game/player/PlayerController.h"
 
 HOMEWARD_COMPONENT(CameraStopMove);

@@ -5,11 +5,11 @@
 
 // Keeps its virtual camera off until the figure walks past this object's x, and on after.
 class CameraStopMove : public engine::Component {
-  public:
+public:
     engine::Ref<engine::VirtualCamera> virtualCamera;
     bool wasBeyond = false;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 };

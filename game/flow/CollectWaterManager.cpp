@@ -4,9 +4,9 @@
 #include <cmath>
 
 #include "engine/render/PostProcessVolume.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "engine/tween/TweenManager.h"
@@ -34,9 +34,7 @@ constexpr float kTotalWetMargin = 0.05f;
 constexpr float kTotalFreezingMargin = 0.1f;
 constexpr float kShopSecondsPerUnit = 2;
 
-PlayerController* Player() {
-    return PlayerController::Require();
-}
+PlayerController* Player() { return PlayerController::Require(); }
 
 }  // namespace
 
@@ -277,13 +275,9 @@ void CollectWaterManager::RecoverFreezing(bool isShop) {
     freezingTween->SetTarget(this);
 }
 
-void CollectWaterManager::StopRecoverWater() {
-    KillTween(waterTween);
-}
+void CollectWaterManager::StopRecoverWater() { KillTween(waterTween); }
 
-void CollectWaterManager::StopRecoverFreezing() {
-    KillTween(freezingTween);
-}
+void CollectWaterManager::StopRecoverFreezing() { KillTween(freezingTween); }
 
 void CollectWaterManager::RecoverEnding() {
     KillTween(waterTween);
@@ -294,9 +288,7 @@ void CollectWaterManager::RecoverEnding() {
     freezingTween->SetTarget(this);
 }
 
-void CollectWaterManager::TotalWet(float time) {
-    TweenWater(collectWaterAbility - kTotalWetMargin, time, true);
-}
+void CollectWaterManager::TotalWet(float time) { TweenWater(collectWaterAbility - kTotalWetMargin, time, true); }
 
 void CollectWaterManager::TotalFrezzing() {
     curFreezingValue = freezingCapacity - kTotalFreezingMargin;

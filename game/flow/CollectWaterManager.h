@@ -18,7 +18,7 @@ class PostProcessVolume;
 // slows the figure, freezes it solid and lets it break free. Recoveries run as value tweens. The HUD
 // reads its fields each frame.
 class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
-  public:
+public:
     // Level data.
     float collectWaterAbility = 1;
     float curWater = 0;
@@ -80,12 +80,12 @@ class CollectWaterManager : public MonoSingleton<CollectWaterManager> {
     // After the figure: the meter reads this frame's roof test and pose.
     int ExecutionOrder() const override { return FrameOrder::WaterMeter; }
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void CheckGameOver();
     void UpdateLooks();
     void UpdateWetBlur();

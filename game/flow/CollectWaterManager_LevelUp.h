@@ -8,7 +8,7 @@
 // of the main meter. It fails the run every frame the water stays above the capacity. The HUD reads
 // its fields each frame.
 class CollectWaterManager_LevelUp : public MonoSingleton<CollectWaterManager_LevelUp> {
-  public:
+public:
     std::map<int, float> collectwaterLevel{{1, 1.f}, {2, 1.5f}, {3, 2.5f}, {4, 4.f}, {5, 6.f}};
     std::map<int, float> needwaterLevel{{2, 5.f}, {3, 10.f}, {4, 20.f}, {5, 59.f}};
     int level = 1;
@@ -24,9 +24,9 @@ class CollectWaterManager_LevelUp : public MonoSingleton<CollectWaterManager_Lev
     float NextNeed() const;
     float Capacity() const { return collectwaterLevel.at(level); }
 
-  protected:
+protected:
     void Update() override;
 
-  private:
+private:
     void Gather();
 };

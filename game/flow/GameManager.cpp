@@ -1,16 +1,16 @@
 #include "game/flow/GameManager.h"
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FatalError.h"
 #include "engine/scene/World.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/achievement/AchievementManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/RestartManager.h"
 #include "game/flow/SpotSequences.h"
-#include "game/input/InputManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
+#include "game/input/InputManager.h"
 
 HOMEWARD_COMPONENT(GameManager);
 
@@ -50,7 +50,6 @@ void GameManager::OnGameOver() {
 
 void GameManager::OnDestroy() {
     EventCenter::Instance().RemoveEventListener(DEF::Event_GameOver, this, &GameManager::OnGameOver);
-    EventCenter::Instance().RemoveEventListener(DEF::Event_GameControlStart, this,
-                                                &GameManager::OnGameControlStart);
+    EventCenter::Instance().RemoveEventListener(DEF::Event_GameControlStart, this, &GameManager::OnGameControlStart);
     SpotSequences::Clear();
 }

@@ -7,7 +7,7 @@
 // One run through a level scene: stores the level from the scene's name, drives the level's
 // start-up order and holds the two flags that gate play (control started, run failed).
 class GameManager : public MonoSingleton<GameManager> {
-  public:
+public:
     bool gameControlStart = false;
     bool gameOver = false;
     int curLevel = 0;
@@ -20,7 +20,7 @@ class GameManager : public MonoSingleton<GameManager> {
     // The level digit that ends a scene name ("Level2" gives 2); throws std::invalid_argument otherwise.
     static int LevelOfScene(const std::string& sceneName);
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void OnDestroy() override;

@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cmath>
 
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "game/core/DEF.h"
@@ -55,7 +55,8 @@ void GameStart::Update() {
 
 void GameStart::NearStep() {
     _distanceToTarget = std::fabs(busTarget_near->transform()->position().x - transform()->position().x);
-    _speed = distanceVersusSpeed_near.Evaluate((_initialDistanceToTarget - _distanceToTarget) / _initialDistanceToTarget);
+    _speed =
+        distanceVersusSpeed_near.Evaluate((_initialDistanceToTarget - _distanceToTarget) / _initialDistanceToTarget);
     Drive();
     if (_speed < 0.1f) gameStartState = GameStartState::Stop;
 }

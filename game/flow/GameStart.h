@@ -9,7 +9,7 @@
 // The bus intro on the scene object "Bus": drive in, let the figure walk through the bus and out,
 // drive off and hand control over once the bus has passed its departure mark.
 class GameStart : public engine::Component {
-  public:
+public:
     engine::Ref<engine::GameObject> tireLeft;
     engine::Ref<engine::GameObject> tireRight;
     engine::Ref<engine::GameObject> sprayLeft;
@@ -33,11 +33,11 @@ class GameStart : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Start() override;
     void Update() override;
 
-  private:
+private:
     void NearStep();
     void StopStep();
     void LeaveStep();

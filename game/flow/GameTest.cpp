@@ -2,8 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/serial/JsonFieldWriter.h"
 #include "game/core/DEF.h"

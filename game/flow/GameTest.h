@@ -4,12 +4,12 @@
 
 // Development start: skips the bus intro and puts the figure at a shop, the home or the ending.
 class GameTest : public MonoSingleton<GameTest> {
-  public:
+public:
     TestType type = TestType::Shop;
     int initShopId = 2;
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Start() override;
 };

@@ -1,14 +1,14 @@
 #include "game/flow/RestartManager.h"
 
 #include "engine/log/Log.h"
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
-#include "game/player/PlayerController.h"
-#include "game/player/Umbrella.h"
 #include "game/flow/UmbrellaRecoveryPoint.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
+#include "game/player/PlayerController.h"
+#include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(RestartManager);
 

@@ -6,7 +6,7 @@
 // A curve from leg progress to speed, given as (progress, speed) keys in rising progress order
 // and read linearly between them; before the first key and after the last it holds their value.
 class SpeedCurve {
-  public:
+public:
     std::vector<engine::Vec2> keys;
 
     float Evaluate(float progress) const;

@@ -4,7 +4,7 @@
 // spots stand below the sequences. The game manager registers them when a level starts and clears
 // them when it ends.
 class SpotSequences {
-  public:
+public:
     static void Register();
     static void Clear();
 };

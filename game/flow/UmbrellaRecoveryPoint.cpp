@@ -8,13 +8,13 @@
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/CollectWaterManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/sequences/EventQuene_UmbrellaRecoveryPoint.h"
 #include "game/player/Umbrella.h"
-#include "game/flow/UmbrellaRecoveryPointManager.h"
+#include "game/sequences/EventQuene_UmbrellaRecoveryPoint.h"
 
 HOMEWARD_COMPONENT(UmbrellaRecoveryPoint);
 

@@ -11,7 +11,7 @@
 // A checkpoint: Interactive in its area starts the repair sequence; when the sequence reports the
 // umbrella open, this becomes the current checkpoint and the figure is repaired, dried and warmed.
 class UmbrellaRecoveryPoint : public InteractiveField {
-  public:
+public:
     int index = 0;
     // Walk-in points: every transform of this tree whose name holds "Position", at height 0
     // unless the name also holds "Vertical".
@@ -28,11 +28,11 @@ class UmbrellaRecoveryPoint : public InteractiveField {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void CollectPositions(engine::GameObject* object);
 };

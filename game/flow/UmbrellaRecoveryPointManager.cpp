@@ -3,8 +3,8 @@
 #include <stdexcept>
 
 #include "engine/log/Log.h"
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "game/flow/UmbrellaRecoveryPoint.h"
 
 HOMEWARD_COMPONENT(UmbrellaRecoveryPointManager);
@@ -14,9 +14,7 @@ void UmbrellaRecoveryPointManager::SetUmbrellaRecoveryPointIndex(int value) {
     engine::Log::Write("OnChangeumbrellaRecoveryPointIndex" + std::to_string(value));
 }
 
-void UmbrellaRecoveryPointManager::Start() {
-    engine::Log::Write("Start OnChangeumbrellaRecoveryPointIndex");
-}
+void UmbrellaRecoveryPointManager::Start() { engine::Log::Write("Start OnChangeumbrellaRecoveryPointIndex"); }
 
 void UmbrellaRecoveryPointManager::OnGameStart() {
     allPoints.clear();
@@ -26,7 +24,8 @@ void UmbrellaRecoveryPointManager::OnGameStart() {
         // Indexes are unique per level; a second point with the same index is a level-data fault.
         if (!allPoints.emplace(point->index, point).second)
             throw std::logic_error("two checkpoints with index " + std::to_string(point->index));
-        engine::Log::Write(std::to_string(point->index) + "-----------------  umbrellaRecoveryPointIndex allPoints.Count");
+        engine::Log::Write(std::to_string(point->index) +
+                           "-----------------  umbrellaRecoveryPointIndex allPoints.Count");
     }
 }
 

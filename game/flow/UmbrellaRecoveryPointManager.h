@@ -10,7 +10,7 @@ class UmbrellaRecoveryPoint;
 // The level's checkpoints by index and the current one. The index belongs to the program run,
 // so it survives the reload that restarts a failed run; the map is rebuilt on every level load.
 class UmbrellaRecoveryPointManager : public MonoSingleton<UmbrellaRecoveryPointManager> {
-  public:
+public:
     std::map<int, engine::Ref<UmbrellaRecoveryPoint>> allPoints;
 
     int UmbrellaRecoveryPointIndex() const { return umbrellaRecoveryPointIndex; }
@@ -22,9 +22,9 @@ class UmbrellaRecoveryPointManager : public MonoSingleton<UmbrellaRecoveryPointM
     void SetRecoveryPoint(int index);
     std::string AllPointsText() const;
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     static inline int umbrellaRecoveryPointIndex = 0;
 };

@@ -1,7 +1,7 @@
 #include "game/hazards/CameraManager.h"
 
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(CameraManager);

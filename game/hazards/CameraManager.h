@@ -8,7 +8,7 @@
 
 // On the main camera: the two markers where vehicles enter and leave, and the view's camera rig.
 class CameraManager : public MonoSingleton<CameraManager> {
-  public:
+public:
     engine::Ref<engine::GameObject> leftCreatePosition;
     engine::Ref<engine::GameObject> rightCreatePosition;
     engine::Ref<engine::CameraBrain> brain;
@@ -17,6 +17,6 @@ class CameraManager : public MonoSingleton<CameraManager> {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
 };

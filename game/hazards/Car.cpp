@@ -1,10 +1,10 @@
 #include "game/hazards/Car.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
-#include "engine/scene/World.h"
 #include "game/hazards/CameraManager.h"
 #include "game/hazards/Tire.h"
 #include "game/hazards/VehicleManager.h"

@@ -3,15 +3,15 @@
 
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
-#include "game/hazards/VehicleDirection.h"
 #include "game/core/VehicleType.h"
+#include "game/hazards/VehicleDirection.h"
 
 class Tire;
 
 // One vehicle: drives across the view from its creation marker and removes itself past the far one.
 // A child carries its splash zone, a trigger area tagged "Spray".
 class Car : public engine::Component {
-  public:
+public:
     int tireRotateDirection = 1;
     std::vector<engine::Ref<Tire>> tires;
     VehicleType vehicleType = VehicleType::Bicycle;
@@ -31,11 +31,11 @@ class Car : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     VehicleDirection direction_ = VehicleDirection::Left;
 };

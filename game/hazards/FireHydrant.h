@@ -7,7 +7,7 @@ class FireHydrant_Water;
 
 // A hydrant spraying to one or both sides from level 2 on; shields a figure standing behind it.
 class FireHydrant : public engine::Component {
-  public:
+public:
     engine::Ref<FireHydrant_Water> splashesLeft;
     engine::Ref<FireHydrant_Water> splashesRight;
     engine::Ref<engine::GameObject> imageLeft;
@@ -28,10 +28,10 @@ class FireHydrant : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     float PlayerX() const;
 };

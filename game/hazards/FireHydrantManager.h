@@ -11,7 +11,7 @@ class FireHydrant_Water;
 
 // Parent of the level's hydrants; remembers the one the figure last touched and the jet it stood in.
 class FireHydrantManager : public MonoSingleton<FireHydrantManager> {
-  public:
+public:
     engine::Ref<FireHydrant> curFireHydrant;
     engine::Ref<FireHydrant_Water> curWater;
     std::vector<engine::Ref<FireHydrant>> fireHydrants;
@@ -20,7 +20,7 @@ class FireHydrantManager : public MonoSingleton<FireHydrantManager> {
     engine::Ref<engine::GameObject> figure;
     std::function<bool()> umbrellaBlocks;
 
-  protected:
+protected:
     void Start() override;
     void Update() override;
 };

@@ -19,8 +19,8 @@ void FireHydrant_Water::Reflect(engine::FieldVisitor& v) {
 void FireHydrant_Water::Awake() {
     animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
     if (engine::Transform* bottom = transform()->Find("Bottom")) buttomSplash = bottom->gameObject();
-    direction_ = gameObject()->name.find("Left") != std::string::npos ? FireHydrantDirection::Left
-                                                                       : FireHydrantDirection::Right;
+    direction_ =
+        gameObject()->name.find("Left") != std::string::npos ? FireHydrantDirection::Left : FireHydrantDirection::Right;
 }
 
 void FireHydrant_Water::Start() {

@@ -6,7 +6,7 @@
 
 // One jet of a hydrant, switching on and off by its own timer ("StartSplash" on its animator).
 class FireHydrant_Water : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Animator> animator;
     float timeSpan = 3;
     float duration = 5;
@@ -25,11 +25,11 @@ class FireHydrant_Water : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-  private:
+private:
     FireHydrantDirection direction_ = FireHydrantDirection::Right;
 };

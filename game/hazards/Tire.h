@@ -5,7 +5,7 @@
 
 // One wheel of a vehicle, with the animation of its water spray.
 class Tire : public engine::Component {
-  public:
+public:
     engine::Ref<engine::Animator> sprayAnim;
 
     void PlaySprayAnim();

@@ -4,8 +4,8 @@
 #include <cmath>
 
 #include "engine/log/Log.h"
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
@@ -154,7 +154,5 @@ void VehicleManager::VehicleSetActive(bool isTrue) {
 }
 
 void VehicleManager::OnVehicleDestroy(engine::GameObject* vehicle) {
-    std::erase_if(curVehicles, [vehicle](const engine::Ref<Car>& car) {
-        return !car || car->gameObject() == vehicle;
-    });
+    std::erase_if(curVehicles, [vehicle](const engine::Ref<Car>& car) { return !car || car->gameObject() == vehicle; });
 }

@@ -5,17 +5,17 @@
 #include <vector>
 
 #include "engine/scene/Ref.h"
-#include "game/core/MonoSingleton.h"
-#include "game/hazards/VehicleDirection.h"
-#include "game/core/VehicleType.h"
 #include "game/core/AreaPart.h"
+#include "game/core/MonoSingleton.h"
+#include "game/core/VehicleType.h"
+#include "game/hazards/VehicleDirection.h"
 
 class Car;
 
 // Releases vehicles one at a time after random waits; the waits and kinds follow the traffic table
 // for the stored level and the street section the figure is in. Off in section 0 and at home.
 class VehicleManager : public MonoSingleton<VehicleManager> {
-  public:
+public:
     std::vector<engine::Ref<Car>> bicyclePrefab;
     std::vector<engine::Ref<Car>> motorcyclePrefab;
     std::vector<engine::Ref<Car>> carPrefab;
@@ -54,12 +54,12 @@ class VehicleManager : public MonoSingleton<VehicleManager> {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void ReadPartData();
     void ReleaseVehicle();
     Car* Spawn(VehicleType type, VehicleDirection direction);

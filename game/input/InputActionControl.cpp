@@ -48,15 +48,14 @@ InputActionControl::GameplayActions::GameplayActions(engine::InputActionMap* map
 void InputActionControl::GameplayActions::SetCallbacks(IGameplayActions* instance) {
     if (!instance) return MapActions::SetCallbacks({});
     using I = IGameplayActions;
-    MapActions::SetCallbacks({Call(instance, &I::OnMove), Call(instance, &I::OnUmbrellaDirection),
-                              Call(instance, &I::OnUmbrellaDown), Call(instance, &I::OnUmbrellaUp),
-                              Call(instance, &I::OnUmbrellaLeft), Call(instance, &I::OnUmbrellaRight),
-                              Call(instance, &I::OnUmbrellaRotate), Call(instance, &I::OnInteractive),
-                              Call(instance, &I::OnAnyKey), Call(instance, &I::OnAnyKeyController),
-                              Call(instance, &I::OnAnyKeyKeyboard), Call(instance, &I::OnEsc),
-                              Call(instance, &I::OnLevel1), Call(instance, &I::OnLevel2), Call(instance, &I::OnLevel3),
-                              Call(instance, &I::OnUmbrellaRecoveryPoint), Call(instance, &I::OnEnding),
-                              Call(instance, &I::OnAnyPress), Call(instance, &I::OnAnyPressPosition)});
+    MapActions::SetCallbacks(
+        {Call(instance, &I::OnMove), Call(instance, &I::OnUmbrellaDirection), Call(instance, &I::OnUmbrellaDown),
+         Call(instance, &I::OnUmbrellaUp), Call(instance, &I::OnUmbrellaLeft), Call(instance, &I::OnUmbrellaRight),
+         Call(instance, &I::OnUmbrellaRotate), Call(instance, &I::OnInteractive), Call(instance, &I::OnAnyKey),
+         Call(instance, &I::OnAnyKeyController), Call(instance, &I::OnAnyKeyKeyboard), Call(instance, &I::OnEsc),
+         Call(instance, &I::OnLevel1), Call(instance, &I::OnLevel2), Call(instance, &I::OnLevel3),
+         Call(instance, &I::OnUmbrellaRecoveryPoint), Call(instance, &I::OnEnding), Call(instance, &I::OnAnyPress),
+         Call(instance, &I::OnAnyPressPosition)});
 }
 
 InputActionControl::UIActions::UIActions(engine::InputActionMap* map, const std::string& file)
@@ -69,7 +68,9 @@ void InputActionControl::UIActions::SetCallbacks(IUIActions* instance) {
                               Call(instance, &I::OnDown), Call(instance, &I::OnConfirm)});
 }
 
-std::string InputActionControl::DefaultFile() { return (engine::Resources::AssetRoot() / "Settings" / "InputActions.json").string(); }
+std::string InputActionControl::DefaultFile() {
+    return (engine::Resources::AssetRoot() / "Settings" / "InputActions.json").string();
+}
 
 InputActionControl::InputActionControl() : InputActionControl(DefaultFile()) {}
 

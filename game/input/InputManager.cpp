@@ -21,26 +21,18 @@ namespace {
 
 constexpr float kWalkThreshold = 0.7f;
 
-bool IsMobile() {
-    return PlatformManager::MobileDevice();
-}
+bool IsMobile() { return PlatformManager::MobileDevice(); }
 
-int Level() {
-    return ArchivesManager::CurrentLevel();
-}
+int Level() { return ArchivesManager::CurrentLevel(); }
 
-bool FacingRight() {
-    return !InputManager::facingRight || InputManager::facingRight();
-}
+bool FacingRight() { return !InputManager::facingRight || InputManager::facingRight(); }
 
 bool RotateHeld() {
     Button_Rotate* button = Button_Rotate::Instance();
     return button && button->isHolding;
 }
 
-bool Pressed(const engine::InputAction* action) {
-    return action->IsPressed();
-}
+bool Pressed(const engine::InputAction* action) { return action->IsPressed(); }
 
 }  // namespace
 
@@ -82,13 +74,9 @@ void InputManager::Init() {
     else SetControllerType(GamepadType(_controllerType));
 }
 
-void InputManager::Awake() {
-    Init();
-}
+void InputManager::Awake() { Init(); }
 
-void InputManager::OnDestroy() {
-    inputAction.reset();
-}
+void InputManager::OnDestroy() { inputAction.reset(); }
 
 void InputManager::Update() {
     if (anyKeyKeyboardAction->WasPerformedThisFrame()) SetControllerType(::ControllerType::Null);
@@ -176,9 +164,7 @@ bool InputManager::GetEscDown(bool checkControlEnabled) {
     return escAction->WasPressedThisFrame();
 }
 
-bool InputManager::GetConfirmDown() {
-    return confirmAction->WasPressedThisFrame();
-}
+bool InputManager::GetConfirmDown() { return confirmAction->WasPressedThisFrame(); }
 
 bool InputManager::GetUIDirectionDown(UIInputDirection direction) {
     switch (direction) {
@@ -190,21 +176,13 @@ bool InputManager::GetUIDirectionDown(UIInputDirection direction) {
     return false;
 }
 
-bool InputManager::AnyKeyDown() {
-    return anyKeyAction->WasPerformedThisFrame();
-}
+bool InputManager::AnyKeyDown() { return anyKeyAction->WasPerformedThisFrame(); }
 
-bool InputManager::AnyPress() {
-    return anyPress->WasPerformedThisFrame();
-}
+bool InputManager::AnyPress() { return anyPress->WasPerformedThisFrame(); }
 
-engine::Vec2 InputManager::AnyPressValue() {
-    return anyPressPosition->ReadValue<engine::Vec2>();
-}
+engine::Vec2 InputManager::AnyPressValue() { return anyPressPosition->ReadValue<engine::Vec2>(); }
 
-bool InputManager::CheckControl() {
-    return controlEnabled && !(frozenSolid && frozenSolid());
-}
+bool InputManager::CheckControl() { return controlEnabled && !(frozenSolid && frozenSolid()); }
 
 void InputManager::SetControl(bool isEnabled, bool isInteractive) {
     controlEnabled = isEnabled;

@@ -3,8 +3,8 @@
 #include <memory>
 
 #include "engine/math/Vec2.h"
-#include "game/core/MonoSingleton.h"
 #include "game/core/ControllerType.h"
+#include "game/core/MonoSingleton.h"
 #include "game/input/InputActionControl.h"
 #include "game/input/UIInputDirection.h"
 #include "game/input/UmbrellaStruct.h"
@@ -12,7 +12,7 @@
 // The one place the game reads input: polling queries over the action maps, with the touch controls
 // merged in on touch devices, the kind of controller last used, and taking control from the player.
 class InputManager : public MonoSingleton<InputManager> {
-  public:
+public:
     bool controlEnabled = true;
     // Interactive still counts while controlEnabled is false.
     bool controlEnabledInteractive = true;
@@ -84,13 +84,13 @@ class InputManager : public MonoSingleton<InputManager> {
     // Logs, stores and broadcasts a change; an unchanged value does nothing.
     void SetControllerType(::ControllerType type);
 
-  protected:
+protected:
     // Its own creation step: builds the maps but leaves the singleton slot to the first Instance() read.
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     UmbrellaStruct DesktopUmbrellaState() const;
     UmbrellaStruct TouchUmbrellaState() const;
     UmbrellaStruct DisabledUmbrellaState() const;

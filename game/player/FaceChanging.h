@@ -10,7 +10,7 @@
 // Swaps the eyes picture by face state; the pictures are every file under "Images/Face", each named
 // after a FaceState value.
 class FaceChanging : public engine::Component {
-  public:
+public:
     engine::Ref<engine::SpriteRenderer> eyesSpriteRenderer;
     std::map<FaceState, std::string> spritesDic;
 
@@ -18,6 +18,6 @@ class FaceChanging : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
 };

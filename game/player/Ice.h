@@ -5,7 +5,7 @@
 
 // Marks an icy area (tagged "Ice"); the figure slides while on it. The markers are level data.
 class Ice : public engine::Component {
-  public:
+public:
     engine::Ref<engine::GameObject> leftEdge;
     engine::Ref<engine::GameObject> rightEdge;
     engine::Ref<engine::GameObject> leftPoint;

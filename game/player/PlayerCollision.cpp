@@ -14,9 +14,9 @@
 #include "game/hazards/FireHydrantManager.h"
 #include "game/hazards/FireHydrant_Water.h"
 #include "game/hazards/VehicleManager.h"
+#include "game/player/Ice.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/player/Ice.h"
 #include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(PlayerCollision);
@@ -105,7 +105,8 @@ bool PlayerCollision::HavingProtectFireHydrant(engine::GameObject* obstacle) {
     PlayerController* player = PlayerController::Require();
     engine::Animator* animator = player ? player->PlayerAnimator() : nullptr;
     if (!animator) return false;
-    const UmbrellaDirection direction = umbrella->GetDirection(player->umbrellaState(), player->transform()->position().x);
+    const UmbrellaDirection direction =
+        umbrella->GetDirection(player->umbrellaState(), player->transform()->position().x);
     if (p < h && direction == UmbrellaDirection::Right) {
         if (u > h - kHorForOn) animator->SetBool(kUmbrellaHorFor, true);
         else if (u < h - kHorForOff) animator->SetBool(kUmbrellaHorFor, false);
@@ -165,7 +166,8 @@ void PlayerCollision::OnTriggerStay2D(engine::Collider2D* other) {
     } else if (tag == splashingTag) {
         if (!StayHydrantSpray(other)) return;
     } else if (tag == fireHydrantTag) {
-        if (FireHydrantManager* hydrants = FireHydrantManager::Require()) hydrants->curFireHydrant = area->GetComponentInParent<FireHydrant>();
+        if (FireHydrantManager* hydrants = FireHydrantManager::Require())
+            hydrants->curFireHydrant = area->GetComponentInParent<FireHydrant>();
     } else if (area->name != DEF::Finish && tag == iceTag) {
         if (!StayIce(other)) return;
     }
@@ -178,7 +180,8 @@ bool PlayerCollision::IsNewThisFrame(const engine::Collider2D* other, bool e) {
         stayFrame_ = frame;
         stayedAreas_.clear();
     }
-    auto told = std::find_if(stayedAreas_.begin(), stayedAreas_.end(), [other](const auto& a) { return a.first == other; });
+    auto told =
+        std::find_if(stayedAreas_.begin(), stayedAreas_.end(), [other](const auto& a) { return a.first == other; });
     if (told == stayedAreas_.end()) {
         stayedAreas_.emplace_back(other, e);
         return true;
@@ -241,7 +244,8 @@ bool PlayerCollision::StayHydrantSpray(engine::Collider2D* other) {
 
 bool PlayerCollision::StayIce(engine::Collider2D* other) {
     if (inDoor) return false;
-    if (PlayerController* player = PlayerController::Require()) player->OnEnterIce(other->gameObject()->GetComponentInParent<Ice>());
+    if (PlayerController* player = PlayerController::Require())
+        player->OnEnterIce(other->gameObject()->GetComponentInParent<Ice>());
     return true;
 }
 

@@ -20,7 +20,7 @@ class Umbrella;
 //
 // Expects the children "Render/Paper_Body/RightCollisionPos" and "Render/Paper_Body/LeftCollisionPos".
 class PlayerCollision : public MonoSingleton<PlayerCollision> {
-  public:
+public:
     bool isRiver = false;
     engine::Ref<Umbrella> umbrella;
     std::string colliderTag = "Spray";
@@ -59,13 +59,13 @@ class PlayerCollision : public MonoSingleton<PlayerCollision> {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnTriggerEnter2D(engine::Collider2D* other) override;
     void OnTriggerStay2D(engine::Collider2D* other) override;
     void OnTriggerExit2D(engine::Collider2D* other) override;
 
-  private:
+private:
     void TellHazards();
     // Each returns false when the area ends the stay step without the event.
     bool StayVehicleSplash(engine::Collider2D* other, bool& e);

@@ -15,14 +15,14 @@
 #include "game/audio/AudioManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
+#include "game/core/NPCGuideType.h"
 #include "game/hazards/VehicleManager.h"
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
-#include "game/core/NPCGuideType.h"
+#include "game/player/Ice.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerFreezingImage.h"
 #include "game/player/PlayerStateManager.h"
-#include "game/player/Ice.h"
 #include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(PlayerController);
@@ -178,8 +178,8 @@ void PlayerController::WalkingInput() {
 }
 
 void PlayerController::RoofTest() {
-    const engine::RaycastHit2D hit = engine::Physics2D::Raycast(transform()->position(), {0, 1}, 100,
-                                                                engine::Layers::Mask({DEF::Default}));
+    const engine::RaycastHit2D hit =
+        engine::Physics2D::Raycast(transform()->position(), {0, 1}, 100, engine::Layers::Mask({DEF::Default}));
     inRoof = hit && hit.collider->gameObject()->CompareTag(DEF::Shelter);
     if (umbrella()) umbrella()->RainOnUmbrella(!inRoof && mUmbrellaState == UmbrellaState::Up);
 }
@@ -200,10 +200,8 @@ void PlayerController::SetUmbrellaState(UmbrellaState state) {
     engine::Log::Write("oldState-" + oldName + "   state-" + UmbrellaStateName(state));
     if (FrozenSolid()) return;
     playerAnimator->SetInteger(DEF::UmbrellaState, static_cast<int>(state));
-    if (state == UmbrellaState::Up)
-        PlaySound(SoundEffectType::Umbrella, "UmbrellaUp");
-    else if (state != UmbrellaState::Rotate)
-        PlaySound(SoundEffectType::Umbrella, "UmbrellaDown");
+    if (state == UmbrellaState::Up) PlaySound(SoundEffectType::Umbrella, "UmbrellaUp");
+    else if (state != UmbrellaState::Rotate) PlaySound(SoundEffectType::Umbrella, "UmbrellaDown");
     mUmbrellaState = state;
 }
 
@@ -224,7 +222,8 @@ bool PlayerController::ExposureTest() {
         case UmbrellaState::Left:
         case UmbrellaState::Right:
         case UmbrellaState::Rotate: {
-            const bool exposed = !inRoof && (!collision->GetHaveProtect() || CurrentPlayerState() == PlayerState::OnBench);
+            const bool exposed =
+                !inRoof && (!collision->GetHaveProtect() || CurrentPlayerState() == PlayerState::OnBench);
             SetTip(CheckNPCGuideType(mUmbrellaState), false);
             return exposed;
         }

@@ -12,12 +12,12 @@
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/Ref.h"
+#include "game/core/AreaPart.h"
 #include "game/core/FrameOrder.h"
 #include "game/core/MonoSingleton.h"
-#include "game/data/GoodData.h"
 #include "game/core/NPCGuideType.h"
-#include "game/core/AreaPart.h"
 #include "game/core/UmbrellaState.h"
+#include "game/data/GoodData.h"
 
 namespace engine {
 class InputAction;
@@ -54,7 +54,7 @@ class PlayerFreezingImage;
 // The scene provides "AreaParts" with the section markers "AreaPart1" to "AreaPart4", and
 // "StreetEnds" with "StreetEnd_Left" and "StreetEnd_Right", where the walking line stops.
 class PlayerController : public MonoSingleton<PlayerController> {
-  public:
+public:
     int ExecutionOrder() const override { return FrameOrder::Player; }
     static constexpr int areaPartsTotal = 4;
     static constexpr const char* GameOverPath = "Render/GameOver/Level";
@@ -158,14 +158,14 @@ class PlayerController : public MonoSingleton<PlayerController> {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
     void FixedUpdate() override;
     void OnDestroy() override;
 
-  private:
+private:
     void WalkingInput();
     void RoofTest();
     void PoseInput();

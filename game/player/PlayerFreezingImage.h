@@ -5,7 +5,7 @@
 
 // One of the frost pictures on the figure; white with the cold as its opacity.
 class PlayerFreezingImage : public engine::Component {
-  public:
+public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
 
     // Finds its own picture.

@@ -8,7 +8,7 @@
 // Holds what the figure is doing and, on every change raised through "Event_PlayerState", gives
 // control to the player or takes it away through the settings manager.
 class PlayerStateManager : public MonoSingleton<PlayerStateManager> {
-  public:
+public:
     PlayerState state = PlayerState::Normal;
 
     // The settings manager's control switches; it sets them when it is created and clears them when it
@@ -26,7 +26,7 @@ class PlayerStateManager : public MonoSingleton<PlayerStateManager> {
     // leaving the state as it was).
     void OnStateChange(const std::any& info);
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 };

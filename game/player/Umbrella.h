@@ -15,7 +15,7 @@
 // and a child point "TopPosition" at the tip. The figure's prefab gives it no collider: a canopy
 // collider would double the figure's trigger contacts, so `collider()` is empty there.
 class Umbrella : public engine::Component {
-  public:
+public:
     float totalDurability = 5;
     // Not clamped: wear may take it below 0.
     float currentDurability = 0;
@@ -46,11 +46,11 @@ class Umbrella : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Ref<engine::PolygonCollider2D> collider_;
     engine::TweenPtr durabilityTween_;
     engine::TweenPtr colorTween_;

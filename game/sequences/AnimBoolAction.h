@@ -8,7 +8,7 @@
 // Sets a bool parameter; with layerIndex >= 0 waits until the state it leads to has played.
 // Closing a door ("Open" false on an object named "...Door...") plays "DoorClose" 0.2 s later.
 class AnimBoolAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     engine::Ref<engine::Animator> animator;
     std::string paramName;
     bool isTure;

@@ -6,7 +6,7 @@
 #include "game/sequences/EventActionAbstract.h"
 
 class AnimIntAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     engine::Ref<engine::Animator> animator;
     std::string paramName;
     int value;

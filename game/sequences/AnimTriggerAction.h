@@ -7,7 +7,7 @@
 
 // Sets a trigger; with layerIndex >= 0 waits until the state it leads to has played.
 class AnimTriggerAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     engine::Ref<engine::Animator> animator;
     std::string paramName;
     int layerIndex;

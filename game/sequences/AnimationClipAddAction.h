@@ -9,7 +9,7 @@
 
 // Swaps, on this animator only, the clip named `stateName` for `animationClip`.
 class AnimationClipAddAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     engine::Ref<engine::Animator> animator;
     std::string stateName;
     std::shared_ptr<const engine::AnimationClip> animationClip;

@@ -5,7 +5,7 @@
 #include "game/sequences/EventActionAbstract.h"
 
 class AudioAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     SoundEffectType type;
     std::string paramName;
 

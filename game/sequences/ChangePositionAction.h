@@ -5,7 +5,7 @@
 #include "game/sequences/EventActionAbstract.h"
 
 class ChangePositionAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     engine::Ref<engine::GameObject> target;
     engine::Vec2 postion;
 

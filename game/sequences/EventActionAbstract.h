@@ -7,7 +7,7 @@ namespace EventSystem {
 // at once or later from a timer or tween; EventEnd continues the current container.
 // Actions are made with std::make_shared: a deferred one keeps itself alive through its callback.
 class EventActionAbstract : public std::enable_shared_from_this<EventActionAbstract> {
-  public:
+public:
     virtual ~EventActionAbstract() = default;
     virtual void Handle() = 0;
     void EventEnd();

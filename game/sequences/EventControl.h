@@ -9,7 +9,7 @@ namespace EventSystem {
 
 // Holds the one current container of the program.
 class EventControl : public engine::Component {
-  public:
+public:
     static inline std::shared_ptr<EventContainer> eventContainer;
 
     // A new, empty container becomes the current one; the previous one is dropped as it is.

@@ -4,7 +4,7 @@ namespace EventSystem {
 
 // A scripted sequence: StartQuene fills a new container and starts it.
 class EventQueueAbstract {
-  public:
+public:
     virtual ~EventQueueAbstract() = default;
     virtual void StartQuene() = 0;
 };

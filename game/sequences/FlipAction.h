@@ -6,7 +6,7 @@
 
 // Turns the target to face the x of `postion`, read when the action runs; equal x faces right.
 class FlipAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     engine::Ref<engine::GameObject> target;
     engine::Vec2 postion;
 

@@ -6,7 +6,7 @@
 using FunctionParam = std::function<void()>;
 
 class FunctionAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     FunctionParam func;
 
     explicit FunctionAction(FunctionParam func);

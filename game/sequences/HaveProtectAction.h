@@ -3,7 +3,7 @@
 
 // Puts the figure under cover (or out of it) for the length of a sequence.
 class HaveProtectAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     bool have;
 
     explicit HaveProtectAction(bool have);

@@ -22,10 +22,8 @@ MoveAction::MoveAction(engine::GameObject* target_, engine::Vec2 postion_, engin
 void MoveAction::Handle() {
     animator->SetBool(param, true);
     auto self = std::static_pointer_cast<MoveAction>(shared_from_this());
-    engine::Tweens::Move(target->transform(), postion, time)
-        ->SetEase(engine::Ease::Linear)
-        ->OnComplete([self] {
-            if (self->animator) self->animator->SetBool(self->param, false);
-            self->EventEnd();
-        });
+    engine::Tweens::Move(target->transform(), postion, time)->SetEase(engine::Ease::Linear)->OnComplete([self] {
+        if (self->animator) self->animator->SetBool(self->param, false);
+        self->EventEnd();
+    });
 }

@@ -10,7 +10,7 @@
 // Walks the target to `postion` linearly, holding the bool `param` true meanwhile. The duration is
 // fixed at construction from where the target stands then and the walking speed x 1.1.
 class MoveAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     engine::Ref<engine::GameObject> target;
     engine::Vec2 postion;
     engine::Ref<engine::Animator> animator;

@@ -5,7 +5,7 @@
 
 // Switches an object on or off; a missing or destroyed object is skipped.
 class ObjectActiveAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     engine::Ref<engine::GameObject> activeObject;
     bool isTrue;
 

@@ -2,7 +2,7 @@
 #include "game/sequences/EventActionAbstract.h"
 
 class OpenUmbrellaAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     bool isTrue;
 
     explicit OpenUmbrellaAction(bool isTrue);

@@ -6,7 +6,7 @@
 
 // Raises an event in its one-argument form, an empty payload included.
 class SendEventAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     std::string name;
     std::any param;
 

@@ -3,7 +3,7 @@
 #include "game/sequences/EventActionAbstract.h"
 
 class UmbrellaStateAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     UmbrellaState state;
 
     explicit UmbrellaStateAction(UmbrellaState state);

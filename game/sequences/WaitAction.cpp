@@ -6,5 +6,6 @@ WaitAction::WaitAction(float time_) : time(time_) {}
 
 void WaitAction::Handle() {
     auto self = shared_from_this();
-    engine::Timer::After(time, [self] { self->EventEnd(); }, true);
+    engine::Timer::After(
+        time, [self] { self->EventEnd(); }, true);
 }

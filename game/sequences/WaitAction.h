@@ -3,7 +3,7 @@
 
 // Waits `time` seconds of real time.
 class WaitAction : public EventSystem::EventActionAbstract {
-  public:
+public:
     float time;
 
     explicit WaitAction(float time);

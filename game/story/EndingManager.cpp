@@ -2,18 +2,18 @@
 
 #include <any>
 
-#include "engine/scene/World.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
+#include "game/core/PlayerState.h"
 #include "game/flow/CollectWaterManager.h"
 #include "game/hazards/Car.h"
 #include "game/hazards/VehicleManager.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
-#include "game/core/PlayerState.h"
 #include "game/sequences/EventQuene_EndingStart.h"
 
 HOMEWARD_COMPONENT(EndingManager);

@@ -5,7 +5,7 @@
 
 // The level 3 finale: the truck, stopping the level's systems, the ending animation and the last spot.
 class EndingManager : public MonoSingleton<EndingManager> {
-  public:
+public:
     static constexpr int FinalDialogID = 5001;
 
     engine::Ref<engine::GameObject> truck;
@@ -21,10 +21,10 @@ class EndingManager : public MonoSingleton<EndingManager> {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     bool triggered_ = false;
     bool finalTriggered_ = false;
 };

@@ -9,7 +9,7 @@
 // Shows the picture for the controller in use (indexed by ControllerType: none, PlayStation, Xbox,
 // touch) on the world sprite or, without one, the UI image of its object.
 class ControllerIcon : public engine::Component {
-  public:
+public:
     std::vector<std::string> sprites;
 
     void Reflect(engine::FieldVisitor& v) override;
@@ -17,12 +17,12 @@ class ControllerIcon : public engine::Component {
     // The picture its object shows now.
     std::string ShownSprite() const;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDestroy() override;
 
-  private:
+private:
     engine::Ref<engine::SpriteRenderer> _spriteRenderer;
     engine::Ref<engine::ui::Image> _image;
 };

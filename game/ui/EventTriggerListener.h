@@ -7,7 +7,7 @@
 // A per-object pointer and selection listener with one callback slot per event kind. Its click
 // plays the interface click sound, but only when some click callback is bound.
 class EventTriggerListener : public engine::ui::PointerReceiver {
-  public:
+public:
     using Callback = std::function<void(engine::GameObject*)>;
     // A slot that may hold several callbacks or none; `+=` adds one.
     struct VoidDelegate {

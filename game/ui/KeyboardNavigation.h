@@ -7,7 +7,7 @@
 
 // Moves the UI selection between the buttons of its panel with left and right, wrapping both ways.
 class KeyboardNavigation : public engine::Component {
-  public:
+public:
     std::vector<engine::Ref<engine::ui::Button>> buttons;
     int currentIndex = 1;
 
@@ -16,7 +16,7 @@ class KeyboardNavigation : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Start() override;
     void Update() override;
 };

@@ -13,7 +13,7 @@
 // rich texts by the key rule of UITool. Opening (OnCreate) and hiding or destroying it are coupled
 // to pausing the game and taking control through the SettingManager, by the panel's two flags.
 class Panel : public engine::Component {
-  public:
+public:
     std::map<std::string, engine::Ref<engine::ui::Button>> Buttons;
     std::map<std::string, engine::Ref<engine::ui::Image>> Images;
     std::map<std::string, engine::Ref<engine::ui::Text>> Texts;
@@ -37,7 +37,7 @@ class Panel : public engine::Component {
     void SetImageActive(const std::string& key, bool active) const;
     void SetButtonActive(const std::string& key, bool active) const;
 
-  protected:
+protected:
     void Awake() override;
     // The close hook. A panel kind with its own handler replaces it (and may call it).
     void OnDisable() override;

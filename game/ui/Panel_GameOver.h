@@ -4,7 +4,7 @@
 // The game-over screen: a first page with a line for the level, a second page after the first
 // press, and a restart of the level (at its checkpoint) on the next press or the Restart button.
 class Panel_GameOver : public Panel {
-  public:
+public:
     float fadeTime = 2;
     bool openSecond = false;
     bool isRestart = false;
@@ -15,6 +15,6 @@ class Panel_GameOver : public Panel {
     void Restart();
     void ShowGameOverText();
 
-  protected:
+protected:
     void Update() override;
 };

@@ -5,8 +5,8 @@
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Tweens.h"
 #include "game/data/DatasManager.h"
-#include "game/ui/SettingManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
+#include "game/ui/SettingManager.h"
 
 HOMEWARD_COMPONENT(Panel_Loading);
 
@@ -31,8 +31,8 @@ void Panel_Loading::Start() {
 
 namespace {
 engine::TweenPtr FadeImage(engine::ui::Image* image, float alpha, float time) {
-    return engine::Tweens::Fade([image] { return image->color; }, [image](engine::Color c) { image->color = c; },
-                                alpha, time)
+    return engine::Tweens::Fade([image] { return image->color; }, [image](engine::Color c) { image->color = c; }, alpha,
+                                time)
         ->SetTarget(image);
 }
 }  // namespace
@@ -43,9 +43,9 @@ void Panel_Loading::FadeOut() {
 }
 
 void Panel_Loading::FadeMusic() {
-    engine::Tweens::Value(SettingManager::GetMusicVolume(), targetValue, duration,
-                          [](float decibels) { SettingManager::SetMusicVolume(decibels); })
-        ->SetTarget(this);
+    engine::Tweens::Value(SettingManager::GetMusicVolume(), targetValue, duration, [](float decibels) {
+        SettingManager::SetMusicVolume(decibels);
+    })->SetTarget(this);
 }
 
 void Panel_Loading::FadeIn(int selectLevel, bool returnStart) {

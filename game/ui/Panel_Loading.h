@@ -4,7 +4,7 @@
 // The black curtain every scene change hides behind. A scene object used directly (never opened
 // through the panel manager). One curtain starts at most one scene load.
 class Panel_Loading : public Panel {
-  public:
+public:
     bool isFadeOut = false;
     float fadeTime = 0.5f;
     // Music volume (decibels) at the end of the closing fade.
@@ -21,9 +21,9 @@ class Panel_Loading : public Panel {
     // Opens the curtain, then hides the panel.
     void FadeOut();
 
-  protected:
+protected:
     void Start() override;
 
-  private:
+private:
     void FadeMusic();
 };

@@ -19,11 +19,11 @@
 #include "game/input/mobile/VirtualJoystick_Umbrella.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
+#include "game/player/Umbrella.h"
 #include "game/ui/EventTriggerListener.h"
 #include "game/ui/UIManager.h"
 #include "game/world/InteractiveIcon.h"
 #include "game/world/MoneyManager.h"
-#include "game/player/Umbrella.h"
 
 HOMEWARD_COMPONENT(Panel_Main);
 
@@ -69,7 +69,9 @@ bool Panel_Main::IsMobile() const {
 
 std::string Panel_Main::UmbrellaSuffix() const { return IsMobile() ? "Joystick" : ""; }
 std::string Panel_Main::MobilePrefix() const { return IsMobile() ? "Mobile" : ""; }
-std::string Panel_Main::GetUmbrellaUIName(const std::string& suffix) const { return "Umbrella" + UmbrellaSuffix() + suffix; }
+std::string Panel_Main::GetUmbrellaUIName(const std::string& suffix) const {
+    return "Umbrella" + UmbrellaSuffix() + suffix;
+}
 std::string Panel_Main::GetMoblieUIName(const std::string& prefix) const { return prefix + MobilePrefix(); }
 
 const std::string& Panel_Main::Umbrella() {
@@ -97,7 +99,8 @@ void Panel_Main::Start() {
     if (auto* bag = GetButton("Bag"))
         EventTriggerListener::Get(bag->gameObject())->onClick += [this](engine::GameObject* go) { OpenBag(go); };
     if (auto* list = GetButton("PurchaseList"))
-        EventTriggerListener::Get(list->gameObject())->onClick += [this](engine::GameObject* go) { OpenPurchaseList(go); };
+        EventTriggerListener::Get(list->gameObject())->onClick +=
+            [this](engine::GameObject* go) { OpenPurchaseList(go); };
     EventCenter& events = EventCenter::Instance();
     events.AddEventListener<bool>(DEF::Event_UmbrellaDurabilityReducing, this, &Panel_Main::UmbrellaDurabilityReducing);
     events.AddEventListener<float>(DEF::Event_RefreshUmbrellaDurability, this, &Panel_Main::RefreshUmbrellaDurability);
@@ -123,13 +126,13 @@ void Panel_Main::Start() {
         rect->anchoredPosition = _totalWaterMobilePos;
         water->SetEnabled(true);
     }
-    const std::pair<const char*, void (Panel_Main::*)()> clicks[] = {
-        {"Setting", &Panel_Main::OnClickSetting},
-        {"Interactive", &Panel_Main::OnClickInteractive},
-        {"BreakFreeze", &Panel_Main::OnClickBreakFreeze},
-        {"Main", &Panel_Main::OnBackgroundClick}};
+    const std::pair<const char*, void (Panel_Main::*)()> clicks[] = {{"Setting", &Panel_Main::OnClickSetting},
+                                                                     {"Interactive", &Panel_Main::OnClickInteractive},
+                                                                     {"BreakFreeze", &Panel_Main::OnClickBreakFreeze},
+                                                                     {"Main", &Panel_Main::OnBackgroundClick}};
     for (const auto& [key, handler] : clicks)
-        if (engine::ui::Button* button = GetButton(key)) button->AddClickListener([this, h = handler] { (this->*h)(); });
+        if (engine::ui::Button* button = GetButton(key))
+            button->AddClickListener([this, h = handler] { (this->*h)(); });
 }
 
 // The prefab holds both platforms' elements; the touch ones start switched off.
@@ -153,8 +156,10 @@ void Panel_Main::OnGameOver() { gameObject()->SetActive(false); }
 void Panel_Main::OnDestroy() {
     if (!listening_) return;
     EventCenter& events = EventCenter::Instance();
-    events.RemoveEventListener<bool>(DEF::Event_UmbrellaDurabilityReducing, this, &Panel_Main::UmbrellaDurabilityReducing);
-    events.RemoveEventListener<float>(DEF::Event_RefreshUmbrellaDurability, this, &Panel_Main::RefreshUmbrellaDurability);
+    events.RemoveEventListener<bool>(DEF::Event_UmbrellaDurabilityReducing, this,
+                                     &Panel_Main::UmbrellaDurabilityReducing);
+    events.RemoveEventListener<float>(DEF::Event_RefreshUmbrellaDurability, this,
+                                      &Panel_Main::RefreshUmbrellaDurability);
     events.RemoveEventListener(DEF::Event_ArriveHome, this, &Panel_Main::OnArriveHome);
     events.RemoveEventListener(DEF::Event_LanguageChange, this, &Panel_Main::RefreshTexts);
     events.RemoveEventListener(DEF::Event_GameOver, this, &Panel_Main::OnGameOver);
@@ -213,11 +218,13 @@ void Panel_Main::ShowLevelUpMeter() {
     CollectLevelUp(meter->level, meter->Capacity(), meter->NextNeed());
 }
 
-void Panel_Main::OnGettingWet(float curWater, float collectWaterAbility, float curFreezingValue, float freezingCapacity) {
+void Panel_Main::OnGettingWet(float curWater, float collectWaterAbility, float curFreezingValue,
+                              float freezingCapacity) {
     if (engine::ui::Image* ponding = GetImage("Ponding")) ponding->fillAmount = curWater / collectWaterAbility;
     CollectWaterManager* water = CollectWaterManager::Instance();
     if (water && water->haveFreezing)
-        if (engine::ui::Image* freezing = GetImage("Freezing")) freezing->fillAmount = curFreezingValue / freezingCapacity;
+        if (engine::ui::Image* freezing = GetImage("Freezing"))
+            freezing->fillAmount = curFreezingValue / freezingCapacity;
     ScreenFreezing(curFreezingValue / freezingCapacity);
 }
 
@@ -259,7 +266,8 @@ void Panel_Main::UsingSuperArmor() {
     SetImageActive("UsingIcon", false);
 }
 
-void Panel_Main::OnGettingWet_LevelUp(float curWater, float collectwaterTotal, float curCollectWater, float needwaterTotal) {
+void Panel_Main::OnGettingWet_LevelUp(float curWater, float collectwaterTotal, float curCollectWater,
+                                      float needwaterTotal) {
     if (engine::ui::Image* ponding = GetImage("Ponding")) ponding->fillAmount = curWater / collectwaterTotal;
     if (engine::ui::Image* level = GetImage("TotalWaterLevel")) level->fillAmount = curCollectWater / needwaterTotal;
 }
@@ -267,7 +275,8 @@ void Panel_Main::OnGettingWet_LevelUp(float curWater, float collectwaterTotal, f
 void Panel_Main::CollectLevelUp(int level, float waterVolume, float needWaterVolume) {
     if (engine::ui::Text* volume = GetText("VolumeNumber"))
         volume->text = "Lv." + std::to_string(level) + " " + FloatText(waterVolume) + "L";
-    if (engine::ui::Text* need = GetText("NeedVolumeNumber")) need->text = "Next Lv Need" + FloatText(needWaterVolume) + "L";
+    if (engine::ui::Text* need = GetText("NeedVolumeNumber"))
+        need->text = "Next Lv Need" + FloatText(needWaterVolume) + "L";
 }
 
 // ---- umbrella ----
@@ -378,15 +387,19 @@ void Panel_Main::ShowBreakFreezeButton(bool isShow) { SetButtonActive("BreakFree
 void Panel_Main::UmbrellaForwardGuide(bool isTrue) {
     if (_guided) return;
     engine::ui::Image* gauge = GetImage("UmbrellaJoystick");
-    VirtualJoystick_Umbrella* joystick = gauge ? gauge->gameObject()->GetComponent<VirtualJoystick_Umbrella>() : nullptr;
+    VirtualJoystick_Umbrella* joystick =
+        gauge ? gauge->gameObject()->GetComponent<VirtualJoystick_Umbrella>() : nullptr;
     if (isTrue) {
         _isGuide = true;
         if (!joystick) return;
         joystick->ForwardGuide(true);
         engine::Ref<VirtualJoystick_Umbrella> held = joystick;
-        engine::Timer::After(7, [held] {
-            if (held) held->ForwardGuide(false);
-        }, false, this);
+        engine::Timer::After(
+            7,
+            [held] {
+                if (held) held->ForwardGuide(false);
+            },
+            false, this);
     } else if (_isGuide) {
         if (joystick) joystick->ForwardGuide(false);
         _guided = true;
@@ -426,7 +439,8 @@ void Panel_Main::OnBackgroundClick() { EventCenter::Instance().EventTrigger(DEF:
 // ---- display utilities ----
 
 void Panel_Main::ShakeUI(const std::string& imageName) {
-    if (engine::ui::Image* image = GetImage(imageName)) engine::Tweens::ShakeScale(image->transform(), 10, 0.1f, 1, 90, true);
+    if (engine::ui::Image* image = GetImage(imageName))
+        engine::Tweens::ShakeScale(image->transform(), 10, 0.1f, 1, 90, true);
 }
 
 void Panel_Main::ChangeUIScale(const std::string& imageName, float scale) {
@@ -438,9 +452,12 @@ void Panel_Main::TriggerUI(const std::string& imageName, float time) {
     if (!image || image->gameObject()->activeSelf()) return;
     image->gameObject()->SetActive(true);
     engine::Ref<engine::GameObject> shown = image->gameObject();
-    engine::Timer::After(time, [shown] {
-        if (shown) shown->SetActive(false);
-    }, false, this);
+    engine::Timer::After(
+        time,
+        [shown] {
+            if (shown) shown->SetActive(false);
+        },
+        false, this);
 }
 
 void Panel_Main::ChangeUIActive(const std::string& imageName, bool active) {

@@ -3,9 +3,9 @@
 
 #include "engine/math/Vec2.h"
 #include "engine/scene/Ref.h"
-#include "game/ui/Panel.h"
 #include "game/core/InteractiveType.h"
 #include "game/flow/ArmorState.h"
+#include "game/ui/Panel.h"
 
 class CollectWaterManager;
 class CollectWaterManager_LevelUp;
@@ -16,7 +16,7 @@ class InteractiveIcon;
 // break-free and rotate buttons. It never pauses or takes control. The gauges show the scene's
 // wetness meter, found when the HUD starts and read at the end of every frame.
 class Panel_Main : public Panel {
-  public:
+public:
     engine::Vec2 _totalWaterMobilePos{290, 43};
     engine::Vec2 _totalWaterMobileWithoutBgPos{290, -43};
     engine::Vec2 _interactiveButtonPos{-572, 133};
@@ -84,13 +84,13 @@ class Panel_Main : public Panel {
     // The captions read from the interface text table in the current language.
     void RefreshTexts();
 
-  protected:
+protected:
     void Start() override;
     // After the frame's tweens, so a drying or warming tween shows in the frame it moves the meter.
     void LateUpdate() override;
     void OnDestroy() override;
 
-  private:
+private:
     void ShowMeter();
     void ShowArmor(::ArmorState state);
     void ShowBreakLevel(int breakLevel);

@@ -21,8 +21,7 @@ std::string& ToldOf() {
     return file;
 }
 
-engine::ui::RectTransform* Place(engine::GameObject* o, engine::Vec2 anchor, engine::Vec2 position,
-                                 engine::Vec2 size) {
+engine::ui::RectTransform* Place(engine::GameObject* o, engine::Vec2 anchor, engine::Vec2 position, engine::Vec2 size) {
     auto* rect = o->AddComponent<engine::ui::RectTransform>();
     rect->anchorMin = rect->anchorMax = rect->pivot = anchor;
     rect->anchoredPosition = position;
@@ -31,8 +30,8 @@ engine::ui::RectTransform* Place(engine::GameObject* o, engine::Vec2 anchor, eng
 }
 
 void FadeAway(engine::ui::Graphic* graphic, float delay, float time) {
-    engine::Tweens::Fade([graphic] { return graphic->color; },
-                         [graphic](engine::Color c) { graphic->color = c; }, 0, time)
+    engine::Tweens::Fade([graphic] { return graphic->color; }, [graphic](engine::Color c) { graphic->color = c; }, 0,
+                         time)
         ->SetDelay(delay)
         ->SetUpdate(true)
         ->SetTarget(graphic);

@@ -9,7 +9,7 @@ class GameObject;
 // progress starts over. It shows once for each damaged save the store set aside, stays a few
 // seconds (on real time, so a pause does not keep it up) and fades away.
 class SaveResetNotice : public engine::Component {
-  public:
+public:
     float showTime = 6;
     float fadeTime = 1;
 
@@ -19,6 +19,6 @@ class SaveResetNotice : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Start() override;
 };

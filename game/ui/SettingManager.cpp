@@ -105,5 +105,8 @@ void SettingManager::ChooseRenderScale() {
     std::optional<bool> smaller = engine::DrawSystem::ShouldDrawSmaller();
     if (!smaller) return;
     SetRenderScale(*smaller ? kReducedRenderScale : kFullRenderScale);
-    if (*smaller) engine::Log::Write("Drawing the world at two thirds of the screen's size: this machine cannot hold 60 frames a second at full size");
+    if (*smaller)
+        engine::Log::Write(
+            "Drawing the world at two thirds of the screen's size: this machine cannot hold 60 frames a second at full "
+            "size");
 }

@@ -7,7 +7,7 @@
 // Applies the stored volumes, holds the volume and resolution tables, opens the settings panel on
 // Escape, and couples panels to pausing and to taking control from the player.
 class SettingManager : public MonoSingleton<SettingManager> {
-  public:
+public:
     // Decibels per volume level 0..3.
     std::vector<int> volumeList{-80, -25, -10, 0};
     std::vector<std::array<int, 2>> resolutionList{{1366, 768}, {1920, 1080}, {2560, 1440}, {3840, 2160}};
@@ -33,12 +33,12 @@ class SettingManager : public MonoSingleton<SettingManager> {
     void StopControl(bool isInteractive);
     void RecoverControl();
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void OnFinish() { StopControl(false); }
     // Until a render scale is stored: once the first full-size frames are measured, stores the one
     // that suits this machine.

@@ -33,5 +33,6 @@ void UIFollow::Follow() {
     screen.y -= offset.y;
     engine::Transform* parent = transform()->parent();
     auto* parentRect = parent ? parent->gameObject()->GetComponent<engine::ui::RectTransform>() : nullptr;
-    if (rectTrans && parentRect) rectTrans->anchoredPosition = engine::ui::UiProjection::ScreenToLocal(*parentRect, screen);
+    if (rectTrans && parentRect)
+        rectTrans->anchoredPosition = engine::ui::UiProjection::ScreenToLocal(*parentRect, screen);
 }

@@ -6,7 +6,7 @@
 
 // Keeps a screen element over a moving world object, `offset` screen pixels away.
 class UIFollow : public engine::Component {
-  public:
+public:
     engine::Ref<engine::GameObject> target;
     engine::Ref<engine::ui::RectTransform> rectTrans;
     engine::Vec2 offset{0, 0};
@@ -18,6 +18,6 @@ class UIFollow : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Update() override;
 };

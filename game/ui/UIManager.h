@@ -14,7 +14,7 @@ class InteractiveIcon;
 // name), later requests show the same panel again. Every open runs the panel's Init and its open
 // hook; there is no stack, each close undoes its own open.
 class UIManager : public MonoSingleton<UIManager> {
-  public:
+public:
     // Template path per kind; empty where no template file exists.
     std::map<PanelType, std::string> PanelPrefabs;
     std::map<PanelType, engine::Ref<Panel>> PanelObjects;
@@ -32,11 +32,11 @@ class UIManager : public MonoSingleton<UIManager> {
     // x is the width ratio itself; y is the offset's y scaled by the height ratio.
     engine::Vec2 AdjustUI(engine::Vec2 offset) const;
 
-  protected:
+protected:
     void Awake() override;
     void OnDestroy() override;
 
-  private:
+private:
     void OnFinish();
     void OnGameOver();
     // What the parts below ask of the scene's HUD and prompts, registered with them when created.

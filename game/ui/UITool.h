@@ -11,7 +11,7 @@
 // the second piece, for each component of kind T it carries. "Button_Close" is `Close`,
 // "A_B_C" is `B`; "Close" is not entered. A repeated key keeps the first and logs the second.
 class UITool : public Singleton<UITool> {
-  public:
+public:
     template <class T>
     std::map<std::string, engine::Ref<T>> GetComponent(engine::GameObject* root) {
         return Collect<T>(root);
@@ -24,7 +24,7 @@ class UITool : public Singleton<UITool> {
     // The second "_" piece of a name, or empty when the name has no "_".
     static std::string KeyOf(const std::string& objectName);
 
-  private:
+private:
     template <class T>
     std::map<std::string, engine::Ref<T>> Collect(engine::GameObject* root) {
         std::map<std::string, engine::Ref<T>> out;
@@ -46,8 +46,6 @@ class UITool : public Singleton<UITool> {
 
 template <class T>
 bool UITool::Accepts(T* component) {
-    if constexpr (std::is_same_v<T, engine::ui::Text>)
-        return dynamic_cast<engine::ui::RichText*>(component) == nullptr;
-    else
-        return component != nullptr;
+    if constexpr (std::is_same_v<T, engine::ui::Text>) return dynamic_cast<engine::ui::RichText*>(component) == nullptr;
+    else return component != nullptr;
 }

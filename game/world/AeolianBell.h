@@ -5,7 +5,7 @@
 
 // A wind chime by a door: Interactive rings it once per visit.
 class AeolianBell : public InteractiveField {
-  public:
+public:
     engine::Ref<engine::GameObject> TipIcon;
     bool isInteractive = false;
     engine::Ref<engine::Animator> animator;
@@ -14,7 +14,7 @@ class AeolianBell : public InteractiveField {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 };

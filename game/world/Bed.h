@@ -6,7 +6,7 @@
 
 // The bed at home: Interactive lays the figure down for the night, which ends the level.
 class Bed : public InteractiveField {
-  public:
+public:
     engine::Ref<engine::GameObject> openIcon;
     // The figure lying in bed.
     engine::Ref<engine::GameObject> paperLie;
@@ -21,6 +21,6 @@ class Bed : public InteractiveField {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Update() override;
 };

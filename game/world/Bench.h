@@ -11,7 +11,7 @@ class InteractiveIcon;
 
 // A bench on the pavement: Interactive sits the figure down at "SitPosition" and, seated, stands it up.
 class Bench : public InteractiveField {
-  public:
+public:
     engine::Ref<engine::GameObject> TipIcon;
     engine::Ref<InteractiveIcon> _interactiveIcon;
     engine::Vec2 sitPosition;
@@ -38,7 +38,7 @@ class Bench : public InteractiveField {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
     void OnDestroy() override;

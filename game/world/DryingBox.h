@@ -10,7 +10,7 @@
 // A booth with a warm fan: Interactive walks the figure in (its umbrella hangs inside meanwhile)
 // and, once inside, out again.
 class DryingBox : public InteractiveField {
-  public:
+public:
     engine::Ref<engine::GameObject> openIcon_recover;
     engine::Ref<engine::GameObject> openIcon_exit;
     engine::Ref<engine::Animator> Animator;
@@ -33,9 +33,9 @@ class DryingBox : public InteractiveField {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 
-  private:
+private:
 };

@@ -8,7 +8,7 @@
 // A stove in a snowy shop: while it burns the figure dries and warms; Interactive puts it out and
 // lights it again. Leaving the shop with it out is the safe thing to do.
 class Fire : public InteractiveField {
-  public:
+public:
     engine::Ref<engine::GameObject> TipIcon;
     engine::Ref<engine::GameObject> fire;
     engine::Ref<engine::GameObject> mask;
@@ -28,13 +28,13 @@ class Fire : public InteractiveField {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void Update() override;
     void OnDestroy() override;
 
-  private:
+private:
     void Effect();
     bool IsOwnShop(const std::any& shop) const;
 };

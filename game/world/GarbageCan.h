@@ -7,7 +7,7 @@
 // A street bin with a scrap of paper on its lid. What it does with a held object is not decided
 // yet: a press only asks the figure whether it holds one.
 class GarbageCan : public InteractiveField {
-  public:
+public:
     engine::Ref<engine::SpriteRenderer> item;
     engine::Ref<engine::Animator> Animator;
     engine::Ref<engine::GameObject> TipIcon;
@@ -16,7 +16,7 @@ class GarbageCan : public InteractiveField {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Update() override;
 };

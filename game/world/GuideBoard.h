@@ -3,6 +3,6 @@
 
 // A board at the forest's edge: while the figure stands at it, the music follows the side it is on.
 class GuideBoard : public InteractiveField {
-  protected:
+protected:
     void Update() override;
 };

@@ -1,7 +1,7 @@
 #include "game/world/IconScale.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(IconScale);

@@ -3,7 +3,7 @@
 
 // Gives an icon the same size in the world whatever the scale of the object it hangs under.
 class IconScale : public engine::Component {
-  public:
+public:
     float scale = 0.4f;
     bool isSmall = false;
     float _curScale = 0.4f;
@@ -13,6 +13,6 @@ class IconScale : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
 };

@@ -10,9 +10,7 @@ bool InteractiveField::IsPlayer(engine::Collider2D* other) {
     return other && other->gameObject()->CompareTag(DEF::Player);
 }
 
-bool InteractiveField::PlayerFrozen() {
-    return PlayerController::FrozenSolid();
-}
+bool InteractiveField::PlayerFrozen() { return PlayerController::FrozenSolid(); }
 
 void InteractiveField::OnTriggerEnter2D(engine::Collider2D* other) {
     if (IsPlayer(other)) inCollider = !PlayerFrozen();

@@ -14,9 +14,9 @@ HOMEWARD_COMPONENT(InteractiveIcon);
 
 void InteractiveIcon::Reflect(engine::FieldVisitor& v) {
     v.Field("tipSprites", tipSprites);
-    engine::ReflectEnum(v, "interactiveType", interactiveType,
-                        {{0, "Null"}, {1, "Check"}, {2, "Door"}, {3, "Sleep"}, {4, "Talk"}, {5, "Sit"},
-                         {6, "Stand"}, {7, "Break"}});
+    engine::ReflectEnum(
+        v, "interactiveType", interactiveType,
+        {{0, "Null"}, {1, "Check"}, {2, "Door"}, {3, "Sleep"}, {4, "Talk"}, {5, "Sit"}, {6, "Stand"}, {7, "Break"}});
 }
 
 namespace {
@@ -57,8 +57,8 @@ bool InteractiveIcon::BelongsToPlayer() { return gameObject()->GetComponentInPar
 bool InteractiveIcon::UnderBench() { return gameObject()->GetComponentInParent<Bench>(true); }
 
 InteractiveType InteractiveIcon::DerivedType() {
-    InteractiveType type = gameObject()->name.find("NPC") != std::string::npos ? InteractiveType::Talk
-                                                                                 : InteractiveType::Door;
+    InteractiveType type =
+        gameObject()->name.find("NPC") != std::string::npos ? InteractiveType::Talk : InteractiveType::Door;
     if (UnderBench()) type = InteractiveType::Sit;
     return type;
 }

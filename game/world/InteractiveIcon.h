@@ -11,7 +11,7 @@
 // The prompt above a spot: shows the button picture of the controller in use, and on touch devices
 // hands the prompt to the on-screen interaction button instead.
 class InteractiveIcon : public engine::Component {
-  public:
+public:
     engine::Ref<engine::SpriteRenderer> spriteRenderer;
     float scale = 0.4f;
     // Button picture per ControllerType value (resource paths).
@@ -35,13 +35,13 @@ class InteractiveIcon : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
     void OnDestroy() override;
 
-  private:
+private:
     bool UnderBench();
     InteractiveType DerivedType();
 };

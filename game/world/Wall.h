@@ -6,7 +6,7 @@
 
 // A wall with a poster: walking up to it starts a remark of the figure, once per visit, no key.
 class Wall : public InteractiveField {
-  public:
+public:
     // The conversation of the dialog table the remark is.
     int dialogID = 0;
     bool isInteractive = false;
@@ -18,6 +18,6 @@ class Wall : public InteractiveField {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Update() override;
 };

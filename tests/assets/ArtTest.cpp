@@ -116,7 +116,8 @@ private:
     void ReadAttribute(XmlElement& element) {
         std::string name = ReadName();
         SkipSpace();
-        if (name.empty() || pos_ >= text_.size() || text_[pos_] != '=') return Fail("bad attribute in <" + element.name);
+        if (name.empty() || pos_ >= text_.size() || text_[pos_] != '=')
+            return Fail("bad attribute in <" + element.name);
         ++pos_;
         SkipSpace();
         char quote = pos_ < text_.size() ? text_[pos_] : '\0';
@@ -135,9 +136,7 @@ private:
     XmlScan scan_;
 };
 
-XmlScan ScanXml(const std::string& text) {
-    return XmlScanner(text).Run();
-}
+XmlScan ScanXml(const std::string& text) { return XmlScanner(text).Run(); }
 
 std::vector<fs::path> AllPictures() {
     std::vector<fs::path> files;
@@ -162,26 +161,24 @@ const std::vector<Picture>& Pictures() {
     return pictures;
 }
 
-const std::set<std::string> kAllowedElements = {"svg",     "g",        "defs",           "path", "rect",
-                                                "circle",  "ellipse",  "polyline",       "stop", "linearGradient"};
+const std::set<std::string> kAllowedElements = {"svg",    "g",       "defs",     "path", "rect",
+                                                "circle", "ellipse", "polyline", "stop", "linearGradient"};
 
 TEST(ArtTest, TheScannerRejectsBrokenDocuments) {
     const std::vector<std::string> broken = {
-        "<svg><path d='M0 0'></svg>",           // element left open
-        "<svg><g></path></g></svg>",            // closing tag that does not match
-        "<svg width=10></svg>",                 // unquoted attribute
-        "<svg a=\"1\" a=\"2\"/>",               // attribute given twice
-        "<svg><path d=\"M0 0/></svg>",          // attribute never closed
-        "<!-- only a comment",                  // unterminated comment
-        "plain text",                           // no element at all
+        "<svg><path d='M0 0'></svg>",   // element left open
+        "<svg><g></path></g></svg>",    // closing tag that does not match
+        "<svg width=10></svg>",         // unquoted attribute
+        "<svg a=\"1\" a=\"2\"/>",       // attribute given twice
+        "<svg><path d=\"M0 0/></svg>",  // attribute never closed
+        "<!-- only a comment",          // unterminated comment
+        "plain text",                   // no element at all
     };
     for (const auto& text : broken) EXPECT_FALSE(ScanXml(text).error.empty()) << text;
     EXPECT_TRUE(ScanXml("<?xml version=\"1.0\"?><svg a='1'><g><path d=\"M0 0\"/></g></svg>").error.empty());
 }
 
-TEST(ArtTest, ThereArePicturesToCheck) {
-    EXPECT_GT(Pictures().size(), 100u);
-}
+TEST(ArtTest, ThereArePicturesToCheck) { EXPECT_GT(Pictures().size(), 100u); }
 
 TEST(ArtTest, EveryPictureIsWellFormedXml) {
     for (const auto& picture : Pictures()) EXPECT_EQ(picture.scan.error, "") << picture.file;

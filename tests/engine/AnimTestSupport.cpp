@@ -8,8 +8,7 @@ HOMEWARD_COMPONENT(AnimProbe);
 HOMEWARD_COMPONENT(AnimTempProbe);
 
 AnimProbe::AnimProbe() {
-    for (const char* m : {"AtStart", "Quarter", "Half", "AtEnd"})
-        ExposeMethod(m, [this, m] { calls.push_back(m); });
+    for (const char* m : {"AtStart", "Quarter", "Half", "AtEnd"}) ExposeMethod(m, [this, m] { calls.push_back(m); });
 }
 
 void AnimProbe::Reflect(engine::FieldVisitor& v) {

@@ -100,7 +100,8 @@ TEST_F(AnimTest, KeyedFieldOfTheWrongTypeFailsNamingTheClip) {
         engine::CurveBinding::Bind(clip->curves()[0], 0, *clip, o);
         FAIL() << "no error";
     } catch (const engine::SceneError& e) {
-        EXPECT_STREQ(e.what(), "Anim/Wrong.anim.json: curves[0]: the keyframes do not fit field \"color\" of AnimProbe");
+        EXPECT_STREQ(e.what(),
+                     "Anim/Wrong.anim.json: curves[0]: the keyframes do not fit field \"color\" of AnimProbe");
     }
 }
 

@@ -126,9 +126,9 @@ TEST_F(CameraRig, ConfinerKeepsTheWholeViewInsideItsBounds) {
         Vec2 view;
     };
     const Case cases[] = {
-        {{0, 0}, {0, 0}},                      // well inside: plain follow
-        {{100, 0}, {40 - halfW, 0}},           // right edge of the view on the bounds
-        {{-100, 30}, {-20 + halfW, 10 - 5}},   // a corner
+        {{0, 0}, {0, 0}},                     // well inside: plain follow
+        {{100, 0}, {40 - halfW, 0}},          // right edge of the view on the bounds
+        {{-100, 30}, {-20 + halfW, 10 - 5}},  // a corner
         {{10, -30}, {10, -10 + 5}},
     };
     for (const Case& c : cases) {

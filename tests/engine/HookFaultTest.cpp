@@ -141,11 +141,15 @@ TEST_F(HookFault, AThrowingSequenceCallbackLetsTheRestOfTheTimelinePlay) {
 TEST_F(HookFault, ARepeatingTimerThatThrowsFiresItsCountAndStops) {
     TweenTestClock clock;
     int fired = 0, others = 0;
-    TimerPtr faulty = Timer::Every(0.1f, [&] {
-        ++fired;
-        Break();
-    }, false, nullptr, 3);
-    Timer::Every(0.1f, [&] { ++others; }, false, nullptr, 3);
+    TimerPtr faulty = Timer::Every(
+        0.1f,
+        [&] {
+            ++fired;
+            Break();
+        },
+        false, nullptr, 3);
+    Timer::Every(
+        0.1f, [&] { ++others; }, false, nullptr, 3);
     clock.Step(10);
     EXPECT_EQ(fired, 3);
     EXPECT_EQ(others, 3);
@@ -159,10 +163,13 @@ TEST_F(HookFault, ATyperWhoseShowThrowsTypesOnAndCompletes) {
     auto* target = World::Get().CreateObject("Sign")->AddComponent<Target>();
     int shown = 0;
     bool done = false;
-    TextTyperPtr typer = TextTyper::Start("abc", 0.1f, [&](const std::string&) {
-        ++shown;
-        Break();
-    }, [&] { done = true; }, false, target);
+    TextTyperPtr typer = TextTyper::Start(
+        "abc", 0.1f,
+        [&](const std::string&) {
+            ++shown;
+            Break();
+        },
+        [&] { done = true; }, false, target);
     clock.Step(10);
     EXPECT_EQ(shown, 3);
     EXPECT_TRUE(done);

@@ -170,16 +170,20 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, InputActionFileErrorTest,
     ::testing::Values(
         BadFile{R"({})", "missing \"maps\""},
-        BadFile{R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Button", "bindings": [{"path": "<Keyboard>/Spcae"}]}]}]})",
-                "maps[0].actions[0] \"A\".bindings[0].path: unknown control \"Spcae\""},
+        BadFile{
+            R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Button", "bindings": [{"path": "<Keyboard>/Spcae"}]}]}]})",
+            "maps[0].actions[0] \"A\".bindings[0].path: unknown control \"Spcae\""},
         BadFile{R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Trigger", "bindings": []}]}]})",
                 "unknown action type \"Trigger\""},
-        BadFile{R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Value", "bindings": [{"composite": "2DVector", "parts": {"sideways": "<Keyboard>/A"}}]}]}]})",
-                "unknown part \"sideways\""},
-        BadFile{R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Button", "bindings": [{"path": "<Joystick>/a"}]}]}]})",
-                "unknown device layout \"Joystick\""},
-        BadFile{R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Button", "bindings": []}, {"name": "A", "type": "Button", "bindings": []}]}]})",
-                "duplicate action \"A\""}));
+        BadFile{
+            R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Value", "bindings": [{"composite": "2DVector", "parts": {"sideways": "<Keyboard>/A"}}]}]}]})",
+            "unknown part \"sideways\""},
+        BadFile{
+            R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Button", "bindings": [{"path": "<Joystick>/a"}]}]}]})",
+            "unknown device layout \"Joystick\""},
+        BadFile{
+            R"({"maps": [{"name": "M", "actions": [{"name": "A", "type": "Button", "bindings": []}, {"name": "A", "type": "Button", "bindings": []}]}]})",
+            "duplicate action \"A\""}));
 
 }  // namespace
 }  // namespace engine

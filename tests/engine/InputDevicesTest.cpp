@@ -31,17 +31,27 @@ TEST_F(InputDevicesTest, PrimaryTouchIsTheFirstFingerUntilItLifts) {
 
 TEST_F(InputDevicesTest, MouseLeftButtonAndFingersReachThePointerHandlersWithTheirIds) {
     std::vector<std::pair<char, int>> seen;
-    Input::SetPointerHandlers([&](int id, Vec2) { seen.push_back({'d', id}); },
-                              [&](int id, Vec2) { seen.push_back({'m', id}); },
-                              [&](int id, Vec2) { seen.push_back({'u', id}); });
+    Input::SetPointerHandlers(
+        [&](int id, Vec2) {
+            seen.push_back({'d', id});
+        },
+        [&](int id, Vec2) {
+            seen.push_back({'m', id});
+        },
+        [&](int id, Vec2) {
+            seen.push_back({'u', id});
+        });
     Input::SetMouseButton("left", true, {10, 10});
     Input::SetMouseButton("right", true, {10, 10});
     Input::MoveMouse({20, 20});
     Input::SetMouseButton("left", false, {20, 20});
     Input::TouchDown(2, {1, 1});
     Input::TouchUp(2, {1, 1});
-    std::vector<std::pair<char, int>> expected = {{'d', Input::kMousePointerId}, {'m', Input::kMousePointerId},
-                                                  {'u', Input::kMousePointerId}, {'d', 2}, {'u', 2}};
+    std::vector<std::pair<char, int>> expected = {{'d', Input::kMousePointerId},
+                                                  {'m', Input::kMousePointerId},
+                                                  {'u', Input::kMousePointerId},
+                                                  {'d', 2},
+                                                  {'u', 2}};
     EXPECT_EQ(seen, expected);
     EXPECT_EQ(Input::mousePosition(), Vec2(20, 20));
 }
@@ -54,7 +64,8 @@ TEST_F(InputDevicesTest, StickDirectionsPressPastHalfDeflectionAfterTheDeadZone)
         bool down;
     };
     // y is reported pointing down, as SDL does; 0.525 raw is exactly half after the dead zone.
-    for (Case c : {Case{-1.0f, true, false}, Case{1.0f, false, true}, Case{-0.5f, false, false}, Case{-0.53f, true, false}}) {
+    for (Case c :
+         {Case{-1.0f, true, false}, Case{1.0f, false, true}, Case{-0.5f, false, false}, Case{-0.53f, true, false}}) {
         pad.SetAxis("lefty", c.lefty);
         EXPECT_EQ(pad.controls().Held("leftstick/up"), c.up) << c.lefty;
         EXPECT_EQ(pad.controls().Held("leftstick/down"), c.down) << c.lefty;

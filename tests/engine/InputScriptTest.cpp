@@ -7,9 +7,9 @@
 
 #include "engine/backend/SdlInput.h"
 #include "engine/backend/SdlPlatform.h"
-#include "engine/platform/VirtualPad.h"
 #include "engine/input/Input.h"
 #include "engine/input/InputScript.h"
+#include "engine/platform/VirtualPad.h"
 #include "engine/runner/InputScriptPlayer.h"
 
 namespace engine {
@@ -55,7 +55,8 @@ TEST_P(InputScriptPadTest, ScriptedPadReportsTheFamilySdlDetects) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Kinds, InputScriptPadTest,
-                         ::testing::Values(PadCase{"ps", GamepadFamily::PlayStation}, PadCase{"xbox", GamepadFamily::Xbox},
+                         ::testing::Values(PadCase{"ps", GamepadFamily::PlayStation},
+                                           PadCase{"xbox", GamepadFamily::Xbox},
                                            PadCase{"other", GamepadFamily::Other}));
 
 class InputScriptMappingTest : public InputScriptTest, public ::testing::WithParamInterface<const char*> {};
@@ -102,10 +103,10 @@ TEST_F(InputScriptTest, KeyMouseAndTouchLinesDriveTheDevices) {
 }
 
 TEST_F(InputScriptTest, MalformedLinesAreRefusedWithAReason) {
-    for (const char* line : {"key press A", "pad connect gamecube", "pad button a 2", "pad axis leftx much",
-                             "touch down x 1 2", "mouse down middle 1 2", "joystick a", "pad button a 1",
-                             "key down Dee", "key down d", "key down anyKey", "key up Left  Shiftt", "pad axis leftx nan",
-                             "mouse move inf 2", "touch down 0 nan 1"}) {
+    for (const char* line :
+         {"key press A", "pad connect gamecube", "pad button a 2", "pad axis leftx much", "touch down x 1 2",
+          "mouse down middle 1 2", "joystick a", "pad button a 1", "key down Dee", "key down d", "key down anyKey",
+          "key up Left  Shiftt", "pad axis leftx nan", "mouse move inf 2", "touch down 0 nan 1"}) {
         EXPECT_NE(InputScript::Apply(Words(line)), "") << line;
     }
 }
@@ -144,7 +145,8 @@ TEST_F(InputScriptTest, ADeviceGivenAsAScriptIsReadOnlyUpToTheLimit) {
         player.Load("/dev/zero");
         ADD_FAILURE() << "no error";
     } catch (const std::runtime_error& e) {
-        EXPECT_EQ(std::string(e.what()), "/dev/zero: cannot read the input script: larger than 64 MB: is it a device or a pipe?");
+        EXPECT_EQ(std::string(e.what()),
+                  "/dev/zero: cannot read the input script: larger than 64 MB: is it a device or a pipe?");
     }
 }
 

@@ -15,7 +15,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class LogTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "homeward-log-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);

@@ -56,15 +56,14 @@ TEST_P(PhysicsBodyMotion, OneStepMovesByVelocity) {
     EXPECT_NEAR(b->position().y, m.expectedPosition.y, 1e-5f);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, PhysicsBodyMotion,
-    ::testing::Values(Motion{"Kinematic", true, 0, true, true, {1, 0}},
-                      Motion{"KinematicIgnoresGravity", true, 1, true, true, {1, 0}},
-                      Motion{"DynamicWithoutGravity", false, 0, true, true, {1, 0}},
-                      Motion{"DynamicFalls", false, 1, true, true, {1, -2.5f}},  // v.y = -5 first
-                      Motion{"NotSimulated", false, 1, false, true, {0, 0}},
-                      Motion{"Inactive", true, 0, true, false, {0, 0}}),
-    [](const auto& c) { return std::string(c.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, PhysicsBodyMotion,
+                         ::testing::Values(Motion{"Kinematic", true, 0, true, true, {1, 0}},
+                                           Motion{"KinematicIgnoresGravity", true, 1, true, true, {1, 0}},
+                                           Motion{"DynamicWithoutGravity", false, 0, true, true, {1, 0}},
+                                           Motion{"DynamicFalls", false, 1, true, true, {1, -2.5f}},  // v.y = -5 first
+                                           Motion{"NotSimulated", false, 1, false, true, {0, 0}},
+                                           Motion{"Inactive", true, 0, true, false, {0, 0}}),
+                         [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PhysicsBodies, ChildCollidersMoveWithTheBodyBeforeTriggersAreTested) {
     Rigidbody2D* car = Body({60, 0}, true, 0);

@@ -1,8 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
-#include <utility>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/physics/BoxCollider2D.h"
@@ -141,12 +141,12 @@ TEST_P(PhysicsTriggerSwitchOff, PartnerHearsExitOnceAtNextStep) {
 
 INSTANTIATE_TEST_SUITE_P(
     Ways, PhysicsTriggerSwitchOff,
-    ::testing::Values(
-        SwitchOff{"ColliderDisabled", [](GameObject* a) { a->GetComponent<BoxCollider2D>()->SetEnabled(false); }, true},
-        SwitchOff{"ObjectDeactivated", [](GameObject* a) { a->SetActive(false); }, false},
-        SwitchOff{"ParentDeactivated", [](GameObject* a) { a->transform()->parent()->gameObject()->SetActive(false); },
-                  false},
-        SwitchOff{"ObjectMarkedForDestruction", [](GameObject* a) { World::Get().Destroy(a); }, false}),
+    ::testing::Values(SwitchOff{"ColliderDisabled",
+                                [](GameObject* a) { a->GetComponent<BoxCollider2D>()->SetEnabled(false); }, true},
+                      SwitchOff{"ObjectDeactivated", [](GameObject* a) { a->SetActive(false); }, false},
+                      SwitchOff{"ParentDeactivated",
+                                [](GameObject* a) { a->transform()->parent()->gameObject()->SetActive(false); }, false},
+                      SwitchOff{"ObjectMarkedForDestruction", [](GameObject* a) { World::Get().Destroy(a); }, false}),
     [](const auto& c) { return std::string(c.param.name); });
 
 TEST_F(PhysicsTriggers, SwitchedBackOnEntersAgain) {

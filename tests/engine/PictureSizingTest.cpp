@@ -35,7 +35,8 @@ TEST(PictureSizingPart, APictureLargerThanTheOutputIsCutToWhatFallsOnItWithAMarg
     };
     for (const Row& row : rows) {
         Part got = PictureSizing::VisiblePart(row.raster, row.dest, output);
-        EXPECT_EQ(got, row.expected) << row.what << ": " << got.x << "," << got.y << " " << got.width << "x" << got.height;
+        EXPECT_EQ(got, row.expected) << row.what << ": " << got.x << "," << got.y << " " << got.width << "x"
+                                     << got.height;
     }
 }
 
@@ -69,7 +70,8 @@ TEST(PictureSizingPart, PartPathsRoundTripAndMalformedOnesNameNoPart) {
     ASSERT_TRUE(PictureSizing::SplitPartPath(PictureSizing::PartPath("Images/UI/A", {1, 2, 3, 4}), base, part));
     EXPECT_EQ(base, "Images/UI/A");
     EXPECT_EQ(part, (Part{1, 2, 3, 4}));
-    for (const char* path : {"Images/UI/A", "Images/UI/A#1,2,3", "Images/UI/A#1,2,0,4", "Images/UI/A#-1,2,3,4", "Images/UI/A#1,2,3,4x"}) {
+    for (const char* path :
+         {"Images/UI/A", "Images/UI/A#1,2,3", "Images/UI/A#1,2,0,4", "Images/UI/A#-1,2,3,4", "Images/UI/A#1,2,3,4x"}) {
         EXPECT_FALSE(PictureSizing::SplitPartPath(path, base, part)) << path;
         EXPECT_EQ(base, path);
     }

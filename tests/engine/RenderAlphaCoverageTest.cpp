@@ -25,13 +25,13 @@ struct Query {
 TEST(RenderAlphaCoverage, AnswersAreConservativeAndClampedToThePicture) {
     AlphaCoverage c = HalfOpaque();
     const Query cases[] = {
-        {4, 0, 8, 4, false, false},    // clear corner
-        {4, 4, 8, 8, true, false},     // holds the half-transparent texel
-        {0, 0, 4, 8, true, true},      // the opaque half
-        {0, 0, 5, 8, true, false},     // one column into the clear half
-        {2, 2, 3, 3, true, true},      // a single opaque texel
-        {6, 6, 7, 7, true, false},     // clear itself, but its block holds the half-transparent texel
-        {-5, -5, 2, 2, true, true},    // outside the picture repeats the edge
+        {4, 0, 8, 4, false, false},      // clear corner
+        {4, 4, 8, 8, true, false},       // holds the half-transparent texel
+        {0, 0, 4, 8, true, true},        // the opaque half
+        {0, 0, 5, 8, true, false},       // one column into the clear half
+        {2, 2, 3, 3, true, true},        // a single opaque texel
+        {6, 6, 7, 7, true, false},       // clear itself, but its block holds the half-transparent texel
+        {-5, -5, 2, 2, true, true},      // outside the picture repeats the edge
         {20, -10, 30, 2, false, false},  // beyond the top-right corner: the clear edge repeats
     };
     for (const Query& q : cases) {

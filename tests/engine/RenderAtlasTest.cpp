@@ -20,7 +20,9 @@ Surface Picture(int w, int h) {
     Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     auto* px = static_cast<Uint32*>(s->pixels);
     for (int y = 0; y < h; ++y)
-        for (int x = 0; x < w; ++x) px[y * s->pitch / 4 + x] = 0xFF000000u | static_cast<Uint32>(x * 40) << 16 | static_cast<Uint32>(y * 40) << 8 | 0x80;
+        for (int x = 0; x < w; ++x)
+            px[y * s->pitch / 4 + x] =
+                0xFF000000u | static_cast<Uint32>(x * 40) << 16 | static_cast<Uint32>(y * 40) << 8 | 0x80;
     return s;
 }
 
@@ -42,7 +44,8 @@ TEST(RenderAtlas, PicturesShareAPageWithoutTouchingAndLargeOnesStayOut) {
         area += (s->w + 2) * (s->h + 2);
     }
     // Pages are at least half full on average.
-    EXPECT_LE(atlas.pageCount(), static_cast<int>(area / (0.5 * TextureAtlas::kPageSize * TextureAtlas::kPageSize)) + 1);
+    EXPECT_LE(atlas.pageCount(),
+              static_cast<int>(area / (0.5 * TextureAtlas::kPageSize * TextureAtlas::kPageSize)) + 1);
     for (size_t i = 0; i < placed.size(); ++i) {
         const auto& a = static_cast<const SdlTexture&>(*placed[i]);
         SDL_Rect withBorder{a.area().x - 1, a.area().y - 1, a.area().w + 2, a.area().h + 2};
@@ -73,8 +76,12 @@ TEST(RenderAtlas, APictureDrawsItsOwnTexelsAndItsEdgeRepeatsAroundIt) {
     r->DrawTexture(*t, {{-1, -1}, {6, 6}}, {{0, 0}, {6, 6}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
     SDL_Surface* shot = r->ReadPixels();
     ASSERT_TRUE(shot);
-    auto at = [&](int x, int y) { return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFFu; };
-    auto texel = [&](int x, int y) { return static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] & 0xFFFFFFu; };
+    auto at = [&](int x, int y) {
+        return static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFFu;
+    };
+    auto texel = [&](int x, int y) {
+        return static_cast<const Uint32*>(picture->pixels)[y * picture->pitch / 4 + x] & 0xFFFFFFu;
+    };
     for (int y = 0; y < 4; ++y)
         for (int x = 0; x < 4; ++x) EXPECT_EQ(at(x + 1, y + 1), texel(x, y)) << x << "," << y;
     EXPECT_EQ(at(0, 0), texel(0, 0));

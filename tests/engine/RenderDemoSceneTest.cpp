@@ -2,9 +2,9 @@
 
 #include <filesystem>
 
-#include "engine/render/DrawSystem.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/VideoDevice.h"
+#include "engine/render/DrawSystem.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/scene/World.h"
 #include "tests/engine/RenderFixture.h"
@@ -21,7 +21,8 @@ TEST_P(RenderDemoScene, DrawsTheDemoSceneAndSavesAScreenshot) {
     engine::World::Get().LoadSceneNow("DemoBackend", false);
     for (int i = 0; i < 30; ++i) engine::FrameLoop::Step(1.f / 60.f, true);
     EXPECT_GT(engine::DrawSystem::lastFrame().renderers, 5);
-    auto file = std::filesystem::temp_directory_path() / ("homeward-demo-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
+    auto file = std::filesystem::temp_directory_path() /
+                ("homeward-demo-" + std::to_string(w) + "x" + std::to_string(h) + ".png");
     ASSERT_TRUE(engine::Platform::Current().video().SaveScreenshot(file.string()));
     EXPECT_GT(std::filesystem::file_size(file), 10000u);
 }

@@ -11,7 +11,8 @@ namespace {
 // Every character is 10 px wide, so a limit of N*10 fits N characters.
 std::vector<std::string> WrapAt(const std::string& text, int chars) {
     std::u32string u = Utf8::Decode(text);
-    auto lines = LineBreaker::Wrap(u, chars * 10.f, [](size_t b, size_t e) { return 10.f * static_cast<float>(e - b); });
+    auto lines =
+        LineBreaker::Wrap(u, chars * 10.f, [](size_t b, size_t e) { return 10.f * static_cast<float>(e - b); });
     std::vector<std::string> out;
     for (auto& l : lines) out.push_back(Utf8::Encode(u.substr(l.begin, l.end - l.begin)));
     return out;
@@ -37,7 +38,10 @@ INSTANTIATE_TEST_SUITE_P(
         Case{"chinese breaks between any characters", "雨越下越大快点回家", 4, {"雨越下越", "大快点回", "家"}},
         Case{"closing comma never starts a line", "雨越下越，大", 4, {"雨越下", "越，大"}},
         Case{"closing full stop stays with its character", "回家吧。好", 3, {"回家", "吧。好"}},
-        Case{"brackets and question mark stay with their characters", "他说「走吧」？好", 3, {"他说", "「走", "吧」？", "好"}},
+        Case{"brackets and question mark stay with their characters",
+             "他说「走吧」？好",
+             3,
+             {"他说", "「走", "吧」？", "好"}},
         Case{"opening bracket never ends a line", "我们「回家」", 3, {"我们", "「回", "家」"}},
         Case{"japanese small kana never starts a line", "ちょっとまって", 2, {"ちょ", "っと", "まっ", "て"}},
         Case{"latin words stay whole", "the rain is heavy", 8, {"the rain", "is heavy"}},

@@ -21,9 +21,9 @@ void AddQuad(std::vector<SDL_Vertex>& v, std::vector<int>& idx, SDL_FRect r, SDL
 TEST(QuadClipper, QuadsAreCutToTheOutputWithTheirTextureAndDroppedWhenOutside) {
     std::vector<SDL_Vertex> v;
     std::vector<int> idx;
-    AddQuad(v, idx, {10, 10, 20, 20}, {0, 0, 1, 1});        // inside: unchanged
-    AddQuad(v, idx, {90, -10, 20, 40}, {0, 0, 1, 1});       // over the right and top edges
-    AddQuad(v, idx, {150, 10, 20, 20}, {0, 0, 1, 1});       // wholly outside
+    AddQuad(v, idx, {10, 10, 20, 20}, {0, 0, 1, 1});          // inside: unchanged
+    AddQuad(v, idx, {90, -10, 20, 40}, {0, 0, 1, 1});         // over the right and top edges
+    AddQuad(v, idx, {150, 10, 20, 20}, {0, 0, 1, 1});         // wholly outside
     AddQuad(v, idx, {-10, 50, 20, 10}, {0.5f, 0, -0.5f, 1});  // mirrored picture over the left edge
     QuadClipper::Clip(v, idx, 100, 80);
     ASSERT_EQ(idx.size(), 18u);  // the one outside is gone
@@ -52,8 +52,8 @@ TEST(QuadClipper, QuadsAreCutToTheOutputWithTheirTextureAndDroppedWhenOutside) {
 
 TEST(QuadClipper, TrianglesThatAreNoUprightQuadPassUnchanged) {
     const SDL_Color white{255, 255, 255, 255};
-    std::vector<SDL_Vertex> v = {{{-10, 0}, white, {0, 0}}, {{50, -20}, white, {1, 0}}, {{60, 40}, white, {1, 1}},
-                                 {{0, 50}, white, {0, 1}}};
+    std::vector<SDL_Vertex> v = {
+        {{-10, 0}, white, {0, 0}}, {{50, -20}, white, {1, 0}}, {{60, 40}, white, {1, 1}}, {{0, 50}, white, {0, 1}}};
     std::vector<int> idx = {0, 1, 2, 0, 2, 3};
     const auto before = v;
     QuadClipper::Clip(v, idx, 100, 100);

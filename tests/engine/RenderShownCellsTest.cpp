@@ -33,7 +33,9 @@ void ExpectExactCover(const std::vector<std::string>& rows, const std::vector<Sh
         for (int c = 0; c < w; ++c) {
             const int t = times[static_cast<size_t>(r * w + c)];
             EXPECT_LE(t, 1) << "cell " << c << "," << r << " drawn twice";
-            if (rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#') { EXPECT_EQ(t, 1) << "cell " << c << "," << r; }
+            if (rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#') {
+                EXPECT_EQ(t, 1) << "cell " << c << "," << r;
+            }
         }
 }
 

@@ -34,11 +34,13 @@ public:
     }
     Vec2 PictureSize(const std::string&) override { return {160, 160}; }
     TexturePtr RenderText(const TextStyle&) override { return nullptr; }
-    void DrawTexture(const Texture&, const Rect&, const Rect& dest, float, Vec2, bool, bool, Color, BlendMode) override {
+    void DrawTexture(const Texture&, const Rect&, const Rect& dest, float, Vec2, bool, bool, Color,
+                     BlendMode) override {
         drawn.push_back(dest);
     }
     void DrawTriangles(const Texture*, const std::vector<Vertex2D>& v, const std::vector<int>&, BlendMode) override {
-        for (size_t i = 0; i + 3 < v.size(); i += 4) drawn.push_back({v[i].position, v[i + 2].position - v[i].position});
+        for (size_t i = 0; i + 3 < v.size(); i += 4)
+            drawn.push_back({v[i].position, v[i + 2].position - v[i].position});
     }
     void FillRect(const Rect&, Color, BlendMode) override {}
     void DrawLine(Vec2, Vec2, Color) override {}
@@ -101,7 +103,7 @@ TEST_F(SpritePieces, PiecesCoverEveryTexelThatShowsAndSkipAHoleTooWideToBridge) 
             EXPECT_TRUE(Inside(backend.drawn, {left + x, top + y})) << x << "," << y;
         }
     EXPECT_FALSE(Inside(backend.drawn, {left + 80, top + 80}));  // the middle of the hole
-    EXPECT_LE(backend.drawn.size(), 4u);                          // above, below, left and right of it
+    EXPECT_LE(backend.drawn.size(), 4u);                         // above, below, left and right of it
 }
 
 TEST_F(SpritePieces, WhatASolidPictureInFrontHidesIsNotDrawnBehindIt) {

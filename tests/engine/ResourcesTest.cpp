@@ -1,8 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "engine/resources/Resources.h"
-#include "engine/scene/Layers.h"
 #include "engine/resources/SceneError.h"
+#include "engine/scene/Layers.h"
 #include "tests/engine/SceneProbe.h"
 
 namespace scenetest {

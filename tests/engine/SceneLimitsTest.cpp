@@ -55,20 +55,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(
         // 100,000 objects each inside the last: 1.2 MB of file.
         LimitCase{"DeepChildren",
-                  [] {
-                      return "{\"objects\": [" + Repeat("{\"children\": [", 100000) + Repeat("]}", 100000) + "]}";
-                  },
+                  [] { return "{\"objects\": [" + Repeat("{\"children\": [", 100000) + Repeat("]}", 100000) + "]}"; },
                   "line 1, column 1792: nested deeper than 256 levels"},
-        LimitCase{"DeepListInAField",
-                  [] { return OneComponent("SceneFieldsProbe", "\"speed\": " + Repeat("[", 50000) + Repeat("]", 50000)); },
-                  "line 1, column 332: nested deeper than 256 levels"},
+        LimitCase{
+            "DeepListInAField",
+            [] { return OneComponent("SceneFieldsProbe", "\"speed\": " + Repeat("[", 50000) + Repeat("]", 50000)); },
+            "line 1, column 332: nested deeper than 256 levels"},
         LimitCase{"FloatBeyondRange", [] { return OneComponent("SceneFieldsProbe", "\"speed\": 1e39"); },
                   "objects[0].components[0] (SceneFieldsProbe).speed: 1e+39 is too large for a float"},
         LimitCase{"PositionBeyondRange", [] { return "{\"objects\": [{\"position\": [0, -4e38]}]}"; },
                   "objects[0].position[1]: -4e+38 is too large for a float"},
-        LimitCase{"NumberBeyondDouble",
-                  [] { return "{\"objects\": [\n  {\"components\": [{\"type\": \"SceneFieldsProbe\", \"speed\": 1e999}]}]}"; },
-                  "line 2, column 57: a number too large for a double"},
+        LimitCase{
+            "NumberBeyondDouble",
+            [] {
+                return "{\"objects\": [\n  {\"components\": [{\"type\": \"SceneFieldsProbe\", \"speed\": 1e999}]}]}";
+            },
+            "line 2, column 57: a number too large for a double"},
         LimitCase{"IntegerBeyondRange", [] { return OneComponent("SceneFieldsProbe", "\"number\": 2147483648"); },
                   "objects[0].components[0] (SceneFieldsProbe).number: 2147483648 is out of the range of an integer"},
         LimitCase{"LongValueInAMessage",

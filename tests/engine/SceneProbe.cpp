@@ -1,7 +1,7 @@
 #include "tests/engine/SceneProbe.h"
 
-#include "engine/scene/Transform.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/Transform.h"
 
 namespace scenetest {
 

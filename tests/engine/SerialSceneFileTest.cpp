@@ -1,7 +1,7 @@
 #include <gmock/gmock.h>
 
-#include "engine/scene/Layers.h"
 #include "engine/resources/SceneError.h"
+#include "engine/scene/Layers.h"
 #include "engine/serial/SceneWriter.h"
 #include "tests/engine/SceneFixture.h"
 
@@ -57,7 +57,8 @@ TEST_F(SerialSceneFile, PrefabInstancesTakeOverridesAndAdditions) {
     EXPECT_EQ(bench->layer, engine::Layers::NameToLayer("Interactive"));
     EXPECT_EQ(f->number, 5);
     EXPECT_EQ(f->text, "overridden");
-    EXPECT_EQ(f->other.get(), bench->transform()->Find("Render/Seat")->gameObject()) << "untouched fields keep the prefab's";
+    EXPECT_EQ(f->other.get(), bench->transform()->Find("Render/Seat")->gameObject())
+        << "untouched fields keep the prefab's";
     ASSERT_EQ(f->others.size(), 1u);
     EXPECT_EQ(f->others[0].get(), bench->transform()->Find("Render/Lamp")->gameObject());
     EXPECT_FALSE(bench->transform()->Find("Render/Lamp")->gameObject()->activeSelf());
@@ -132,23 +133,51 @@ INSTANTIATE_TEST_SUITE_P(
         BadFile{"Syntax", "Scenes/bad/Syntax.json: line 2, column 16: JSON syntax error"},
         BadFile{"NotAScene", "Scenes/bad/NotAScene.json: expected {\"objects\": [...]}"},
         BadFile{"UnknownKey", "Scenes/bad/UnknownKey.json: objects[0].postion: unknown key (allowed: "},
-        BadFile{"UnknownKind", "Scenes/bad/UnknownKind.json: objects[0].children[0].components[0]: unknown component kind \"NoSuchThing\""},
-        BadFile{"UnknownField", "Scenes/bad/UnknownField.json: objects[0].components[0] (SceneFieldsProbe).sped: unknown field (known: flag, number, speed"},
-        BadFile{"WrongType", "Scenes/bad/WrongType.json: objects[0].components[0] (SceneFieldsProbe).speed: expected a number, got a string"},
-        BadFile{"BadEnum", "Scenes/bad/BadEnum.json: objects[0].components[0] (SceneFieldsProbe).mood: unknown value \"Soggy\" (valid: Calm, Wet, Frozen)"},
+        BadFile{"UnknownKind",
+                "Scenes/bad/UnknownKind.json: objects[0].children[0].components[0]: unknown component kind "
+                "\"NoSuchThing\""},
+        BadFile{"UnknownField",
+                "Scenes/bad/UnknownField.json: objects[0].components[0] (SceneFieldsProbe).sped: unknown field (known: "
+                "flag, number, speed"},
+        BadFile{"WrongType",
+                "Scenes/bad/WrongType.json: objects[0].components[0] (SceneFieldsProbe).speed: expected a number, got "
+                "a string"},
+        BadFile{"BadEnum",
+                "Scenes/bad/BadEnum.json: objects[0].components[0] (SceneFieldsProbe).mood: unknown value \"Soggy\" "
+                "(valid: Calm, Wet, Frozen)"},
         BadFile{"BadLayer", "Scenes/bad/BadLayer.json: objects[0].layer: unknown layer \"Plyer\" (known: Default, "},
         BadFile{"MissingPrefab", "Scenes/bad/MissingPrefab.json: objects[1].prefab: missing prefab \"Prefab/Nope\""},
-        BadFile{"BadRef", "Scenes/bad/BadRef.json: objects[0].components[0] (SceneFieldsProbe).other: unresolved reference \"Player/Nope\""},
+        BadFile{"BadRef",
+                "Scenes/bad/BadRef.json: objects[0].components[0] (SceneFieldsProbe).other: unresolved reference "
+                "\"Player/Nope\""},
         // References bind once the whole scene is built, long after the object they sit in was read.
-        BadFile{"BadRefInList", "Scenes/bad/BadRefInList.json: objects[0].components[0] (SceneFieldsProbe).others[2]: unresolved reference \"P/Nope\""},
-        BadFile{"BadRefInRecordList", "Scenes/bad/BadRefInRecordList.json: objects[0].components[0] (SceneFieldsProbe).items[1].spot: unresolved reference \"P/Nope\""},
-        BadFile{"BadRefInPrefab", "Resources/Prefab/Bad/AbsoluteRef.prefab.json: children[0].components[0] (SceneProbe).target: unresolved reference \"/A/Nope\""},
-        BadFile{"RefWithoutComponent", "Scenes/bad/RefWithoutComponent.json: objects[1].components[0] (SceneFieldsProbe).probe: \"Plain\" has no SceneProbe"},
-        BadFile{"MissingResource", "Scenes/bad/MissingResource.json: objects[0].components[0] (SceneFieldsProbe).sprite: missing sprite \"Images/Nope\" (looked for .svg, .png under Resources)"},
-        BadFile{"BadOverrideField", "Scenes/bad/BadOverrideField.json: objects[0].overrides[0] (SceneProbe).lable: unknown field (known: label, target)"},
-        BadFile{"BadOverridePath", "Scenes/bad/BadOverridePath.json: objects[0].overrides[0].path: no object \"Render/Sofa\" in the prefab"},
-        BadFile{"BadInsidePrefab", "Resources/Prefab/BadInner.prefab.json: components[0] (SceneFieldsProbe).number: expected a whole number, got 2.5"},
-        BadFile{"BadRecord", "Scenes/bad/BadRecord.json: objects[0].components[0] (SceneFieldsProbe).items[1].count: expected a whole number, got a string"},
+        BadFile{"BadRefInList",
+                "Scenes/bad/BadRefInList.json: objects[0].components[0] (SceneFieldsProbe).others[2]: unresolved "
+                "reference \"P/Nope\""},
+        BadFile{"BadRefInRecordList",
+                "Scenes/bad/BadRefInRecordList.json: objects[0].components[0] (SceneFieldsProbe).items[1].spot: "
+                "unresolved reference \"P/Nope\""},
+        BadFile{"BadRefInPrefab",
+                "Resources/Prefab/Bad/AbsoluteRef.prefab.json: children[0].components[0] (SceneProbe).target: "
+                "unresolved reference \"/A/Nope\""},
+        BadFile{"RefWithoutComponent",
+                "Scenes/bad/RefWithoutComponent.json: objects[1].components[0] (SceneFieldsProbe).probe: \"Plain\" has "
+                "no SceneProbe"},
+        BadFile{"MissingResource",
+                "Scenes/bad/MissingResource.json: objects[0].components[0] (SceneFieldsProbe).sprite: missing sprite "
+                "\"Images/Nope\" (looked for .svg, .png under Resources)"},
+        BadFile{"BadOverrideField",
+                "Scenes/bad/BadOverrideField.json: objects[0].overrides[0] (SceneProbe).lable: unknown field (known: "
+                "label, target)"},
+        BadFile{
+            "BadOverridePath",
+            "Scenes/bad/BadOverridePath.json: objects[0].overrides[0].path: no object \"Render/Sofa\" in the prefab"},
+        BadFile{"BadInsidePrefab",
+                "Resources/Prefab/BadInner.prefab.json: components[0] (SceneFieldsProbe).number: expected a whole "
+                "number, got 2.5"},
+        BadFile{"BadRecord",
+                "Scenes/bad/BadRecord.json: objects[0].components[0] (SceneFieldsProbe).items[1].count: expected a "
+                "whole number, got a string"},
         BadFile{"PrefabLoop", "Resources/Prefab/Loop.prefab.json: children[0].prefab: prefabs nested too deep"},
         BadFile{"Missing", "Scenes/bad/Missing.json: cannot open the file"}),
     [](const ::testing::TestParamInfo<BadFile>& p) { return std::string(p.param.name); });

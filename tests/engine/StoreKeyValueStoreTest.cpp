@@ -20,7 +20,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class KeyValueStoreTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         std::string pattern = (fs::temp_directory_path() / "homeward-store-XXXXXX").string();
         ASSERT_NE(mkdtemp(pattern.data()), nullptr);
@@ -35,8 +35,7 @@ class KeyValueStoreTest : public ::testing::Test {
     std::vector<fs::path> AsideFiles() const {
         std::vector<fs::path> found;
         for (auto& entry : fs::directory_iterator(dir))
-            if (entry.path().filename().string().starts_with("store.json.damaged-"))
-                found.push_back(entry.path());
+            if (entry.path().filename().string().starts_with("store.json.damaged-")) found.push_back(entry.path());
         return found;
     }
     // A good save holding Level = 2, as a previous run would have left it.
@@ -140,10 +139,10 @@ TEST_F(KeyValueStoreTest, ExportKeepsIntegersAsNumbersAndStringsAsStrings) {
 
 TEST_F(KeyValueStoreTest, DamagedFileIsSetAsideWithItsBytesAndTheStoreStartsEmpty) {
     const std::vector<std::string> damaged = {
-        "{\"Level\": 2,",                      // cut off mid-write
-        "",                                    // empty
-        "[1, 2]",                              // not an object
-        std::string("{\"A\": \"\xff\xfe\"}"),  // not UTF-8
+        "{\"Level\": 2,",                           // cut off mid-write
+        "",                                         // empty
+        "[1, 2]",                                   // not an object
+        std::string("{\"A\": \"\xff\xfe\"}"),       // not UTF-8
         std::string("{\"Level\": 1}\0\0\0\0", 16),  // a torn write padded with zeros
     };
     for (const std::string& bytes : damaged) {
@@ -211,9 +210,9 @@ TEST_F(KeyValueStoreTest, SaveIfChangedWritesOnlyAfterAChange) {
     store.SetInt("Level", 2);
     store.SaveIfChanged();
     EXPECT_FALSE(fs::exists(file())) << "the same value again is no change";
-    for (auto change : {+[](engine::KeyValueStore& s) { s.SetString("Name", "x"); },
-                        +[](engine::KeyValueStore& s) { s.DeleteKey("Name"); },
-                        +[](engine::KeyValueStore& s) { s.DeleteAll(); }}) {
+    for (auto change :
+         {+[](engine::KeyValueStore& s) { s.SetString("Name", "x"); },
+          +[](engine::KeyValueStore& s) { s.DeleteKey("Name"); }, +[](engine::KeyValueStore& s) { s.DeleteAll(); }}) {
         fs::remove(file());
         change(store);
         store.SaveIfChanged();

@@ -22,7 +22,9 @@ TEST(TextureBudget, PicturesNobodyHoldsGoLeastRecentlyUsedFirstOnceTheCacheIsOve
     auto& cache = r->textures();
     TexturePtr held = r->LoadPicture("Images/Demo/Demo_Street", 600, 300);
     ASSERT_TRUE(held);
-    auto bytes = [](const TexturePtr& t) { return static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4; };
+    auto bytes = [](const TexturePtr& t) {
+        return static_cast<size_t>(t->width()) * static_cast<size_t>(t->height()) * 4;
+    };
     const size_t street = bytes(held);
     const size_t house = bytes(r->LoadPicture("Images/Demo/Demo_House", 600, 600));
     const size_t lamp = bytes(r->LoadPicture("Images/Demo/Demo_Lamp", 600, 600));
@@ -80,7 +82,8 @@ TEST(TextureBudget, APartIsRasterisedAtItsOwnSizeAndKnowsWhereItSits) {
     EXPECT_EQ(t->height(), 100);
     EXPECT_EQ(t->part(), (Rect{{0.25f, 0.25f}, {0.5f, 0.5f}}));
     // A part reaching past the picture asks for the whole of it.
-    TexturePtr beyond = r->LoadPicture(PictureSizing::PartPath("Images/Demo/Demo_Street", {300, 0, 200, 100}), 400, 200);
+    TexturePtr beyond =
+        r->LoadPicture(PictureSizing::PartPath("Images/Demo/Demo_Street", {300, 0, 200, 100}), 400, 200);
     ASSERT_TRUE(beyond);
     EXPECT_EQ(beyond->width(), 400);
     EXPECT_EQ(beyond->part(), (Rect{{0, 0}, {1, 1}}));

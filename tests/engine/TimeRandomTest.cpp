@@ -12,8 +12,7 @@ TEST(TimeRandom, TheSameSeedGivesTheSameStream) {
     auto draw = [](std::uint32_t seed) {
         Random::Seed(seed);
         std::vector<float> out;
-        for (int i = 0; i < 8; ++i)
-            out.push_back(Random::Range(-3.f, 3.f) + static_cast<float>(Random::Range(0, 100)));
+        for (int i = 0; i < 8; ++i) out.push_back(Random::Range(-3.f, 3.f) + static_cast<float>(Random::Range(0, 100)));
         return out;
     };
     EXPECT_EQ(draw(5), draw(5));

@@ -10,7 +10,7 @@ using namespace engine;
 namespace {
 
 class TimerTest : public ::testing::Test {
-  protected:
+protected:
     TweenTestClock clock;
 };
 

@@ -38,8 +38,7 @@ TEST(TweenEasing, FractionsOutsideTheRangeAreClamped) {
 }
 
 TEST(TweenEasing, InAndOutQuartersMirrorEachOther) {
-    EXPECT_NEAR(Easing::Evaluate(Ease::InOutCubic, 0.25f), 1 - Easing::Evaluate(Ease::InOutCubic, 0.75f),
-                1e-6);
+    EXPECT_NEAR(Easing::Evaluate(Ease::InOutCubic, 0.25f), 1 - Easing::Evaluate(Ease::InOutCubic, 0.75f), 1e-6);
     EXPECT_NEAR(Easing::Evaluate(Ease::InQuad, 0.3f), 1 - Easing::Evaluate(Ease::OutQuad, 0.7f), 1e-6);
 }
 

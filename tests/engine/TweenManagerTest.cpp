@@ -12,7 +12,7 @@ using namespace engine;
 namespace {
 
 class TweenManagerTest : public ::testing::Test {
-  protected:
+protected:
     TweenTestClock clock;
     Object first;
     Object second;

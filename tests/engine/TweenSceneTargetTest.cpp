@@ -9,7 +9,7 @@ using namespace engine;
 namespace {
 
 class TweenSceneTargetTest : public ::testing::Test {
-  protected:
+protected:
     TweenSceneTargetTest() { World::Reset(); }
     ~TweenSceneTargetTest() override { World::Reset(); }
     TweenTestClock clock;

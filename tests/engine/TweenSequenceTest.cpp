@@ -11,7 +11,7 @@ using namespace engine;
 namespace {
 
 class TweenSequenceTest : public ::testing::Test {
-  protected:
+protected:
     TweenTestClock clock;
     std::vector<std::string> log;
 

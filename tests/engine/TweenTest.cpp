@@ -13,7 +13,7 @@ using namespace engine;
 namespace {
 
 class TweenTest : public ::testing::Test {
-  protected:
+protected:
     TweenTestClock clock;
     float value = 0;
     std::vector<std::string> log;

@@ -6,7 +6,7 @@
 
 // Drives tweens and timers the way the frame loop does, without the frame loop.
 class TweenTestClock {
-  public:
+public:
     TweenTestClock() {
         engine::Time::Reset();
         engine::TweenManager::Reset();

@@ -11,15 +11,15 @@ using namespace engine;
 namespace {
 
 class TweenTextTyperTest : public ::testing::Test {
-  protected:
+protected:
     TweenTestClock clock;
     std::vector<std::string> shown;
     int completions = 0;
 
     TextTyperPtr Type(const std::string& text, float secondsPerCharacter, bool unscaled = false) {
         return TextTyper::Start(
-            text, secondsPerCharacter, [this](const std::string& s) { shown.push_back(s); },
-            [this] { ++completions; }, unscaled);
+            text, secondsPerCharacter, [this](const std::string& s) { shown.push_back(s); }, [this] { ++completions; },
+            unscaled);
     }
 };
 

@@ -29,7 +29,9 @@ public:
     void OnEndDrag(const ui::PointerEventData& d) override { Add("enddrag", d); }
 
 private:
-    void Add(const char* what, const ui::PointerEventData& d) { events.push_back(std::string(what) + ":" + std::to_string(d.pointerId)); }
+    void Add(const char* what, const ui::PointerEventData& d) {
+        events.push_back(std::string(what) + ":" + std::to_string(d.pointerId));
+    }
 };
 
 class UiButton : public ::testing::Test {
@@ -82,7 +84,9 @@ TEST_P(UiButtonPointers, DownAndUpOnTheButtonClickItOnce) {
 
 INSTANTIATE_TEST_SUITE_P(Pointers, UiButtonPointers,
                          ::testing::Values(PointerCase{"mouse", EventSystem::kMouse}, PointerCase{"touch", 3}),
-                         [](const ::testing::TestParamInfo<PointerCase>& param) { return std::string(param.param.name); });
+                         [](const ::testing::TestParamInfo<PointerCase>& param) {
+                             return std::string(param.param.name);
+                         });
 
 TEST_F(UiButton, ReleasingOutsideIsNoClickButStillUp) {
     auto& es = EventSystem::current();
@@ -90,7 +94,8 @@ TEST_F(UiButton, ReleasingOutsideIsNoClickButStillUp) {
     es.PointerMove(0, {1500, 540});
     es.PointerUp(0, {1500, 540});
     EXPECT_EQ(clicks, 0);
-    EXPECT_EQ(log->events, (std::vector<std::string>{"enter:0", "down:0", "exit:0", "begindrag:0", "up:0", "enddrag:0"}));
+    EXPECT_EQ(log->events,
+              (std::vector<std::string>{"enter:0", "down:0", "exit:0", "begindrag:0", "up:0", "enddrag:0"}));
 }
 
 TEST_F(UiButton, TwoFingersAreTrackedApart) {

@@ -5,17 +5,17 @@
 #include "engine/scene/World.h"
 #include "game/core/DEF.h"
 #include "game/flow/GameManager.h"
+#include "game/flow/UmbrellaRecoveryPoint.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/Umbrella.h"
-#include "game/flow/UmbrellaRecoveryPoint.h"
-#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "tests/game/FlowTestScene.h"
 
 namespace {
 
 class CheckpointTest : public FlowTestScene {
-  protected:
+protected:
     void Build() {
         Load("Level2");
         AddManagers();
@@ -118,8 +118,7 @@ TEST_F(CheckpointTest, IconShowsOnlyInTheAreaInTheNormalState) {
         point->inCollider = c.inArea;
         states->SetState(c.state);
         Step();
-        EXPECT_EQ(point->openIcon->activeSelf(), c.shown)
-            << c.inArea << " " << PlayerStateName(c.state);
+        EXPECT_EQ(point->openIcon->activeSelf(), c.shown) << c.inArea << " " << PlayerStateName(c.state);
     }
 }
 

@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/SystemLanguage.h"
 #include "engine/platform/Screen.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
@@ -22,7 +22,7 @@ namespace {
 using engine::SystemLanguage;
 
 class ArchivesManagerTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Time::Reset();
@@ -79,12 +79,11 @@ TEST(SystemLanguageTest, OnlySimplifiedChineseAndJapaneseAreSingledOut) {
         const char* country;
         Kind expected;
     };
-    for (Row row :
-         {Row{"zh", "CN", Kind::SimplifiedChinese}, Row{"zh", "SG", Kind::SimplifiedChinese},
-          Row{"zh-Hans", "", Kind::SimplifiedChinese}, Row{"zh_CN", "", Kind::SimplifiedChinese},
-          Row{"zh", "TW", Kind::Other}, Row{"zh", "HK", Kind::Other}, Row{"zh-Hant", "", Kind::Other},
-          Row{"zh", "", Kind::Other}, Row{"ja", "JP", Kind::Japanese}, Row{"ja", "", Kind::Japanese},
-          Row{"en", "US", Kind::Other}, Row{"", "", Kind::Other}}) {
+    for (Row row : {Row{"zh", "CN", Kind::SimplifiedChinese}, Row{"zh", "SG", Kind::SimplifiedChinese},
+                    Row{"zh-Hans", "", Kind::SimplifiedChinese}, Row{"zh_CN", "", Kind::SimplifiedChinese},
+                    Row{"zh", "TW", Kind::Other}, Row{"zh", "HK", Kind::Other}, Row{"zh-Hant", "", Kind::Other},
+                    Row{"zh", "", Kind::Other}, Row{"ja", "JP", Kind::Japanese}, Row{"ja", "", Kind::Japanese},
+                    Row{"en", "US", Kind::Other}, Row{"", "", Kind::Other}}) {
         EXPECT_EQ(SystemLanguage::Classify(row.language, row.country), row.expected)
             << row.language << "/" << row.country;
     }
@@ -95,9 +94,9 @@ TEST_F(ArchivesManagerTest, LanguageReverseIsEnglishOnlyForChinese) {
         LanguageType stored;
         LanguageType reverse;
     };
-    for (Row row : {Row{LanguageType::Chinese, LanguageType::English},
-                    Row{LanguageType::English, LanguageType::Chinese},
-                    Row{LanguageType::Janpaese, LanguageType::Chinese}}) {
+    for (Row row :
+         {Row{LanguageType::Chinese, LanguageType::English}, Row{LanguageType::English, LanguageType::Chinese},
+          Row{LanguageType::Janpaese, LanguageType::Chinese}}) {
         archives().SetData(DEF::Language, static_cast<int>(row.stored));
         EXPECT_EQ(archives().LanguageReverse(), row.reverse);
     }
@@ -153,8 +152,7 @@ TEST_F(ArchivesManagerTest, TheScenesPanelRatiosAreUpToDateWithTheStoreManagerFi
     engine::World::Reset();
     engine::Resources::SetAssetRoot(HOMEWARD_SOURCE_ASSETS);
     engine::Screen::SetCurrent(1280, 720, false);
-    auto scene = std::filesystem::temp_directory_path() /
-                 ("homeward-archives-" + std::to_string(::getpid()) + ".json");
+    auto scene = std::filesystem::temp_directory_path() / ("homeward-archives-" + std::to_string(::getpid()) + ".json");
     std::ofstream(scene) << R"({"objects": [
         {"name": "ArchivesManager", "components": [{"type": "ArchivesManager"}]},
         {"name": "UI", "components": [{"type": "UIManager"}]}]})";

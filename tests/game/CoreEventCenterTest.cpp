@@ -18,7 +18,7 @@ struct Parcel {
 struct Crate {};
 
 class EventCenterTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Time::Reset();
@@ -42,7 +42,7 @@ class EventCenterTest : public ::testing::Test {
 };
 
 class Probe {
-  public:
+public:
     void OnPing() { ++pings; }
     void OnOther() { ++others; }
     void OnFlag(bool on) { flags.push_back(on); }
@@ -152,8 +152,7 @@ TEST_F(EventCenterTest, ChangesDuringATriggerCountFromTheNextOne) {
 
 TEST_F(EventCenterTest, ListenerErrorStopsTheRestAndReachesTheRaiser) {
     Listen("E", "before", "before");
-    bus().AddEventListener("E", ListenerId{this, "thrower"},
-                           [] { throw std::runtime_error("listener failed"); });
+    bus().AddEventListener("E", ListenerId{this, "thrower"}, [] { throw std::runtime_error("listener failed"); });
     Listen("E", "after", "after");
     EXPECT_THROW(bus().EventTrigger("E"), std::runtime_error);
     EXPECT_EQ(calls, std::vector<std::string>{"before"});
@@ -187,10 +186,10 @@ TEST_F(EventCenterTest, KindMismatchThrowsAndChangesNothing) {
     std::vector<KindMismatch> rows = {
         {"trigger with bool", none, triggerBool, triggerNone, "none", "bool"},
         {"trigger without argument", boolean, triggerNone, triggerBool, "bool", "none"},
-        {"trigger with int", boolean, [&](EventCenter& b) { b.EventTrigger<int>(name, 1); }, triggerBool,
-         "bool", "int"},
-        {"trigger with float", none, [&](EventCenter& b) { b.EventTrigger<float>(name, 1.f); }, triggerNone,
-         "none", "float"},
+        {"trigger with int", boolean, [&](EventCenter& b) { b.EventTrigger<int>(name, 1); }, triggerBool, "bool",
+         "int"},
+        {"trigger with float", none, [&](EventCenter& b) { b.EventTrigger<float>(name, 1.f); }, triggerNone, "none",
+         "float"},
         {"trigger with a record", object, [&](EventCenter& b) { b.EventTrigger<Parcel>(name, Parcel{}); },
          triggerObject, "object", "Parcel"},
         {"add with bool", none,

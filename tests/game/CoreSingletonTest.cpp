@@ -14,26 +14,26 @@ namespace {
 
 // Uses the base creation step.
 class BaseCreatedManager : public MonoSingleton<BaseCreatedManager> {
-  public:
+public:
     void Init() override { ++inits; }
     int inits = 0;
 };
 
 // Declares its own creation step, like most managers of the game.
 class SelfCreatedManager : public MonoSingleton<SelfCreatedManager> {
-  public:
+public:
     void Init() override { ++inits; }
     int inits = 0;
     bool awoke = false;
 
-  protected:
+protected:
     void Awake() override { awoke = true; }
 };
 
 class PlainThing : public Singleton<PlainThing> {};
 
 class MonoSingletonTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Time::Reset();

@@ -3,15 +3,15 @@
 #include <string>
 #include <vector>
 
-#include "engine/platform/SystemLanguage.h"
 #include "engine/log/Log.h"
+#include "engine/platform/SystemLanguage.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "game/core/DEF.h"
-#include "game/data/DatasManager.h"
 #include "game/core/LanguageType.h"
+#include "game/data/DatasManager.h"
 
 namespace {
 
@@ -19,7 +19,7 @@ using engine::SystemLanguage;
 
 // The tables as the game ships them, indexed by the data holder as a level does.
 class DataTablesShippedTest : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         engine::World::Reset();
         engine::Time::Reset();

@@ -49,8 +49,9 @@ TEST_F(DataTablesTest, TextLookupsFollowTheLanguageAndTurnBackslashNIntoLineBrea
     texts.Load(Csv("id,name,content_cn,content_en,content_jp\n1,Hi,你好\\n朋友,Hello\\nfriend,こんにちは\\n友よ\n"));
     texts.Init();
     DialogData dialogs;
-    dialogs.Load(Csv("id,index,NPCId,isPlayer,showImage,content_cn,content_en,content_jp\n"
-                     "7,2,1,0,0,第二,Second\\nline,二番\n7,1,1,1,0,第一,First,一番\n"));
+    dialogs.Load(
+        Csv("id,index,NPCId,isPlayer,showImage,content_cn,content_en,content_jp\n"
+            "7,2,1,0,0,第二,Second\\nline,二番\n7,1,1,1,0,第一,First,一番\n"));
     dialogs.Init();
     SetLanguage(2);
     EXPECT_EQ(texts.GetText("Hi"), "Hello\nfriend");
@@ -130,7 +131,8 @@ TEST_F(DataTablesTest, MalformedGoodsShopsAndPurchaseRowsNameTheFileLineAndColum
         {goods, "1,Bread,1,12\n1,Milk,2,8\n", "test.csv: line 3, column id: good id 1 appears twice"},
         {goods, "1,Bread,one,12\n", "test.csv: line 2, column shopId: 'one' is not an integer"},
         {shops, "1,Bakery,0;;7,1\n", "test.csv: line 2, column goods: '0;;7' has a part that is not an integer"},
-        {shops, "1,Bakery,0;1,1\n2,Grocer,,1\n", "test.csv: line 3, column goods: '' has a part that is not an integer"},
+        {shops, "1,Bakery,0;1,1\n2,Grocer,,1\n",
+         "test.csv: line 3, column goods: '' has a part that is not an integer"},
         {shops, "1,Bakery,0;1,1\n1,Grocer,0;2,1\n", "test.csv: line 3, column id: shop id 1 appears twice"},
         {purchases, "1,1,x,Bread\n", "test.csv: line 2, column goodId: 'x' is not an integer"},
         {purchases, "1,1,1,Bread\n1,2,2,Milk\n", "test.csv: line 3, column id: entry id 1 appears twice"},
@@ -161,7 +163,8 @@ TEST_F(DataTablesTest, VehicleSharesUseTheFirstFourNumbersAndNeedFour) {
 
 TEST_F(DataTablesTest, GameOverLinesComeOnlyFromTheStoredLevelInTheSamePositionForEveryLanguage) {
     GameOverTextData lines;
-    lines.Load(Csv("id,level,content_cn,content_en,content_jp\n1,1,一a,1a,いa\n2,2,二a,2a,にa\n3,2,二b,2b,にb\n4,3,三,3,さ\n"));
+    lines.Load(Csv(
+        "id,level,content_cn,content_en,content_jp\n1,1,一a,1a,いa\n2,2,二a,2a,にa\n3,2,二b,2b,にb\n4,3,三,3,さ\n"));
     lines.Init();
     engine::KeyValueStore::Main().SetInt(DEF::Level, 2);
     std::set<std::string> seen;

@@ -10,7 +10,7 @@
 namespace {
 
 class EndingAreasTest : public PlayerTestScene {
-  protected:
+protected:
     void AddManagers(engine::GameObject*) override {
         holder = engine::World::Get().CreateObject("EndingManager");
         engine::GameObject* truck = engine::World::Get().CreateObject("Truck");

@@ -9,7 +9,7 @@ namespace {
 
 // A stove with its flame lit and its "out" picture hidden, and a record of what it asks of the meter.
 class FireSpotTest : public FlowTestScene {
-  protected:
+protected:
     void SetUp() override {
         Fire::warming = [this](bool isOn) { warmings.push_back(isOn); };
     }

@@ -11,7 +11,7 @@
 namespace {
 
 class FlowInteractionTest : public FlowTestScene {
-  protected:
+protected:
     engine::GameObject* ScaledParent() {
         engine::GameObject* parent = engine::World::Get().CreateObject("Bench");
         parent->transform()->SetLocalScale({2, 2});

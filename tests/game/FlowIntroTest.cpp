@@ -19,7 +19,7 @@ TEST(FlowIntroSprayTest, SprayFollowsTheBusSpeed) {
 }
 
 class FlowIntroTest : public FlowTestScene {
-  protected:
+protected:
     void SetUp() override {
         Load("Level1");
         AddManagers();

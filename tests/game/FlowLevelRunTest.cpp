@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/FatalError.h"
 #include "engine/scene/World.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/achievement/AchievementManager.h"
 #include "game/core/DEF.h"
@@ -15,10 +15,10 @@
 
 // Reads the stored level when it is created, like the managers that set themselves up from it.
 class FlowLevelProbe : public engine::Component {
-  public:
+public:
     static inline int seen = -1;
 
-  protected:
+protected:
     void Awake() override { seen = engine::KeyValueStore::Main().GetInt(DEF::Level, 0); }
 };
 HOMEWARD_COMPONENT(FlowLevelProbe);
@@ -26,7 +26,7 @@ HOMEWARD_COMPONENT(FlowLevelProbe);
 namespace {
 
 class FlowLevelRunTest : public FlowTestScene {
-  protected:
+protected:
     GameManager* StartLevel(int level) {
         Load("Level" + std::to_string(level));
         AddManagers();

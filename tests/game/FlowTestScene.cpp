@@ -18,12 +18,12 @@
 #include "game/core/ArchivesManager.h"
 #include "game/core/EventCenter.h"
 #include "game/flow/RestartManager.h"
+#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/input/InputManager.h"
 #include "game/input/mobile/PlatformManager.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/ui/UIManager.h"
-#include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "tests/game/GameTestState.h"
 
 void FlowTestScene::Load(const std::string& sceneName, const std::string& objects) {

@@ -15,7 +15,7 @@ class PlayerStateManager;
 // A level scene for the flow tests: an empty scene file loaded as "Level" + level, so the scene
 // name reads as in a game, and helpers to add the level's managers and the figure in code.
 class FlowTestScene : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override;
 
     // Loads the empty scene file named `sceneName`, with `json` as its objects.
@@ -34,7 +34,7 @@ class FlowTestScene : public ::testing::Test {
     PlayerController* player = nullptr;
     PlayerStateManager* states = nullptr;
 
-  private:
+private:
     std::filesystem::path dir_;
     std::vector<std::string> recorded_;
 };

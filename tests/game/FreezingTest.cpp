@@ -11,7 +11,7 @@
 namespace {
 
 class FreezingTest : public WaterTestScene {
-  protected:
+protected:
     void SetUp() override {
         Build(3);
         StartControl();

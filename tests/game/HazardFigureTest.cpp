@@ -16,7 +16,7 @@
 namespace {
 
 class HazardFigureTest : public PlayerTestScene {
-  protected:
+protected:
     void AddManagers(engine::GameObject* managers) override {
         engine::World& world = engine::World::Get();
         auto* cameras = managers->AddComponent<CameraManager>();
@@ -59,9 +59,8 @@ struct SectionCase {
 
 TEST_F(HazardFigureTest, TheTrafficFollowsTheSectionTheFigureStandsInWhenTold) {
     // The test level's section markers stand at 10, 20, 30 and 40.
-    for (SectionCase c : std::vector<SectionCase>{{15, AreaPart::Part1, true},
-                                                  {5, AreaPart::Part0, false},
-                                                  {35, AreaPart::Part3, true}}) {
+    for (SectionCase c : std::vector<SectionCase>{
+             {15, AreaPart::Part1, true}, {5, AreaPart::Part0, false}, {35, AreaPart::Part3, true}}) {
         figure->transform()->SetPosition({c.figureX, 0});
         EventCenter::Instance().EventTrigger(DEF::Event_VehicleGenerate);
         EXPECT_EQ(vehicles->curPart, c.part) << c.figureX;

@@ -24,7 +24,7 @@
 namespace {
 
 class HudPanelMainTest : public FlowTestScene {
-  protected:
+protected:
     void Build(int level, bool touch = false) {
         Load("Level" + std::to_string(level));
         PlatformManager::SetTouchDevice(touch);
@@ -42,7 +42,8 @@ class HudPanelMainTest : public FlowTestScene {
     }
     bool Enabled(const std::string& key) { return hud->GetImage(key)->enabled(); }
     engine::Vec2 Anchored(const std::string& key) {
-        engine::GameObject* o = hud->GetImage(key) ? hud->GetImage(key)->gameObject() : hud->GetButton(key)->gameObject();
+        engine::GameObject* o =
+            hud->GetImage(key) ? hud->GetImage(key)->gameObject() : hud->GetButton(key)->gameObject();
         return o->GetComponent<engine::ui::RectTransform>()->anchoredPosition;
     }
 

@@ -29,8 +29,9 @@ std::string Bindings(const InputAction* action) {
 
 // The bindings of the action table, one line per action.
 const std::map<std::string, std::string> kGameplay = {
-    {"Move", "Value: (<Keyboard>/A <Keyboard>/D) (<Gamepad>/leftstick/left <Gamepad>/leftstick/right) "
-             "(<Keyboard>/Left <Keyboard>/Right)"},
+    {"Move",
+     "Value: (<Keyboard>/A <Keyboard>/D) (<Gamepad>/leftstick/left <Gamepad>/leftstick/right) "
+     "(<Keyboard>/Left <Keyboard>/Right)"},
     {"UmbrellaDirection", "Value: <Gamepad>/rightstick"},
     {"UmbrellaDown", "Button: <Keyboard>/S <Gamepad>/rightstick/down"},
     {"UmbrellaUp", "Button: <Keyboard>/W <Gamepad>/rightstick/up"},
@@ -38,13 +39,16 @@ const std::map<std::string, std::string> kGameplay = {
     {"UmbrellaRight", "Button: <Keyboard>/E <Gamepad>/rightstick/right"},
     {"UmbrellaRotate", "Button: <Keyboard>/T <DualShockGamepad>/righttrigger <XInputController>/righttrigger"},
     {"Interactive", "Button: <Keyboard>/F <Gamepad>/a"},
-    {"AnyKey", "Button: <Keyboard>/anyKey <Gamepad>/b <Gamepad>/y <Gamepad>/a <Gamepad>/x <Gamepad>/leftstick/left "
-               "<Gamepad>/leftstick/right <Gamepad>/rightstick/down <Gamepad>/rightstick/left <Gamepad>/rightstick/right"},
-    {"AnyKeyController", "Button: <Gamepad>/b <Gamepad>/y <Gamepad>/a <Gamepad>/x <Gamepad>/leftstick/left "
-                         "<Gamepad>/leftstick/right <Gamepad>/rightstick/down <Gamepad>/rightstick/left "
-                         "<Gamepad>/rightstick/right"},
-    {"AnyKeyKeyboard", "Button: <Keyboard>/D <Keyboard>/A <Keyboard>/Left <Keyboard>/Right <Keyboard>/Escape "
-                       "<Keyboard>/F <Keyboard>/Q <Keyboard>/W <Keyboard>/E <Keyboard>/T"},
+    {"AnyKey",
+     "Button: <Keyboard>/anyKey <Gamepad>/b <Gamepad>/y <Gamepad>/a <Gamepad>/x <Gamepad>/leftstick/left "
+     "<Gamepad>/leftstick/right <Gamepad>/rightstick/down <Gamepad>/rightstick/left <Gamepad>/rightstick/right"},
+    {"AnyKeyController",
+     "Button: <Gamepad>/b <Gamepad>/y <Gamepad>/a <Gamepad>/x <Gamepad>/leftstick/left "
+     "<Gamepad>/leftstick/right <Gamepad>/rightstick/down <Gamepad>/rightstick/left "
+     "<Gamepad>/rightstick/right"},
+    {"AnyKeyKeyboard",
+     "Button: <Keyboard>/D <Keyboard>/A <Keyboard>/Left <Keyboard>/Right <Keyboard>/Escape "
+     "<Keyboard>/F <Keyboard>/Q <Keyboard>/W <Keyboard>/E <Keyboard>/T"},
     {"Esc", "Button: <Keyboard>/Escape <DualShockGamepad>/start <XInputController>/start"},
     {"Level1", "Button: <Keyboard>/1"},
     {"Level2", "Button: <Keyboard>/2"},
@@ -57,10 +61,13 @@ const std::map<std::string, std::string> kGameplay = {
 
 const std::map<std::string, std::string> kUI = {
     {"Up", "Button: <Keyboard>/W <Keyboard>/Up <Gamepad>/leftstick/up <Gamepad>/rightstick/up <Gamepad>/dpup"},
-    {"Left", "Button: <Keyboard>/A <Keyboard>/Left <Gamepad>/leftstick/left <Gamepad>/rightstick/left <Gamepad>/dpleft"},
-    {"Right", "Button: <Keyboard>/D <Keyboard>/Right <Gamepad>/leftstick/right <Gamepad>/rightstick/right "
-              "<Gamepad>/dpright"},
-    {"Down", "Button: <Keyboard>/S <Keyboard>/Down <Gamepad>/leftstick/down <Gamepad>/rightstick/down <Gamepad>/dpdown"},
+    {"Left",
+     "Button: <Keyboard>/A <Keyboard>/Left <Gamepad>/leftstick/left <Gamepad>/rightstick/left <Gamepad>/dpleft"},
+    {"Right",
+     "Button: <Keyboard>/D <Keyboard>/Right <Gamepad>/leftstick/right <Gamepad>/rightstick/right "
+     "<Gamepad>/dpright"},
+    {"Down",
+     "Button: <Keyboard>/S <Keyboard>/Down <Gamepad>/leftstick/down <Gamepad>/rightstick/down <Gamepad>/dpdown"},
     {"Confirm", "Button: <Keyboard>/Return <Keyboard>/F <Gamepad>/x"},
 };
 

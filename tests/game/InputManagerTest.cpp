@@ -12,7 +12,7 @@
 namespace {
 
 class InputManagerTest : public WaterTestScene {
-  protected:
+protected:
     void Hold(const std::vector<std::string>& keys) {
         for (const std::string& k : keys) engine::Input::SetKey(k, true);
         Step();
@@ -51,11 +51,11 @@ struct PoseCase {
 
 TEST_F(InputManagerTest, DesktopPoseFollowsKeysLevelAndFacing) {
     const std::vector<PoseCase> cases = {
-        {1, {"S"}, false, UmbrellaState::Forward},     {1, {"Q"}, false, UmbrellaState::Up},
-        {1, {"E"}, false, UmbrellaState::Up},          {1, {"T"}, false, UmbrellaState::Up},
-        {2, {"Q"}, false, UmbrellaState::Left},        {2, {"E"}, false, UmbrellaState::Right},
-        {2, {"Q"}, true, UmbrellaState::Right},        {2, {"E"}, true, UmbrellaState::Left},
-        {2, {"T"}, false, UmbrellaState::Up},          {2, {"T", "S"}, false, UmbrellaState::Forward},
+        {1, {"S"}, false, UmbrellaState::Forward},      {1, {"Q"}, false, UmbrellaState::Up},
+        {1, {"E"}, false, UmbrellaState::Up},           {1, {"T"}, false, UmbrellaState::Up},
+        {2, {"Q"}, false, UmbrellaState::Left},         {2, {"E"}, false, UmbrellaState::Right},
+        {2, {"Q"}, true, UmbrellaState::Right},         {2, {"E"}, true, UmbrellaState::Left},
+        {2, {"T"}, false, UmbrellaState::Up},           {2, {"T", "S"}, false, UmbrellaState::Forward},
         {2, {"S", "Q"}, false, UmbrellaState::Forward}, {3, {"T", "S"}, false, UmbrellaState::Rotate},
         {1, {"W"}, false, UmbrellaState::Up},
     };

@@ -25,14 +25,15 @@ namespace fs = std::filesystem;
 // The restart loads a level by name, so the assets seen here are the real ones plus empty level
 // scenes in a scratch folder.
 class PanelGameOverTest : public FlowTestScene {
-  protected:
+protected:
     void SetUp() override {
         Load("Level2");
         // One folder per process: ctest runs the tests of this suite side by side.
         root_ = fs::temp_directory_path() / ("homeward-gameover-assets-" + std::to_string(::getpid()));
         fs::create_directories(root_ / "Scenes");
         for (const char* part : {"Resources", "Settings", "Tables"})
-            if (!fs::exists(root_ / part)) fs::create_directory_symlink(fs::path(HOMEWARD_SOURCE_ASSETS) / part, root_ / part);
+            if (!fs::exists(root_ / part))
+                fs::create_directory_symlink(fs::path(HOMEWARD_SOURCE_ASSETS) / part, root_ / part);
         for (int level = 1; level <= 3; ++level)
             std::ofstream(root_ / "Scenes" / ("Level" + std::to_string(level) + ".json")) << R"({"objects": []})";
         engine::Resources::SetAssetRoot(root_);

@@ -13,11 +13,12 @@
 namespace {
 
 class PanelLoadingTest : public FlowTestScene {
-  protected:
+protected:
     void SetUp() override {
         Load("Level1");
         AddManagers();
-        curtain = engine::World::Get().InstantiatePrefab("Prefab/UI/Panel/Panel_Loading")->GetComponent<Panel_Loading>();
+        curtain =
+            engine::World::Get().InstantiatePrefab("Prefab/UI/Panel/Panel_Loading")->GetComponent<Panel_Loading>();
         sink = engine::Log::AddSink([this](const std::string& line) { lines.push_back(line); });
     }
     void TearDown() override {

@@ -80,8 +80,7 @@ TEST_F(PlayerControllerTest, ExposureFollowsPoseRoofShelterAndUmbrella) {
     const ExposureCase cases[] = {
         {"up, intact, open street", UmbrellaState::Up, 5, false, false, PlayerState::Normal, false},
         {"up, broken, open street", UmbrellaState::Up, 0, false, false, PlayerState::Normal, true},
-        {"up, a little left, open street", UmbrellaState::Up, 0.01f, false, false, PlayerState::Normal,
-         false},
+        {"up, a little left, open street", UmbrellaState::Up, 0.01f, false, false, PlayerState::Normal, false},
         {"up, broken, under a roof", UmbrellaState::Up, 0, true, false, PlayerState::Normal, false},
         {"up, broken, indoors", UmbrellaState::Up, 0, false, true, PlayerState::Normal, false},
         {"forward, open street", UmbrellaState::Forward, 5, false, false, PlayerState::Normal, true},
@@ -103,9 +102,9 @@ TEST_F(PlayerControllerTest, ExposureFollowsPoseRoofShelterAndUmbrella) {
 }
 
 TEST_F(PlayerControllerTest, SectionIsPart0BeforeAfterAndExactlyOnAMarker) {
-    const std::pair<float, AreaPart> cases[] = {
-        {5, AreaPart::Part0},  {10, AreaPart::Part0},    {10.01f, AreaPart::Part1}, {20, AreaPart::Part0},
-        {25, AreaPart::Part2}, {39.9f, AreaPart::Part3}, {40, AreaPart::Part0},     {45, AreaPart::Part0}};
+    const std::pair<float, AreaPart> cases[] = {{5, AreaPart::Part0},  {10, AreaPart::Part0}, {10.01f, AreaPart::Part1},
+                                                {20, AreaPart::Part0}, {25, AreaPart::Part2}, {39.9f, AreaPart::Part3},
+                                                {40, AreaPart::Part0}, {45, AreaPart::Part0}};
     for (const auto& [x, part] : cases) {
         figure->transform()->SetPosition({x, 0});
         EXPECT_EQ(player->AreaPart(), part) << "x = " << x;

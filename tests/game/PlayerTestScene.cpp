@@ -1,7 +1,7 @@
 #include "tests/game/PlayerTestScene.h"
 
-#include <fstream>
 #include <unistd.h>
+#include <fstream>
 
 #include "engine/input/Input.h"
 #include "engine/physics/BoxCollider2D.h"
@@ -23,9 +23,9 @@
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
+#include "game/player/Umbrella.h"
 #include "game/ui/SettingManager.h"
 #include "game/ui/UIManager.h"
-#include "game/player/Umbrella.h"
 #include "tests/game/GameTestState.h"
 
 void PlayerTestScene::Build(int level) {

@@ -17,7 +17,7 @@ class Umbrella;
 // A level scene with the managers the figure talks to and the figure built from its prefab;
 // control has started. Frames go through the real frame loop.
 class PlayerTestScene : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override { Build(2); }
     void TearDown() override;
     void Build(int level);
@@ -41,6 +41,6 @@ class PlayerTestScene : public ::testing::Test {
     int counted = 0;
     std::vector<bool> payloads;
 
-  private:
+private:
     std::filesystem::path dir_;
 };

@@ -10,8 +10,8 @@
 #include "engine/ui/RectTransform.h"
 #include "engine/ui/Text.h"
 #include "game/core/DEF.h"
-#include "game/data/DatasManager.h"
 #include "game/core/LanguageType.h"
+#include "game/data/DatasManager.h"
 #include "game/ui/SaveResetNotice.h"
 #include "tests/TestFiles.h"
 #include "tests/game/FlowTestScene.h"
@@ -21,7 +21,7 @@ namespace fs = std::filesystem;
 namespace {
 
 class SaveResetNoticeTest : public FlowTestScene {
-  protected:
+protected:
     void SetUp() override {
         Load("Level1");
         AddManagers()->AddComponent<DatasManager>();

@@ -26,7 +26,7 @@ using EventSystem::EventControl;
 using std::make_shared;
 
 class SequenceEngineTest : public FlowTestScene {
-  protected:
+protected:
     void SetUp() override { Load("Level1"); }
     std::shared_ptr<FunctionAction> Note(const std::string& text) {
         return make_shared<FunctionAction>([this, text] { log.push_back(text); });
@@ -50,7 +50,7 @@ class SequenceEngineTest : public FlowTestScene {
 
 // Lines of the diagnostic log that name `word`, while it lives.
 class LogWatch {
-  public:
+public:
     explicit LogWatch(std::string word) : word_(std::move(word)) {
         sink_ = engine::Log::AddSink([this](const std::string& line) {
             if (line.find(word_) != std::string::npos) ++count;
@@ -59,7 +59,7 @@ class LogWatch {
     ~LogWatch() { engine::Log::RemoveSink(sink_); }
     int count = 0;
 
-  private:
+private:
     std::string word_;
     int sink_;
 };
@@ -98,9 +98,9 @@ TEST_F(SequenceEngineTest, DeferredEndContinuesTheCurrentContainer) {
 
 TEST_F(SequenceEngineTest, EventWithoutPayloadReachesObjectListeners) {
     int heard = 0;
-    EventCenter::Instance().AddEventListener<std::any>("Event_Test", ListenerId{this, "t"},
-                                                       std::function<void(const std::any&)>(
-                                                           [&](const std::any& a) { heard += !a.has_value(); }));
+    EventCenter::Instance().AddEventListener<std::any>(
+        "Event_Test", ListenerId{this, "t"},
+        std::function<void(const std::any&)>([&](const std::any& a) { heard += !a.has_value(); }));
     EventControl::StartNewQueue()->Append(make_shared<SendEventAction>("Event_Test"));
     EventControl::eventContainer->StartEvent();
     EXPECT_EQ(heard, 1);
@@ -152,14 +152,13 @@ struct WaitCase {
 };
 
 TEST_F(SequenceEngineTest, AnimationWaitsLastTheStateTheParameterLeadsTo) {
-    for (WaitCase c : std::vector<WaitCase>{{false, -1, true, true}, {false, 0, false, false}, {true, 0, false, false}}) {
+    for (WaitCase c :
+         std::vector<WaitCase>{{false, -1, true, true}, {false, 0, false, false}, {true, 0, false, false}}) {
         SCOPED_TRACE(std::string(c.trigger ? "trigger" : "bool") + " layer " + std::to_string(c.layer));
         log.clear();
         engine::Animator* hatch = Hatch("Hatch");
-        if (c.trigger)
-            Start(make_shared<AnimTriggerAction>(hatch, "Open", c.layer));
-        else
-            Start(make_shared<AnimBoolAction>(hatch, "Open", true, c.layer));
+        if (c.trigger) Start(make_shared<AnimTriggerAction>(hatch, "Open", c.layer));
+        else Start(make_shared<AnimBoolAction>(hatch, "Open", true, c.layer));
         EXPECT_TRUE(hatch->GetBool("Open"));
         EXPECT_EQ(Ended(), c.endedAtOnce);
         Run(0.25f);

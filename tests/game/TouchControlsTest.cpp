@@ -27,7 +27,7 @@ constexpr Vec2 kMoveCentre{400, 800};
 constexpr Vec2 kUmbrellaCentre{1500, 800};
 
 class TouchControlsTest : public WaterTestScene {
-  protected:
+protected:
     void BuildTouch(int level) {
         Build(level, true);
         canvas = engine::World::Get().CreateObject("Canvas");
@@ -131,9 +131,8 @@ TEST_F(TouchControlsTest, UmbrellaStickHasLengthThreeAndPicksThePose) {
         UmbrellaState pose;
     };
     const Case cases[] = {
-        {{0, 40}, 1, UmbrellaState::Forward},  {{-40, 0}, 1, UmbrellaState::Up},
-        {{-40, 0}, 2, UmbrellaState::Left},    {{40, 0}, 2, UmbrellaState::Right},
-        {{0, -40}, 2, UmbrellaState::Up},      {{40, 30}, 2, UmbrellaState::Forward},
+        {{0, 40}, 1, UmbrellaState::Forward}, {{-40, 0}, 1, UmbrellaState::Up}, {{-40, 0}, 2, UmbrellaState::Left},
+        {{40, 0}, 2, UmbrellaState::Right},   {{0, -40}, 2, UmbrellaState::Up}, {{40, 30}, 2, UmbrellaState::Forward},
         {{0, 0}, 2, UmbrellaState::Up},
     };
     for (const Case& c : cases) {

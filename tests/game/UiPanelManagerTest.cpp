@@ -23,7 +23,7 @@ namespace {
 
 // A panel whose flags a test sets, counting its opens.
 class ProbePanel : public Panel {
-  public:
+public:
     bool pauses = true;
     bool takesControl = true;
     int inits = 0;
@@ -35,7 +35,7 @@ class ProbePanel : public Panel {
 };
 
 class UiPanelManagerTest : public FlowTestScene {
-  protected:
+protected:
     void SetUp() override {
         Load("Level1");
         managers = AddManagers();
@@ -63,7 +63,8 @@ TEST_F(UiPanelManagerTest, ElementKeysAreTheSecondUnderscorePieceRootAndInactive
         const char* name;
         const char* key;
     };
-    for (Row row : {Row{"Image_UsingIcon", "UsingIcon"}, Row{"A_B_C", "B"}, Row{"Plain", ""}, Row{"Image_Hidden", "Hidden"}}) {
+    for (Row row :
+         {Row{"Image_UsingIcon", "UsingIcon"}, Row{"A_B_C", "B"}, Row{"Plain", ""}, Row{"Image_Hidden", "Hidden"}}) {
         engine::GameObject* child = engine::World::Get().CreateObject(row.name, root);
         child->AddComponent<engine::ui::Image>();
         if (std::string(row.name) == "Image_Hidden") child->SetActive(false);
@@ -220,7 +221,8 @@ TEST_F(UiPanelManagerTest, VolumeLevelsReachTheMixerInDecibels) {
         EXPECT_FLOAT_EQ(SettingManager::GetMusicVolume(), row.decibels) << row.level;
         float rain = 0;
         mixer.GetFloat("BGM_Rain", rain);
-        EXPECT_FLOAT_EQ(rain, settings->volumeList[static_cast<size_t>(3 - row.level)]) << "the rain follows the effects";
+        EXPECT_FLOAT_EQ(rain, settings->volumeList[static_cast<size_t>(3 - row.level)])
+            << "the rain follows the effects";
     }
     mixer.Reset();
 }

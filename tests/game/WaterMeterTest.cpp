@@ -12,7 +12,7 @@
 namespace {
 
 class WaterMeterTest : public WaterTestScene {
-  protected:
+protected:
     // A broken umbrella held up leaves the figure in the rain; a whole one shields it.
     void Expose(bool exposed) { umbrella->SetCurrentDurability(exposed ? 0.f : umbrella->totalDurability); }
 };

@@ -70,9 +70,7 @@ void WaterTestScene::TearDown() {
     if (!dir_.empty()) std::filesystem::remove_all(dir_);
 }
 
-void WaterTestScene::Step(float dt) {
-    engine::FrameLoop::Step(dt);
-}
+void WaterTestScene::Step(float dt) { engine::FrameLoop::Step(dt); }
 
 void WaterTestScene::Run(float seconds, float dt) {
     int frames = static_cast<int>(seconds / dt + 0.5f);

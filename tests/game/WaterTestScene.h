@@ -18,7 +18,7 @@ class Umbrella;
 // A level scene built in code: the managers the wetness meter and the input facade talk to and the
 // figure from its prefab. The scene is loaded under the name "Level" + level so the level reads as in a game.
 class WaterTestScene : public ::testing::Test {
-  protected:
+protected:
     void TearDown() override;
 
     // Builds the scene for `level`; `touch` makes it a touch device. `meterFirst` makes the meter
@@ -46,7 +46,7 @@ class WaterTestScene : public ::testing::Test {
     engine::GameObject* managers = nullptr;
     engine::GameObject* figure = nullptr;
 
-  private:
+private:
     std::filesystem::path dir_;
     std::vector<std::pair<std::string, int*>> counters_;
 };

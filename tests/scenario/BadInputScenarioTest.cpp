@@ -1,14 +1,14 @@
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <algorithm>
 #include <chrono>
 #include <csignal>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
-#include <sys/wait.h>
 #include <thread>
-#include <unistd.h>
 
 #include "tests/TestFiles.h"
 #include "tests/scenario/HomewardRun.h"
@@ -59,8 +59,8 @@ TEST(BadInputScenario, ALevelSceneWithADigitOutsideOneToThreeStopsNamingTheScene
         fs::path scene = run.dir() / (std::string(name) + ".json");
         fs::copy_file(kAssets / "Scenes" / "Level1.json", scene);
         EXPECT_NE(run.Run("--scene-file " + scene.string() + " --frames 5"), 0);
-        EXPECT_EQ(LastLine(run.stderrText()), std::string("scene ") + name + " ends in level " + name[5] +
-                                                  "; levels are 1 to 3");
+        EXPECT_EQ(LastLine(run.stderrText()),
+                  std::string("scene ") + name + " ends in level " + name[5] + "; levels are 1 to 3");
     }
 }
 
@@ -92,7 +92,8 @@ TEST(BadInputScenario, ALayerMatrixNamingAnUnknownLayerEndsTheRunNamingTheEntry)
     HomewardRun run;
     fs::path assets = run.dir() / "assets";
     fs::copy(kAssets, assets, fs::copy_options::recursive);
-    WriteFile(assets / "Settings" / "LayerCollisions.json", R"({"ignore": [["Umbrella", "Water"], ["Umbrella", "Roof"]]})");
+    WriteFile(assets / "Settings" / "LayerCollisions.json",
+              R"({"ignore": [["Umbrella", "Water"], ["Umbrella", "Roof"]]})");
     setenv("HOMEWARD_ASSETS", assets.c_str(), 1);
     EXPECT_NE(run.Run("--scene Level1 --frames 5"), 0);
     unsetenv("HOMEWARD_ASSETS");

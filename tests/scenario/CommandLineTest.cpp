@@ -15,14 +15,12 @@ namespace fs = std::filesystem;
 // check that lets a bad value through shows as a failed test rather than a suite that never ends.
 namespace {
 
-std::string Demo() {
-    return std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Demo.json";
-}
+std::string Demo() { return std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Demo.json"; }
 
 constexpr int kKilledByTimeout = 124;
 
 class CommandLine : public ::testing::Test {
-  protected:
+protected:
     void SetUp() override {
         static std::atomic<int> counter{0};
         dir_ = fs::temp_directory_path() /
@@ -38,8 +36,8 @@ class CommandLine : public ::testing::Test {
     // Exit code of `homeward --headless --store DIR/store --scene-file Demo ARGS`; its stderr in err_.
     int Run(const std::string& args, const std::string& environment = "") {
         std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " timeout 120 " +
-                          HOMEWARD_BINARY + " --headless --store " + (dir_ / "store").string() + " " + args +
-                          " 2>" + (dir_ / "stderr.txt").string();
+                          HOMEWARD_BINARY + " --headless --store " + (dir_ / "store").string() + " " + args + " 2>" +
+                          (dir_ / "stderr.txt").string();
         int status = std::system(cmd.c_str());
         err_ = ReadFile(dir_ / "stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -66,22 +64,24 @@ TEST_P(CommandLineRefuses, ABadValueWithAClearErrorBeforeTheRunStarts) {
     EXPECT_FALSE(fs::exists(dir_ / "store" / "store.json")) << "a refused run must not start";
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Sizes, CommandLineRefuses,
-    ::testing::Values(Refused{"SecondsNan", "--seconds nan", "--seconds"},
-                      Refused{"SecondsInfinite", "--seconds inf", "--seconds"},
-                      Refused{"SecondsNegative", "--seconds -1", "--seconds"},
-                      Refused{"SecondsAboveTheLimit", "--seconds 1e7", "--seconds"},
-                      Refused{"SecondsNotANumber", "--seconds 2x", "--seconds"},
-                      Refused{"FixedDtNan", "--fixed-dt nan --frames 5", "--fixed-dt"},
-                      Refused{"FixedDtInfinite", "--fixed-dt -inf --frames 5", "--fixed-dt"},
-                      Refused{"WindowHuge", "--window 30000x30000 --frames 5", "--window"},
-                      Refused{"WindowTooWide", "--window 7681x4320 --frames 5", "--window"},
-                      Refused{"WindowTooTall", "--window 1920x4321 --frames 5", "--window"}),
-    [](const ::testing::TestParamInfo<Refused>& refused) { return std::string(refused.param.name); });
+INSTANTIATE_TEST_SUITE_P(Sizes, CommandLineRefuses,
+                         ::testing::Values(Refused{"SecondsNan", "--seconds nan", "--seconds"},
+                                           Refused{"SecondsInfinite", "--seconds inf", "--seconds"},
+                                           Refused{"SecondsNegative", "--seconds -1", "--seconds"},
+                                           Refused{"SecondsAboveTheLimit", "--seconds 1e7", "--seconds"},
+                                           Refused{"SecondsNotANumber", "--seconds 2x", "--seconds"},
+                                           Refused{"FixedDtNan", "--fixed-dt nan --frames 5", "--fixed-dt"},
+                                           Refused{"FixedDtInfinite", "--fixed-dt -inf --frames 5", "--fixed-dt"},
+                                           Refused{"WindowHuge", "--window 30000x30000 --frames 5", "--window"},
+                                           Refused{"WindowTooWide", "--window 7681x4320 --frames 5", "--window"},
+                                           Refused{"WindowTooTall", "--window 1920x4321 --frames 5", "--window"}),
+                         [](const ::testing::TestParamInfo<Refused>& refused) {
+                             return std::string(refused.param.name);
+                         });
 
 TEST_F(CommandLine, AStoredWindowSizeBeyondTheLimitIsIgnoredWithALine) {
-    WriteFile(dir_ / "store" / "store.json", R"({"ResolutionWidth": 30000, "ResolutionHeight": 30000, "FullScreen": 0})");
+    WriteFile(dir_ / "store" / "store.json",
+              R"({"ResolutionWidth": 30000, "ResolutionHeight": 30000, "FullScreen": 0})");
     // Without --headless: only a windowed run reads the stored resolution.
     std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy timeout 120 " + std::string(HOMEWARD_BINARY) +
                       " --store " + (dir_ / "store").string() + " --scene-file " + Demo() + " --frames 3 2>" +
@@ -98,8 +98,7 @@ TEST_F(CommandLine, AFractionOfASecondIsAValidLength) {
 }
 
 TEST_F(CommandLine, AnInputLineTimedAfterTheEndOfTheRunIsAnErrorNamingItsFileAndLine) {
-    WriteFile(dir_ / "input.txt",
-              "0.5 key down D\n# the walk ends with the run\n1 key up D\n1.5 key down A\n");
+    WriteFile(dir_ / "input.txt", "0.5 key down D\n# the walk ends with the run\n1 key up D\n1.5 key down A\n");
     std::string script = " --input-script " + (dir_ / "input.txt").string();
     for (std::string length : {std::string("--frames 60"), std::string("--seconds 1"),
                                "--screenshot " + (dir_ / "shot.png").string() + "@60"}) {
@@ -126,8 +125,7 @@ class RunThatCannotWrite : public CommandLine, public ::testing::WithParamInterf
 TEST_P(RunThatCannotWrite, SaysSoOnTheTerminalAndFails) {
     WriteFile(dir_ / "afile", "a file, not a folder");
     fs::create_directories(dir_ / "afolder");
-    fs::path path =
-        fs::path(GetParam().path).is_absolute() ? fs::path(GetParam().path) : dir_ / GetParam().path;
+    fs::path path = fs::path(GetParam().path).is_absolute() ? fs::path(GetParam().path) : dir_ / GetParam().path;
     std::string target = path.string();
     int code = RunDemo(std::string(GetParam().option) + " " + target + GetParam().extra + " --frames 5");
     EXPECT_NE(code, 0);
@@ -136,22 +134,21 @@ TEST_P(RunThatCannotWrite, SaysSoOnTheTerminalAndFails) {
     EXPECT_NE(err_.find(shown), std::string::npos) << err_;
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Files, RunThatCannotWrite,
-    ::testing::Values(Unwritable{"DumpOnAFullDisk", "--dump", "/dev/full", ""},
-                      Unwritable{"TraceOnAFullDisk", "--trace", "/dev/full", ""},
-                      Unwritable{"ScreenshotOnAFullDisk", "--screenshot", "/dev/full", ""},
-                      Unwritable{"DumpUnderAFile", "--dump", "afile/dump.json", ""},
-                      Unwritable{"TraceUnderAFile", "--trace", "afile/trace.jsonl", ""},
-                      Unwritable{"ScreenshotUnderAFile", "--screenshot", "afile/shot.png", ""},
-                      Unwritable{"DumpOverAFolder", "--dump", "afolder", ""},
-                      Unwritable{"ScreenshotOfAFrameAfterTheEnd", "--screenshot", "shot.png", "@50"}),
-    [](const ::testing::TestParamInfo<Unwritable>& file) { return std::string(file.param.name); });
+INSTANTIATE_TEST_SUITE_P(Files, RunThatCannotWrite,
+                         ::testing::Values(Unwritable{"DumpOnAFullDisk", "--dump", "/dev/full", ""},
+                                           Unwritable{"TraceOnAFullDisk", "--trace", "/dev/full", ""},
+                                           Unwritable{"ScreenshotOnAFullDisk", "--screenshot", "/dev/full", ""},
+                                           Unwritable{"DumpUnderAFile", "--dump", "afile/dump.json", ""},
+                                           Unwritable{"TraceUnderAFile", "--trace", "afile/trace.jsonl", ""},
+                                           Unwritable{"ScreenshotUnderAFile", "--screenshot", "afile/shot.png", ""},
+                                           Unwritable{"DumpOverAFolder", "--dump", "afolder", ""},
+                                           Unwritable{"ScreenshotOfAFrameAfterTheEnd", "--screenshot", "shot.png",
+                                                      "@50"}),
+                         [](const ::testing::TestParamInfo<Unwritable>& file) { return std::string(file.param.name); });
 
 TEST_F(CommandLine, TheWrittenFilesOfAGoodRunAreThereAndItSucceeds) {
-    std::string files = " --dump " + (dir_ / "dump.json").string() + " --trace " +
-                        (dir_ / "trace.jsonl").string() + " --screenshot " + (dir_ / "shot.png").string() +
-                        "@3";
+    std::string files = " --dump " + (dir_ / "dump.json").string() + " --trace " + (dir_ / "trace.jsonl").string() +
+                        " --screenshot " + (dir_ / "shot.png").string() + "@3";
     ASSERT_EQ(RunDemo("--frames 5" + files), 0) << err_;
     EXPECT_FALSE(ReadFile(dir_ / "dump.json").empty());
     EXPECT_FALSE(ReadFile(dir_ / "trace.jsonl").empty());

@@ -1,21 +1,19 @@
 #include "tests/scenario/HomewardRun.h"
 
+#include <sys/wait.h>
+#include <unistd.h>
 #include <atomic>
 #include <cstdlib>
 #include <fstream>
 #include <sstream>
-#include <sys/wait.h>
-#include <unistd.h>
 
 #include "tests/TestFiles.h"
 
 namespace fs = std::filesystem;
 
-
 HomewardRun::HomewardRun() {
     static std::atomic<int> counter{0};
-    dir_ = fs::temp_directory_path() /
-           ("homeward-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    dir_ = fs::temp_directory_path() / ("homeward-run-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     fs::remove_all(dir_);
     fs::create_directories(storeDir());
 }

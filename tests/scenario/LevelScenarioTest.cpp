@@ -37,11 +37,16 @@ TEST_P(LevelScenario, TheIntroHandsOverControlOnce) {
 TEST_P(LevelScenario, TheFigureWalksMirrorsAndTakesThePosesOfItsLevel) {
     const int level = GetParam();
     HomewardRun run;
-    run.SetInputScript(Lines({{kPlay, "key down D"}, {kPlay + 2, "key up D"},
-                             {kPlay + 2.5, "key down A"}, {kPlay + 3.5, "key up A"},
-                             {kPlay + 4, "key down S"}, {kPlay + 4.5, "key up S"},
-                             {kPlay + 5, "key down Q"}, {kPlay + 5.5, "key up Q"},
-                             {kPlay + 6, "key down T"}, {kPlay + 6.5, "key up T"}}));
+    run.SetInputScript(Lines({{kPlay, "key down D"},
+                              {kPlay + 2, "key up D"},
+                              {kPlay + 2.5, "key down A"},
+                              {kPlay + 3.5, "key up A"},
+                              {kPlay + 4, "key down S"},
+                              {kPlay + 4.5, "key up S"},
+                              {kPlay + 5, "key down Q"},
+                              {kPlay + 5.5, "key up Q"},
+                              {kPlay + 6, "key down T"},
+                              {kPlay + 6.5, "key up T"}}));
     ASSERT_EQ(run.Run(Args(level, kPlay + 7.5)), 0) << run.stderrText();
 
     double start = StateAt(run, kPlay)["x"];
@@ -105,7 +110,7 @@ TEST(LevelRestartScenario, AFailurePastACheckpointRestartsThereWithoutTheIntro) 
     ASSERT_TRUE(point && start);
     const double walk = (*point - *start) / kWalkSpeed;
     const double atPoint = kPlay + walk;
-    const double lower = atPoint + 10;            // the repair sequence is over by then
+    const double lower = atPoint + 10;             // the repair sequence is over by then
     const double failed = lower + 1 / 0.15 + 0.5;  // the meter has passed its capacity
     std::string script = Lines({{kPlay, "key down D"}, {atPoint, "key up D"}}) + Press(atPoint + 0.5, "F") +
                          Lines({{lower, "key down S"}, {failed + 1, "key up S"}}) + Press(failed + 2, "F") +
@@ -126,7 +131,8 @@ TEST(LevelRestartScenario, AFailurePastACheckpointRestartsThereWithoutTheIntro) 
     }
     EXPECT_EQ(sections, 1) << "walking past the first section marker starts its traffic once";
     bool sequenceReported = false;
-    for (const auto& e : run.Records("event")) sequenceReported |= e["name"] == "Event_PlayerState" && e["payload"] != "";
+    for (const auto& e : run.Records("event"))
+        sequenceReported |= e["name"] == "Event_PlayerState" && e["payload"] != "";
     EXPECT_TRUE(sequenceReported);
     ASSERT_EQ(run.Records("scene").size(), 2u) << "the second press on the game-over screen reloads the level";
     long long reload = run.Records("scene")[1]["frame"];
@@ -184,10 +190,12 @@ TEST(LevelColdScenario, TwirlingTheUmbrellaThaws) {
 TEST(LevelTouchScenario, TheJoysticksDriveWalkingAndPoses) {
     // Centres of the move joystick (bottom left) and the umbrella joystick (bottom right) at 1920x1080.
     HomewardRun run;
-    run.SetInputScript(Lines({{kPlay, "touch down 0 230 745"}, {kPlay + 0.1, "touch move 0 380 745"},
-                             {kPlay + 2, "touch up 0 380 745"},
-                             {kPlay + 3, "touch down 1 1690 820"}, {kPlay + 3.1, "touch move 1 1690 950"},
-                             {kPlay + 4, "touch up 1 1690 950"}}));
+    run.SetInputScript(Lines({{kPlay, "touch down 0 230 745"},
+                              {kPlay + 0.1, "touch move 0 380 745"},
+                              {kPlay + 2, "touch up 0 380 745"},
+                              {kPlay + 3, "touch down 1 1690 820"},
+                              {kPlay + 3.1, "touch move 1 1690 950"},
+                              {kPlay + 4, "touch up 1 1690 950"}}));
     ASSERT_EQ(run.Run(Args(1, kPlay + 5) + " --touch"), 0) << run.stderrText();
     double start = StateAt(run, kPlay)["x"];
     double walked = StateAt(run, kPlay + 2.5)["x"];
@@ -198,8 +206,11 @@ TEST(LevelTouchScenario, TheJoysticksDriveWalkingAndPoses) {
 
 TEST(LevelPadScenario, APlayStationPadWalksTheFigureAndLowersTheUmbrella) {
     HomewardRun run;
-    run.SetInputScript(Lines({{1, "pad connect ps"}, {kPlay, "pad axis leftx 1"}, {kPlay + 2, "pad axis leftx 0"},
-                             {kPlay + 2.5, "pad axis righty 1"}, {kPlay + 3.5, "pad axis righty 0"}}));
+    run.SetInputScript(Lines({{1, "pad connect ps"},
+                              {kPlay, "pad axis leftx 1"},
+                              {kPlay + 2, "pad axis leftx 0"},
+                              {kPlay + 2.5, "pad axis righty 1"},
+                              {kPlay + 3.5, "pad axis righty 0"}}));
     ASSERT_EQ(run.Run(Args(1, kPlay + 4.5)), 0) << run.stderrText();
     EXPECT_NEAR(StateAt(run, kPlay + 2.1)["x"].get<double>() - StateAt(run, kPlay)["x"].get<double>(), 2 * kWalkSpeed,
                 0.5);
@@ -210,8 +221,10 @@ TEST(LevelPadScenario, APlayStationPadWalksTheFigureAndLowersTheUmbrella) {
 
 TEST(LevelTouchScenario, OnADesktopTheMouseDragsTheMoveJoystick) {
     HomewardRun run;
-    run.SetInputScript(Lines({{kPlay, "mouse move 230 745"}, {kPlay + 0.05, "mouse down left 230 745"},
-                             {kPlay + 0.1, "mouse move 380 745"}, {kPlay + 2, "mouse up left 380 745"}}));
+    run.SetInputScript(Lines({{kPlay, "mouse move 230 745"},
+                              {kPlay + 0.05, "mouse down left 230 745"},
+                              {kPlay + 0.1, "mouse move 380 745"},
+                              {kPlay + 2, "mouse up left 380 745"}}));
     ASSERT_EQ(run.Run(Args(1, kPlay + 3) + " --touch"), 0) << run.stderrText();
     EXPECT_GT(StateAt(run, kPlay + 2.5)["x"].get<double>() - StateAt(run, kPlay)["x"].get<double>(), 3.0);
 }

@@ -35,7 +35,7 @@ TEST(MissingManager, ALevelWithoutAManagerLogsOneFaultNamingItAndPlaysOn) {
         const fs::path scene = run.dir() / "Level1.json";
         std::ofstream(scene) << Level1Without(manager).dump();
         ASSERT_EQ(run.Run("--scene-file " + scene.string() + " --seconds 12"), 0) << manager << "\n"
-                                                                                   << run.stderrText();
+                                                                                  << run.stderrText();
         const std::string fault = std::string("Missing manager: no active ") + manager + " in the loaded scenes";
         int faults = 0;
         for (const auto& record : run.Records("log"))

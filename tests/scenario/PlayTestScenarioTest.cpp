@@ -69,8 +69,10 @@ TEST_P(PlayTestStreetEnds, TheFigureStopsAtBothEndsOfTheStreet) {
     const bool walksHome = level != 3;
     const double rightFor = walksHome ? (right - left) / kWalkSpeed + 3 : 0;
     HomewardRun run;
-    run.SetInputScript(Lines({{kPlay, "key down A"}, {kPlay + leftFor, "key up A"},
-                              {rightAt, "key down D"}, {rightAt + rightFor, "key up D"}}));
+    run.SetInputScript(Lines({{kPlay, "key down A"},
+                              {kPlay + leftFor, "key up A"},
+                              {rightAt, "key down D"},
+                              {rightAt + rightFor, "key up D"}}));
     ASSERT_EQ(run.Run(Args(level, rightAt + rightFor + 0.5)), 0) << run.stderrText();
     for (const auto& s : run.Samples()) {
         if (!s["state"].contains("x")) continue;

@@ -62,7 +62,8 @@ TEST(RunnerScenario, ADamagedSaveIsSetAsideWithOneLineAndTheGameStartsFromDefaul
     ASSERT_EQ(run.Run("--scene-file " + Demo() + " --frames 5"), 0) << run.stderrText();
     EXPECT_EQ(run.dump().at("store").size(), 0u);
     int lines = 0;
-    for (const auto& r : run.Records("log")) lines += r.at("line").get<std::string>().find("damaged") != std::string::npos;
+    for (const auto& r : run.Records("log"))
+        lines += r.at("line").get<std::string>().find("damaged") != std::string::npos;
     EXPECT_EQ(lines, 1);
     bool kept = false;
     for (const auto& entry : fs::directory_iterator(run.storeDir())) {

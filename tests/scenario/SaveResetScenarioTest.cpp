@@ -28,14 +28,12 @@ TEST(SaveResetScenario, TheLevelTellsOfADamagedSaveOnceInEachLanguage) {
         SCOPED_TRACE(language);
         HomewardRun run;
         WriteFile(run.storeDir() / "store.json", R"({"Level": 1, "Langu)");
-        ASSERT_EQ(run.Run(std::string("--scene Level1 --frames 30 --language ") + language), 0)
-            << run.stderrText();
+        ASSERT_EQ(run.Run(std::string("--scene Level1 --frames 30 --language ") + language), 0) << run.stderrText();
         std::string text;
         EXPECT_EQ(NoticeLines(run, text), 1);
         EXPECT_FALSE(text.empty());
         texts.insert(text);
-        ASSERT_EQ(run.Run(std::string("--scene Level1 --frames 30 --language ") + language), 0)
-            << run.stderrText();
+        ASSERT_EQ(run.Run(std::string("--scene Level1 --frames 30 --language ") + language), 0) << run.stderrText();
         EXPECT_EQ(NoticeLines(run, text), 0) << "the save written at the end of the first run is sound";
     }
     EXPECT_EQ(texts.size(), 3u);

@@ -113,7 +113,8 @@ TEST_P(SpotPrompts, ABenchPromptShowsTheButtonOfTheDeviceInUse) {
     const double pick = at + 0.5;
     std::string script = Lines({{kPlay, "key down D"}, {at, "key up D"}});
     if (*c.pad)
-        script += Lines({{pick, std::string("pad connect ") + c.pad}, {pick + 0.1, "pad axis righty 1"},
+        script += Lines({{pick, std::string("pad connect ") + c.pad},
+                         {pick + 0.1, "pad axis righty 1"},
                          {pick + 0.2, "pad axis righty 0"}});
     HomewardRun run;
     run.SetInputScript(script);

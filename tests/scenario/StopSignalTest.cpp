@@ -17,9 +17,7 @@ namespace fs = std::filesystem;
 // writes its dump, where the default action would lose both.
 namespace {
 
-std::string Demo() {
-    return std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Demo.json";
-}
+std::string Demo() { return std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Demo.json"; }
 
 pid_t StartLongRun(const fs::path& dir) {
     pid_t pid = fork();
@@ -28,9 +26,9 @@ pid_t StartLongRun(const fs::path& dir) {
     setenv("SDL_AUDIODRIVER", "dummy", 1);
     std::string store = (dir / "store").string(), trace = (dir / "trace.jsonl").string(),
                 dump = (dir / "dump.json").string();
-    execl(HOMEWARD_BINARY, HOMEWARD_BINARY, "--headless", "--scene-file", Demo().c_str(), "--seconds",
-          "100000", "--store", store.c_str(), "--trace", trace.c_str(), "--dump", dump.c_str(), "--language",
-          "ja", "--sample-every", "1", static_cast<char*>(nullptr));
+    execl(HOMEWARD_BINARY, HOMEWARD_BINARY, "--headless", "--scene-file", Demo().c_str(), "--seconds", "100000",
+          "--store", store.c_str(), "--trace", trace.c_str(), "--dump", dump.c_str(), "--language", "ja",
+          "--sample-every", "1", static_cast<char*>(nullptr));
     _exit(127);
 }
 

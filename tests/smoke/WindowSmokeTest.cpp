@@ -180,14 +180,16 @@ TEST_F(WindowSmokeChild, AmbientFoldedIntoColoursAndADoubledMultiplyLightTheFram
     ASSERT_TRUE(shot);
     auto channels = [&](int x, int y) {
         Uint32 p = static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x];
-        return std::array<int, 3>{static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255), static_cast<int>(p & 255)};
+        return std::array<int, 3>{static_cast<int>(p >> 16 & 255), static_cast<int>(p >> 8 & 255),
+                                  static_cast<int>(p & 255)};
     };
     auto expectNear = [&](int x, int y, std::array<float, 3> want) {
         auto got = channels(x, y);
-        for (int k = 0; k < 3; ++k) EXPECT_NEAR(got[k], want[k] * 255, 2.5) << "pixel " << x << "," << y << " channel " << k;
+        for (int k = 0; k < 3; ++k)
+            EXPECT_NEAR(got[k], want[k] * 255, 2.5) << "pixel " << x << "," << y << " channel " << k;
     };
-    expectNear(200, 50, {ambient.r, ambient.g, ambient.b});              // cleared white, darkened
+    expectNear(200, 50, {ambient.r, ambient.g, ambient.b});                      // cleared white, darkened
     expectNear(50, 50, {0.5f * ambient.r, 0.5f * ambient.g, 0.5f * ambient.b});  // grey, darkened
-    expectNear(350, 50, {lit.r, lit.g, lit.b});                          // white under the light
+    expectNear(350, 50, {lit.r, lit.g, lit.b});                                  // white under the light
     SDL_FreeSurface(shot);
 }

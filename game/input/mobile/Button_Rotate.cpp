@@ -2,9 +2,9 @@
 
 #include "engine/animation/Animator.h"
 #include "engine/log/Log.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/scene/ComponentRegistry.h"
 
 HOMEWARD_COMPONENT(Button_Rotate);
 
@@ -23,9 +23,7 @@ void Button_Rotate::OnPointerDown(const engine::ui::PointerEventData&) {
     SetHolding(true);
 }
 
-void Button_Rotate::OnPointerUp(const engine::ui::PointerEventData&) {
-    SetHolding(false);
-}
+void Button_Rotate::OnPointerUp(const engine::ui::PointerEventData&) { SetHolding(false); }
 
 void Button_Rotate::SetHolding(bool holding) {
     if (_animator) _animator->SetBool(kRotate, holding);

@@ -8,7 +8,7 @@ class Animator;
 
 // The touch button held to twirl the umbrella. Reached through Instance() (see VirtualJoystick_Move).
 class Button_Rotate : public engine::ui::PointerReceiver {
-  public:
+public:
     static Button_Rotate* Instance();
 
     bool isHolding = false;
@@ -19,10 +19,10 @@ class Button_Rotate : public engine::ui::PointerReceiver {
     void OnPointerDown(const engine::ui::PointerEventData& eventData) override;
     void OnPointerUp(const engine::ui::PointerEventData& eventData) override;
 
-  protected:
+protected:
     void Awake() override;
 
-  private:
+private:
     void SetHolding(bool holding);
 
     static inline engine::Ref<Button_Rotate> instance_;

@@ -2,8 +2,8 @@
 
 #include <algorithm>
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 
@@ -14,9 +14,7 @@ void Button_Scale::Reflect(engine::FieldVisitor& v) {
     v.Field("scaleSpeed", scaleSpeed);
 }
 
-void Button_Scale::Start() {
-    originalScale = transform()->localScale();
-}
+void Button_Scale::Start() { originalScale = transform()->localScale(); }
 
 void Button_Scale::Update() {
     engine::Vec2 scale = transform()->localScale();
@@ -25,10 +23,6 @@ void Button_Scale::Update() {
     transform()->SetLocalScale(scale + (target - scale) * step);
 }
 
-void Button_Scale::OnPointerDown(const engine::ui::PointerEventData&) {
-    isPressed = true;
-}
+void Button_Scale::OnPointerDown(const engine::ui::PointerEventData&) { isPressed = true; }
 
-void Button_Scale::OnPointerUp(const engine::ui::PointerEventData&) {
-    isPressed = false;
-}
+void Button_Scale::OnPointerUp(const engine::ui::PointerEventData&) { isPressed = false; }

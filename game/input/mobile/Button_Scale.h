@@ -5,7 +5,7 @@
 // Press feedback for touch buttons: the button grows while pressed and shrinks back, on real time
 // so it also works while the game is paused.
 class Button_Scale : public engine::ui::PointerReceiver {
-  public:
+public:
     engine::Vec2 pressedScale{1.2f, 1.2f};
     float scaleSpeed = 10;
     engine::Vec2 originalScale{1, 1};
@@ -15,7 +15,7 @@ class Button_Scale : public engine::ui::PointerReceiver {
     void OnPointerDown(const engine::ui::PointerEventData& eventData) override;
     void OnPointerUp(const engine::ui::PointerEventData& eventData) override;
 
-  protected:
+protected:
     void Start() override;
     void Update() override;
 };

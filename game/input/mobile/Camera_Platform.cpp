@@ -1,8 +1,8 @@
 #include "game/input/mobile/Camera_Platform.h"
 
 #include "engine/camera/VirtualCamera.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
 #include "game/input/mobile/PlatformManager.h"

@@ -1,7 +1,7 @@
 #pragma once
 #include "engine/math/Vec2.h"
-#include "engine/scene/Ref.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 
 namespace engine {
 class VirtualCamera;
@@ -10,7 +10,7 @@ class VirtualCamera;
 // Frames the follow camera for the platform: a closer view on phones, and for the first frame an
 // offset and screen height by platform, then the common offset.
 class Camera_Platform : public engine::Component {
-  public:
+public:
     engine::Vec2 _pcOffset{-1.93f, 0.3f};
     engine::Vec2 _mobileOffset{-1.93f, 0.5f};
     engine::Vec2 _offset{-1.93f, 0};
@@ -23,11 +23,11 @@ class Camera_Platform : public engine::Component {
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
     void Update() override;
 
-  private:
+private:
     long long firstFrame_ = -1;
 };

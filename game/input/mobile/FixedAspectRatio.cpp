@@ -2,15 +2,13 @@
 
 #include "engine/camera/Camera.h"
 #include "engine/platform/Screen.h"
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 
 HOMEWARD_COMPONENT(FixedAspectRatio);
 
-void FixedAspectRatio::Reflect(engine::FieldVisitor& v) {
-    v.Field("targetAspect", targetAspect);
-}
+void FixedAspectRatio::Reflect(engine::FieldVisitor& v) { v.Field("targetAspect", targetAspect); }
 
 engine::Rect FixedAspectRatio::ViewportFor(int screenWidth, int screenHeight) const {
     float a = (static_cast<float>(screenWidth) / static_cast<float>(screenHeight)) / targetAspect;

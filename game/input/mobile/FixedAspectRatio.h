@@ -5,13 +5,13 @@
 // Letterboxes its camera to a fixed aspect ratio: bars above and below on narrower screens, left and
 // right on wider ones.
 class FixedAspectRatio : public engine::Component {
-  public:
+public:
     float targetAspect = 1.7777778f;
 
     void Reflect(engine::FieldVisitor& v) override;
     // The camera viewport for a screen of that size.
     engine::Rect ViewportFor(int screenWidth, int screenHeight) const;
 
-  protected:
+protected:
     void Start() override;
 };

@@ -1,7 +1,7 @@
 #include "game/input/mobile/PlatformControl.h"
 
-#include "engine/scene/GameObject.h"
 #include "engine/scene/ComponentRegistry.h"
+#include "engine/scene/GameObject.h"
 #include "engine/serial/FieldVisitor.h"
 #include "game/input/mobile/PlatformManager.h"
 

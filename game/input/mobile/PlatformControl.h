@@ -4,11 +4,11 @@
 
 // Keeps its object only on the platform it is meant for.
 class PlatformControl : public engine::Component {
-  public:
+public:
     PlatformType type = PlatformType::Mobile;
 
     void Reflect(engine::FieldVisitor& v) override;
 
-  protected:
+protected:
     void Start() override;
 };

@@ -4,6 +4,4 @@
 
 HOMEWARD_COMPONENT(PlatformManager);
 
-void PlatformManager::Init() {
-    isMobileDevice = touchDevice_;
-}
+void PlatformManager::Init() { isMobileDevice = touchDevice_; }

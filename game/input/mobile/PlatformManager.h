@@ -4,7 +4,7 @@
 // Tells touch devices from desktops. A phone build is a touch device; on a desktop the runner's
 // --touch flag stands for one, so the touch controls can be played (and tested) with a mouse.
 class PlatformManager : public MonoSingleton<PlatformManager> {
-  public:
+public:
     bool isMobileDevice = false;
     bool isMobileTest = false;
 
@@ -22,6 +22,6 @@ class PlatformManager : public MonoSingleton<PlatformManager> {
         return platform && platform->isMobileDevice;
     }
 
-  private:
+private:
     static inline bool touchDevice_ = false;
 };

@@ -3,9 +3,9 @@
 #include <algorithm>
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"

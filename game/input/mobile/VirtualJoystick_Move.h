@@ -16,7 +16,7 @@ class RectTransform;
 // the handle. It is a scene manager like the others, reached through Instance(); it cannot take the
 // MonoSingleton base because it must be a pointer receiver, so it keeps its own slot the same way.
 class VirtualJoystick_Move : public engine::ui::PointerReceiver {
-  public:
+public:
     static VirtualJoystick_Move* Instance();
 
     engine::Ref<engine::ui::RectTransform> handle;
@@ -40,11 +40,11 @@ class VirtualJoystick_Move : public engine::ui::PointerReceiver {
     void OnDrag(const engine::ui::PointerEventData& eventData) override;
     void OnPointerUp(const engine::ui::PointerEventData& eventData) override;
 
-  protected:
+protected:
     void Awake() override;
     void Start() override;
 
-  private:
+private:
     void UpdateAnimation();
     engine::Vec2 ScreenCentre() const;
     float CanvasScale() const;

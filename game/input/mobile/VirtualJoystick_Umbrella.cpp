@@ -3,9 +3,9 @@
 #include <cmath>
 
 #include "engine/animation/Animator.h"
+#include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
-#include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ArchivesManager.h"
@@ -80,9 +80,7 @@ void VirtualJoystick_Umbrella::Reset() {
     Play(stateIdle);
 }
 
-void VirtualJoystick_Umbrella::ForwardGuide(bool isTure) {
-    Play(isTure ? kForwardGuide : stateIdle);
-}
+void VirtualJoystick_Umbrella::ForwardGuide(bool isTure) { Play(isTure ? kForwardGuide : stateIdle); }
 
 void VirtualJoystick_Umbrella::Play(const std::string& state) {
     if (animator) animator->Play(state);

@@ -12,7 +12,7 @@ class Animator;
 // The on-screen umbrella joystick: the direction from its centre to one finger, scaled to length 3,
 // picks the pose. The handle does not move. Reached through Instance() (see VirtualJoystick_Move).
 class VirtualJoystick_Umbrella : public engine::ui::PointerReceiver {
-  public:
+public:
     static VirtualJoystick_Umbrella* Instance();
 
     engine::Ref<engine::GameObject> handle;
@@ -39,11 +39,11 @@ class VirtualJoystick_Umbrella : public engine::ui::PointerReceiver {
     void OnDrag(const engine::ui::PointerEventData& eventData) override;
     void OnPointerUp(const engine::ui::PointerEventData& eventData) override;
 
-  protected:
+protected:
     void Awake() override;
     void OnDisable() override;
 
-  private:
+private:
     void UpdateDirection(engine::Vec2 screenPosition);
     void UpdateAnimation();
     void Play(const std::string& state);
