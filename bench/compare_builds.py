@@ -2,7 +2,7 @@
 """Measures the player-visible figures of two builds of homeward side by side, in rounds that take
 turns between the builds (so a busy machine hurts both alike), and prints the medians as a table.
 
-    bench/compare_builds.py BEFORE/homeward AFTER/homeward [--rounds 5] [--seconds 8] [--levels 1,3]
+    bench/compare_builds.py BEFORE/homeward AFTER/homeward [--rounds 5] [--seconds 8] [--levels 1,3] [--cpu-only]
 
 Needs a 1920x1080 X display (DISPLAY), e.g. `Xvfb :57 -screen 0 1920x1080x24 &` and DISPLAY=:57.
 Every run gets a store and a picture cache of its own; a warm start reuses one filled before.
@@ -15,6 +15,9 @@ Figures, per level where it says so:
                     run of 2 s: the start and its picture loads fall out
   software fps      frames a second the same way with SDL's software renderer (60 is the cap)
   headless          game seconds per wall second, 60 s of a level, walking and idle
+Single rounds of CPU per frame on llvmpipe spread by a fifth either way on a loaded machine, so the
+table also gives, for each figure, the median of the rounds' own differences (after less before).
+--cpu-only measures nothing but CPU per frame, at full scale: a quick look at one level's frame.
 """
 import argparse
 import json
@@ -70,15 +73,17 @@ def measure(name, binary, scale, opts, root, walk, warm_home, results):
             return ["--scene", f"Level{level}", "--seconds", str(seconds), "--windowed", "--window", "1920x1080",
                     "--input-script", walk]
 
-        for renderer, env in (("default", {}), ("software", {"SDL_RENDER_DRIVER": "software"})):
+        renderers = (("default", {}), ("software", {"SDL_RENDER_DRIVER": "software"}))
+        for renderer, env in renderers[:1] if opts.cpu_only else renderers:
             wall, peak, cpu, frames = run(binary, window(opts.seconds), env, warm_home, fresh_store(root, scale))
             wall2, _, cpu2, frames2 = run(binary, window(2), env, warm_home, fresh_store(root, scale))
-            add(f"peak memory L{level}, {renderer} (MiB)", peak)
+            if not opts.cpu_only:
+                add(f"peak memory L{level}, {renderer} (MiB)", peak)
             if renderer == "default":
                 add(f"CPU per frame L{level}, default (ms)", 1000 * (cpu - cpu2) / max(1, frames - frames2))
             else:
                 add(f"software fps L{level}", (frames - frames2) / max(0.1, wall - wall2))
-    if scale is not None and scale != 100:
+    if opts.cpu_only or (scale is not None and scale != 100):
         return  # start and headless do not depend on the scale
     # A plain start: the stored level, full screen as stored by default.
     add("start, warm (s)", run(binary, ["--frames", "1"], {}, warm_home, fresh_store(root, scale))[0])
@@ -99,6 +104,7 @@ def main():
     p.add_argument("--rounds", type=int, default=5)
     p.add_argument("--seconds", type=float, default=8)
     p.add_argument("--levels", default="1,3")
+    p.add_argument("--cpu-only", action="store_true", help="only CPU per frame, before and after at full scale")
     opts = p.parse_args()
     opts.levels = [int(x) for x in opts.levels.split(",")]
     if not os.environ.get("DISPLAY"):
@@ -108,6 +114,8 @@ def main():
     with open(walk, "w") as f:
         f.write(WALK)
     builds = [("before", opts.before, None), ("after", opts.after, 100), ("after, 2/3", opts.after, 67)]
+    if opts.cpu_only:
+        builds = builds[:2]
     homes = {}
     for name, binary, scale in builds:
         homes[binary] = homes.get(binary) or tempfile.mkdtemp(dir=root)
@@ -124,13 +132,16 @@ def main():
             keys.append(key)
     names = [b[0] for b in builds]
     print("\nmedians of", opts.rounds, "interleaved rounds\n")
-    print("| | " + " | ".join(names) + " |")
-    print("|---" * (len(names) + 1) + "|")
+    print("| | " + " | ".join(names) + " | after less before, per round |")
+    print("|---" * (len(names) + 2) + "|")
     for key in keys:
         cells = []
         for n in names:
             v = results.get((n, key))
             cells.append(f"{statistics.median(v):.2f} ({min(v):.2f}–{max(v):.2f})" if v else "—")
+        before, after = results.get(("before", key)), results.get(("after", key))
+        # Rounds run the builds back to back, so a round's difference carries less of the load's swings.
+        cells.append(f"{statistics.median([a - b for a, b in zip(after, before)]):+.2f}" if before and after else "—")
         print(f"| {key} | " + " | ".join(cells) + " |")
     print("\nload after:", os.getloadavg())
     shutil.rmtree(root, ignore_errors=True)
