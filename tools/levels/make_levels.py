@@ -345,8 +345,9 @@ def field(size, offset=None):
     return box(size, offset or (0, size[1] / 2))
 
 
-def markers(spec):
-    return [obj(n, p) for n, p in spec]
+def markers(named_points):
+    """Empty marker objects, one per (name, position)."""
+    return [obj(n, p) for n, p in named_points]
 
 
 def shop_door(level, picture, with_sign):
