@@ -3,6 +3,7 @@
 #include "engine/runner/Trace.h"
 #include "engine/store/KeyValueStore.h"
 #include "game/boot/BuildingHandOvers.h"
+#include "game/boot/DressingHandOvers.h"
 #include "game/boot/GameTraceState.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
@@ -46,6 +47,7 @@ std::string GameBoot::Setup(engine::RunOptions& options) {
     });
     engine::Trace::SetStateProvider(GameTraceState::Collect);
     BuildingHandOvers::Install();
+    DressingHandOvers::Install();
     ApplyLanguageChoice(options.language);
     PlatformManager::SetTouchDevice(options.touch);
     if (!options.headless) ApplyDisplaySettings(options);

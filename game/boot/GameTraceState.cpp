@@ -2,6 +2,9 @@
 
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/dressing/ForestObject.h"
+#include "game/dressing/IceEffectPostProcess.h"
+#include "game/dressing/StreetLightManager.h"
 #include "game/flow/CollectWaterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
@@ -35,6 +38,21 @@ void AddMoneyAndGoods(nlohmann::json& state) {
                                           {"goodId", item->goodId},
                                           {"done", collection && collection->ownObjects.count(item->goodId) > 0}});
     }
+}
+
+// The dressing by level: street lights burning, forest objects showing their snow, the ice pass's strength.
+void AddDressing(nlohmann::json& state) {
+    if (auto* street = StreetLightManager::Instance()) {
+        int on = 0;
+        for (const auto& light : street->lights) on += light && light->isActiveAndEnabled() && light->intensity > 0;
+        state["streetLightsOn"] = on;
+    }
+    int snowy = 0;
+    for (ForestObject* tree : engine::World::Get().FindObjectsOfType<ForestObject>())
+        snowy += tree->snow && tree->snow->activeInHierarchy();
+    state["forestSnow"] = snowy;
+    for (IceEffectPostProcess* ice : engine::World::Get().FindObjectsOfType<IceEffectPostProcess>())
+        if (ice->customRenderPass) state["icePass"] = ice->customRenderPass->intensity;
 }
 
 // The shop or home the figure stands in, by object name; empty outside.
@@ -76,6 +94,7 @@ nlohmann::json GameTraceState::Collect() {
     state["sequence"] = EventSystem::EventControl::RunningSequence();
     AddMoneyAndGoods(state);
     state["building"] = Building();
+    AddDressing(state);
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

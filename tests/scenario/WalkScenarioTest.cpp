@@ -211,6 +211,7 @@ Walk Level3() {
     w.Part("twirling off the cold gathered in the box's doorway").Twirl(1.5);
     Checkpoint(w, "UmbrellaRecoveryPoint_2");
     w.Part("twirling between the ice of the last stretch").To(104).Twirl(1.2);
+    w.Part("twirling in the wood before home").To(X(3, "GuideBoard") + 4).Twirl(1.2);
     HomeAndBed(w);
     return w;
 }

@@ -10,6 +10,9 @@ The scenes are generated so the three streets stay consistent; edit the tables, 
 import csv
 import json
 import os
+import sys
+
+import dressing
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -154,14 +157,14 @@ def ice_prefab():
 
 
 def lamp_prefab(level):
-    glow = obj("Glow", (0, 0), [sprite(f"Images/Level{level}/StreetLamp_Glow", "Front", 9, size=(4.0, 4.6))])
+    """A lamp placed unlit: the street lights' manager lights it from the second evening on. Its glow goes
+    with its light."""
+    glow = obj("Glow", (0, -3.8), [sprite(f"Images/Level{level}/StreetLamp_Glow", "Front", 9, size=(4.0, 4.6))])
     pole = obj("Pole", (0, 0), [sprite(f"Images/Level{level}/StreetLamp", "Front", 10, size=(1.2, 4.6))])
-    children = [glow, pole]
-    if level in (1, 2):  # lit at dusk and at night; the snowy afternoon is bright enough
-        children.append(obj("Light", (0, 3.8), [{"type": "Light2D", "lightType": "Point", "color": "#FFE6A8",
-                                                 "intensity": 1.3 if level == 2 else 0.6,
-                                                 "outerRadius": 3.6 if level == 2 else 3.0}]))
-    return obj("StreetLamp", None, None, children)
+    light = obj("Light", (0, 3.8), [{"type": "Light2D", "lightType": "Point", "color": "#FFE6A8",
+                                     "intensity": {1: 0.6, 2: 1.3, 3: 0.5}[level],
+                                     "outerRadius": 3.6 if level == 2 else 3.0}], [glow], active=False)
+    return obj("StreetLamp", None, None, [pole, light])
 
 
 def bus_prefab():
@@ -591,6 +594,9 @@ STREETS = {
         light=("#FFFFFF", 1.0)),  # plain daylight, so a lamp lit indoors only adds to it
 }
 
+# The wood before home: home and all beyond its start move right to make room.
+dressing.open_forests(STREETS, BUILDING_W, HOUSE_SIZES)
+
 SHELTER_WIDTH = {}
 
 
@@ -662,8 +668,6 @@ def shelters(level, street):
 def props(level, street):
     d = f"Images/Level{level}"
     out = []
-    for i, x in enumerate(street["lamps"]):
-        out.append(instance(f"Prefab/Level/Level{level}/StreetLamp", f"StreetLamp_{i}", (x, KERB_TOP + 0.05)))
     for i, x in enumerate(street["puddles"]):
         out.append(obj(f"Puddle_{i}", (x, -0.12), [sprite(f"{d}/Puddle", "Middle", 5, pivot=(0.5, 0.5),
                                                          size=(2.4, 0.48))]))
@@ -810,6 +814,8 @@ def level_scene(level):
     street = STREETS[level]
     map_children = [background(level, street), houses(level, street), street_tiles(level, street["length"]),
                     shelters(level, street), props(level, street), spots(level, street), checkpoints(street)] + window_lights(level, street)
+    map_children += [dressing.forest(sys.modules[__name__], street, PAVE_TOP - 0.02, FRONT_KERB_BOTTOM - 0.1),
+                     dressing.street_lights(sys.modules[__name__], level, street, KERB_TOP + 0.05)]
     objects = [
         obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
         managers(level),
@@ -818,7 +824,7 @@ def level_scene(level):
         area_parts(street),
         street_ends(street),
         player(street),
-    ] + bus(street) + lighting(street) + [
+    ] + bus(street) + lighting(street) + dressing.ice_effect(sys.modules[__name__], level) + [
         instance("Prefab/UI/Panel/Panel_Main", "Panel_Main"),
     ]
     return {"objects": objects}
@@ -838,6 +844,8 @@ def main():
             write(os.path.join(lvl, f"Level{level}", f"{kind}.prefab.json"), make(level))
     write(os.path.join(lvl, "UmbrellaRecoveryPoint.prefab.json"), checkpoint_prefab())
     write(os.path.join(lvl, "Ice.prefab.json"), ice_prefab())
+    dressing.write_prefabs(sys.modules[__name__], lvl)
+    dressing.write_ice_material(sys.modules[__name__], RES)
     write(os.path.join(RES, "Prefab", "Bus", "Bus.prefab.json"), bus_prefab())
     anim = os.path.join(RES, "Animations", "Level")
     write(os.path.join(anim, "Checkpoint.controller.json"), CHECKPOINT_CONTROLLER)
