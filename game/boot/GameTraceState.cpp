@@ -5,6 +5,8 @@
 #include "game/flow/CollectWaterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
+#include "game/hazards/Car.h"
+#include "game/hazards/VehicleManager.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
@@ -35,6 +37,25 @@ void AddMoneyAndGoods(nlohmann::json& state) {
                                           {"goodId", item->goodId},
                                           {"done", collection && collection->ownObjects.count(item->goodId) > 0}});
     }
+}
+
+// The live vehicles (kind, template name, x, driving direction, opacity) and which warning signs show.
+void AddTraffic(nlohmann::json& state) {
+    auto* traffic = VehicleManager::Instance();
+    if (!traffic) return;
+    static const char* kinds[] = {"", "Bicycle", "Motorcycle", "Car", "Truck"};
+    state["vehicles"] = nlohmann::json::array();
+    for (const auto& car : traffic->curVehicles) {
+        if (!car) continue;
+        const float alpha = car->sprites.empty() || !car->sprites.front() ? 1.f : car->sprites.front()->color.a;
+        state["vehicles"].push_back({{"kind", kinds[static_cast<int>(car->vehicleType)]},
+                                     {"name", car->gameObject()->name},
+                                     {"x", car->transform()->position().x},
+                                     {"direction", car->direction() == VehicleDirection::Left ? "Left" : "Right"},
+                                     {"alpha", alpha}});
+    }
+    state["signLeft"] = traffic->signLeft && traffic->signLeft->activeSelf();
+    state["signRight"] = traffic->signRight && traffic->signRight->activeSelf();
 }
 
 // The shop or home the figure stands in, by object name; empty outside.
@@ -75,6 +96,7 @@ nlohmann::json GameTraceState::Collect() {
         state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
     state["sequence"] = EventSystem::EventControl::RunningSequence();
     AddMoneyAndGoods(state);
+    AddTraffic(state);
     state["building"] = Building();
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
