@@ -22,20 +22,20 @@ SPLASH_TRAIL = {"Bicycle": 0.1, "Motorcycle": 0.3, "Car": 0.5, "Truck": 0.6}
 IMG = "Images/Vehicles"
 ANIM = "Animations/Vehicles"
 
-# Per template: kind, speed (units/s), water per second on an unprotected figure, umbrella wear per second
+# Per template: kind, speed (units/s; the figure walks at 3, so even a bicycle overtakes it), water per second on an unprotected figure, umbrella wear per second
 # on a forward umbrella (it holds 5). A bicycle hardly wets; a car soaks a quarter of the meter in one pass.
 VEHICLES = {
-    "Bicycle_Yellow": ("Bicycle", 2.4, 0.08, 0.4),
-    "Bicycle_Green": ("Bicycle", 2.1, 0.08, 0.4),
-    "Bicycle_Blue": ("Bicycle", 2.7, 0.09, 0.45),
-    "Motorcycle_Red": ("Motorcycle", 5.5, 0.2, 0.9),
-    "Motorcycle_Grey": ("Motorcycle", 4.8, 0.18, 0.8),
-    "Motorcycle_Green": ("Motorcycle", 5.2, 0.2, 0.9),
-    "Car_Hatchback": ("Car", 6.0, 0.28, 1.4),
-    "Car_Saloon": ("Car", 6.8, 0.3, 1.5),
-    "Car_Estate": ("Car", 6.4, 0.3, 1.5),
-    "Car_Van": ("Car", 5.4, 0.34, 1.8),
-    "Truck": ("Truck", 4.0, 0.4, 2.0),
+    "Bicycle_Yellow": ("Bicycle", 4.2, 0.05, 0.4),
+    "Bicycle_Green": ("Bicycle", 4.0, 0.05, 0.4),
+    "Bicycle_Blue": ("Bicycle", 4.5, 0.06, 0.45),
+    "Motorcycle_Red": ("Motorcycle", 7.5, 0.2, 0.9),
+    "Motorcycle_Grey": ("Motorcycle", 6.6, 0.18, 0.8),
+    "Motorcycle_Green": ("Motorcycle", 7.0, 0.2, 0.9),
+    "Car_Hatchback": ("Car", 8.0, 0.28, 1.4),
+    "Car_Saloon": ("Car", 9.0, 0.3, 1.5),
+    "Car_Estate": ("Car", 8.5, 0.3, 1.5),
+    "Car_Van": ("Car", 7.4, 0.34, 1.8),
+    "Truck": ("Truck", 5.0, 0.4, 2.0),
 }
 WHEEL_PICTURE_R = {"Wheel_Bicycle": 32, "Wheel_Motorcycle": 34, "Wheel_Car": 34, "Wheel_Truck": 46}
 
