@@ -8,6 +8,8 @@
 #include "game/flow/CollectWaterManager.h"
 #include "game/flow/GameManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
+#include "game/hazards/Car.h"
+#include "game/hazards/VehicleManager.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
 #include "game/player/PlayerStateManager.h"
@@ -55,6 +57,25 @@ void AddDressing(nlohmann::json& state) {
         if (ice->customRenderPass) state["icePass"] = ice->customRenderPass->intensity;
 }
 
+// The live vehicles (kind, template name, x, driving direction, opacity) and which warning signs show.
+void AddTraffic(nlohmann::json& state) {
+    auto* traffic = VehicleManager::Instance();
+    if (!traffic) return;
+    static const char* kinds[] = {"", "Bicycle", "Motorcycle", "Car", "Truck"};
+    state["vehicles"] = nlohmann::json::array();
+    for (const auto& car : traffic->curVehicles) {
+        if (!car) continue;
+        const float alpha = car->sprites.empty() || !car->sprites.front() ? 1.f : car->sprites.front()->color.a;
+        state["vehicles"].push_back({{"kind", kinds[static_cast<int>(car->vehicleType)]},
+                                     {"name", car->gameObject()->name},
+                                     {"x", car->transform()->position().x},
+                                     {"direction", car->direction() == VehicleDirection::Left ? "Left" : "Right"},
+                                     {"alpha", alpha}});
+    }
+    state["signLeft"] = traffic->signLeft && traffic->signLeft->activeSelf();
+    state["signRight"] = traffic->signRight && traffic->signRight->activeSelf();
+}
+
 // The shop or home the figure stands in, by object name; empty outside.
 std::string Building() {
     for (Shop* shop : engine::World::Get().FindObjectsOfType<Shop>())
@@ -93,6 +114,7 @@ nlohmann::json GameTraceState::Collect() {
         state["checkpoint"] = points->UmbrellaRecoveryPointIndex();
     state["sequence"] = EventSystem::EventControl::RunningSequence();
     AddMoneyAndGoods(state);
+    AddTraffic(state);
     state["building"] = Building();
     AddDressing(state);
     // The button pictures on show, by object name.

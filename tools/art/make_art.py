@@ -17,6 +17,7 @@ import effects  # noqa: E402
 import goods  # noqa: E402
 import shops  # noqa: E402
 import forest  # noqa: E402
+import vehicles  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "Images")
@@ -30,4 +31,5 @@ if __name__ == "__main__":
     shops.write_all(OUT)
     goods.write_all(OUT)
     forest.write_all(OUT)
+    vehicles.write_all(OUT)
     print("pictures written to", OUT)

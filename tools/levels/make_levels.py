@@ -14,6 +14,8 @@ import sys
 
 import dressing
 
+import traffic
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
 SCENES = os.path.join(ROOT, "assets", "Scenes")
@@ -671,9 +673,6 @@ def props(level, street):
     for i, x in enumerate(street["puddles"]):
         out.append(obj(f"Puddle_{i}", (x, -0.12), [sprite(f"{d}/Puddle", "Middle", 5, pivot=(0.5, 0.5),
                                                          size=(2.4, 0.48))]))
-    for i, x in enumerate(street["puddles"][1::2]):
-        out.append(obj(f"RoadPuddle_{i}", (x + 3.5, -2.3), [sprite(f"{d}/Puddle", "Middle", 3, pivot=(0.5, 0.5),
-                                                                   size=(3.6, 0.6))]))
     for i, x in enumerate(street["piles"]):
         out.append(obj(f"SnowPile_{i}", (x, KERB_TOP - 0.02), [sprite("Images/Level3/SnowPile", "Front", 2,
                                                                       size=(2.6, 0.8))]))
@@ -723,7 +722,7 @@ def managers(level):
              "wetSprite": [f"Images/Player/Player_Body_Wet{i}" for i in range(3)],
              "iceSprite": [f"Images/Player/Player_Body_Ice{i}" for i in range(3)]}
     kinds = ["GameManager", "DatasManager", "PlatformManager", "InputManager", "SettingManager", "UIManager",
-             "UmbrellaRecoveryPointManager", "RestartManager", water, "AudioManager", "VehicleManager",
+             "UmbrellaRecoveryPointManager", "RestartManager", water, "AudioManager",
              "FireHydrantManager", "EndingManager", "MoneyManager", "CollectionManager", "PurchaseListManager"]
     comps = [k if isinstance(k, dict) else {"type": k} for k in kinds]
     return obj("GameManager", None, comps)
@@ -732,6 +731,7 @@ def managers(level):
 def camera(level, street):
     sky = obj("Sky", (0, 0), [sprite(f"Images/Level{level}/Sky", "Background", 0, pivot=(0.5, 0.5), size=(28, 15.75))])
     children = [sky, obj("LeftCreatePosition", (-14, 0)), obj("RightCreatePosition", (14, 0))] + weather(level, street)
+    children += traffic.camera_signs()
     bg = {1: "#6E8196", 2: "#222C3B", 3: "#8FA3B8"}[level]
     return obj("Main Camera", (street["stop"], 1.5),
                [{"type": "Camera", "orthographicSize": 6.5, "backgroundColor": bg},
@@ -820,7 +820,9 @@ def level_scene(level):
         obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
         managers(level),
         camera(level, street),
+        traffic.vehicle_manager(level),
         obj("Map", (0, 0), None, map_children),
+        traffic.puddles(street),
         area_parts(street),
         street_ends(street),
         player(street),
@@ -847,6 +849,7 @@ def main():
     dressing.write_prefabs(sys.modules[__name__], lvl)
     dressing.write_ice_material(sys.modules[__name__], RES)
     write(os.path.join(RES, "Prefab", "Bus", "Bus.prefab.json"), bus_prefab())
+    traffic.write_prefabs(RES, write)
     anim = os.path.join(RES, "Animations", "Level")
     write(os.path.join(anim, "Checkpoint.controller.json"), CHECKPOINT_CONTROLLER)
     for name, c in CHECKPOINT_CLIPS.items():
