@@ -11,6 +11,8 @@ import csv
 import json
 import os
 
+from audio_sources import audio_objects, forest_boards
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
 SCENES = os.path.join(ROOT, "assets", "Scenes")
@@ -458,7 +460,7 @@ def shop_prefab(level, kind):
         children.append(obj("WindowLight", (SHOP_WINDOW_X, 1.6 - BUILDING_Y),
                             [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D", "intensity": 1.1,
                               "outerRadius": 3.2}]))
-    return obj(f"Shop_{kind}", None, [{"type": "Shop", "id": SHOP_KINDS[kind], "music": "Shop"}], children)
+    return obj(f"Shop_{kind}", None, [{"type": "Shop", "id": SHOP_KINDS[kind], "music": kind}], children)
 
 
 def home_prefab(level):
@@ -810,12 +812,13 @@ def level_scene(level):
     street = STREETS[level]
     map_children = [background(level, street), houses(level, street), street_tiles(level, street["length"]),
                     shelters(level, street), props(level, street), spots(level, street), checkpoints(street)] + window_lights(level, street)
-    objects = [
+    objects = audio_objects() + [
         obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
         managers(level),
         camera(level, street),
         obj("Map", (0, 0), None, map_children),
         area_parts(street),
+    ] + forest_boards(level) + [
         street_ends(street),
         player(street),
     ] + bus(street) + lighting(street) + [
