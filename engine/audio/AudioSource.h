@@ -43,6 +43,8 @@ public:
 
     // The clip or a one-shot is audible (a paused clip is not).
     bool isPlaying() const;
+    // One-shots still sounding.
+    int oneShotCount() const { return int(oneShots_.size()); }
     // Seconds into the clip.
     double time() const { return time_; }
 

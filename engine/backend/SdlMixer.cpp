@@ -157,10 +157,12 @@ void SetSilent(bool silent, const std::string& why) {
 
 }  // namespace
 
-bool SdlMixer::Open() {
+bool SdlMixer::Open() { return OpenFor(!SdlPlatform::Get().headless()); }
+
+bool SdlMixer::OpenFor(bool wantDevice) {
     State& s = state();
     if (s.open) return true;
-    bool headless = SdlPlatform::Get().headless();
+    const bool headless = !wantDevice;
     if (!headless && OpenDevice(false)) {
         s.open = true;
         if (OnDummyDriver()) SetSilent(true, "SDL_AUDIODRIVER is dummy");

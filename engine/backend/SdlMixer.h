@@ -19,6 +19,8 @@ public:
     // Opens the default output device (the dummy one when the platform is headless or no device
     // works). Safe to call twice.
     static bool Open();
+    // Open() with the choice made: a real device when `wantDevice` (falling back to the dummy one).
+    static bool OpenFor(bool wantDevice);
     static void Close();
     static bool isOpen();
     // The output is SDL's dummy driver: nothing is heard.
