@@ -5,6 +5,7 @@ street music hands over to the forest's.
 make_levels.py puts these into every level; check_levels.py reads CLIPS to check every clip a scene,
 a prefab or the code names.
 """
+import os
 
 # Every clip of the game by resource path (without extension), under assets/Resources.
 MUSIC = ["Main", "Forest", "Rain", "Home", "Bakery", "Grocer", "AccessoryShop", "Stationer", "FlowerStall",
@@ -90,3 +91,48 @@ def forest_boards(level, y=0.0):
              "tag": "Interactive", "layer": "Interactive"}
     return [board]
 
+
+
+def _nodes(node, trail=""):
+    name = f"{trail}/{node.get('name', '?')}"
+    yield node, name
+    for c in node.get("children", []):
+        yield from _nodes(c, name)
+
+
+def clip_faults(level, roots):
+    """What keeps a level from finding its sound: the sources and the mixer missing or doubled, a clip
+    a source or a building names that is not one of the game's clips."""
+    where = f"Level{level}"
+    faults = []
+    nodes = [n for r in roots for n in _nodes(r)]
+    holders = [n for n, _ in nodes if n.get("name") == "AudioSources"]
+    if len(holders) != 1:
+        faults.append(f"{where}: {len(holders)} objects named AudioSources, expected one")
+    else:
+        names = [c.get("name") for c in holders[0].get("children", [])]
+        wanted = [s["name"] for s in sources()]
+        for n in wanted:
+            if names.count(n) != 1:
+                faults.append(f"{where}: AudioSources has {names.count(n)} children {n}, expected one")
+    exposed = {g.get("exposed") for n, _ in nodes for c in n.get("components", [])
+               if c.get("type") == "AudioMixerManager" for g in c.get("audioMixer", [])}
+    for p in ("BGM_Main", "BGM_Rain", "SFX"):
+        if p not in exposed:
+            faults.append(f"{where}: no AudioMixerManager exposes {p}")
+    for n, path in nodes:
+        for c in n.get("components", []):
+            if c.get("type") == "AudioSource" and c.get("clip") and c["clip"] not in CLIPS:
+                faults.append(f"{where}: {path}: AudioSource clip \"{c['clip']}\" is none of the game's clips")
+            if c.get("type") in ("Shop", "Home") and MUSIC_PATH + c.get("music", "") not in CLIPS:
+                faults.append(f"{where}: {path}: {c['type']} music \"{c.get('music', '')}\" is none of the game's music")
+    return faults
+
+
+def missing_clip_files(resources):
+    """Every clip the game names, the code's own names included, once the clips folder is there."""
+    if not os.path.isdir(os.path.join(resources, "Audio")):
+        return []
+    named = CLIPS + [EFFECT_PATH + n for n in CODE_EFFECTS] + [MUSIC_PATH + f"Dead{lv}" for lv in (1, 2, 3)]
+    return [f"assets/Resources/{c}: no .ogg or .wav" for c in dict.fromkeys(named)
+            if not any(os.path.exists(os.path.join(resources, c + ext)) for ext in (".ogg", ".wav"))]
