@@ -9,8 +9,9 @@
 namespace engine {
 namespace {
 
-std::map<std::string, std::shared_ptr<AudioClip>>& cache() {
-    static std::map<std::string, std::shared_ptr<AudioClip>> clips;
+// Clips only while someone holds them: a clip no source plays or keeps is freed at once.
+std::map<std::string, std::weak_ptr<AudioClip>>& cache() {
+    static std::map<std::string, std::weak_ptr<AudioClip>> clips;
     return clips;
 }
 
@@ -18,7 +19,8 @@ std::map<std::string, std::shared_ptr<AudioClip>>& cache() {
 
 std::shared_ptr<AudioClip> AudioClip::Load(const std::string& resourcePath) {
     auto it = cache().find(resourcePath);
-    if (it != cache().end()) return it->second;
+    if (it != cache().end())
+        if (std::shared_ptr<AudioClip> held = it->second.lock()) return held;
     std::filesystem::path file = Resources::Find(resourcePath, {".ogg", ".wav"});
     if (file.empty()) return nullptr;
     auto clip = LoadFile(file);
@@ -34,6 +36,13 @@ std::shared_ptr<AudioClip> AudioClip::LoadFile(const std::filesystem::path& file
 }
 
 void AudioClip::ClearCache() { cache().clear(); }
+
+int AudioClip::LoadedCount() {
+    int count = 0;
+    for (const auto& [path, clip] : cache())
+        if (!clip.expired()) ++count;
+    return count;
+}
 
 AudioClip::AudioClip(std::string name, int handle, double length)
     : name_(std::move(name)), handle_(handle), length_(length), device_(&Platform::Current().audio()) {}

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "engine/audio/AudioMixer.h"
+#include "engine/log/Log.h"
 #include "engine/platform/AudioDevice.h"
 #include "engine/platform/Platform.h"
 #include "engine/scene/ComponentRegistry.h"
@@ -33,7 +34,8 @@ AudioSource::~AudioSource() {
 }
 
 void AudioSource::Reflect(FieldVisitor& v) {
-    v.Resource("clip", clipPath_, "audio");
+    // A path checked when the clip is first needed, not when the scene loads: clips load on first use.
+    v.Field("clip", clipPath_);
     v.Field("loop", loop);
     v.Field("volume", volume);
     v.Field("playOnAwake", playOnAwake);
@@ -41,12 +43,31 @@ void AudioSource::Reflect(FieldVisitor& v) {
     v.Field("outputGroup", outputGroup);
 }
 
-void AudioSource::Awake() {
-    if (!clip_ && !clipPath_.empty()) clip_ = AudioClip::Load(clipPath_);
+const std::shared_ptr<AudioClip>& AudioSource::clip() {
+    if (!clip_ && !clipPath_.empty()) {
+        clip_ = AudioClip::Load(clipPath_);
+        // Tried once: a missing file is said once and not looked for again.
+        if (!clip_) {
+            Log::Fault("No sound clip \"" + clipPath_ + "\" for " + (gameObject() ? gameObject()->name : "a source"));
+            clipPath_.clear();
+        }
+    }
+    return clip_;
+}
+
+std::string AudioSource::clipName() const {
+    if (clip_) return clip_->name();
+    size_t slash = clipPath_.find_last_of('/');
+    return slash == std::string::npos ? clipPath_ : clipPath_.substr(slash + 1);
+}
+
+void AudioSource::SetClip(std::shared_ptr<AudioClip> clip) {
+    clip_ = std::move(clip);
+    clipPath_.clear();
 }
 
 void AudioSource::OnEnable() {
-    if (playOnAwake && clip_) Play();
+    if (playOnAwake && clip()) Play();
 }
 
 void AudioSource::OnDisable() { Stop(); }
@@ -61,7 +82,8 @@ void AudioSource::Play() {
     voice_ = 0;
     playing_ = paused_ = false;
     time_ = 0;
-    if (!clip_) return;
+    playingClip_.reset();
+    if (!clip()) return;
     playingClip_ = clip_;
     appliedGain_ = Gain();
     voice_ = Device().Play(clip_->handle(), loop, appliedGain_);
@@ -75,6 +97,7 @@ void AudioSource::Stop() {
     voice_ = 0;
     playing_ = paused_ = false;
     time_ = 0;
+    playingClip_.reset();
 }
 
 void AudioSource::Pause() {
@@ -92,7 +115,7 @@ void AudioSource::UnPause() {
 void AudioSource::PlayOneShot(const std::shared_ptr<AudioClip>& shot, float volumeScale) {
     if (!shot) return;
     int voice = Device().Play(shot->handle(), false, Gain() * volumeScale);
-    oneShots_.push_back({voice, shot->length(), volumeScale});
+    oneShots_.push_back({shot, voice, shot->length(), volumeScale});
 }
 
 bool AudioSource::isPlaying() const { return (playing_ && !paused_) || !oneShots_.empty(); }
@@ -131,6 +154,7 @@ void AudioSource::Tick(float unscaledDt, float scaledDt) {
             voice_ = 0;
             playing_ = false;
             time_ = 0;
+            playingClip_.reset();
         }
     }
     for (OneShot& shot : oneShots_) shot.remaining -= unscaledDt;

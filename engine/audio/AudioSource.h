@@ -19,9 +19,12 @@ public:
 
     void Reflect(FieldVisitor& v) override;
 
-    const std::shared_ptr<AudioClip>& clip() const { return clip_; }
+    // The clip set or named in the scene; one named in the scene is loaded when first asked for.
+    const std::shared_ptr<AudioClip>& clip();
+    // The clip's name without loading it: the scene's resource path ends in it.
+    std::string clipName() const;
     // Takes effect at the next Play; the clip playing now goes on.
-    void SetClip(std::shared_ptr<AudioClip> clip) { clip_ = std::move(clip); }
+    void SetClip(std::shared_ptr<AudioClip> clip);
 
     bool loop = false;
     float volume = 1;  // 0..1
@@ -40,6 +43,8 @@ public:
 
     // The clip or a one-shot is audible (a paused clip is not).
     bool isPlaying() const;
+    // One-shots still sounding.
+    int oneShotCount() const { return int(oneShots_.size()); }
     // Seconds into the clip.
     double time() const { return time_; }
 
@@ -56,12 +61,12 @@ public:
     static void TickAll(float unscaledDt, float scaledDt);
 
 protected:
-    void Awake() override;
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     struct OneShot {
+        std::shared_ptr<AudioClip> clip;  // kept until the shot ends, so it is not freed while heard
         int voice;
         double remaining;
         float volumeScale;

@@ -4,9 +4,13 @@
 #include <SDL_mixer.h>
 
 #include <algorithm>
+#include <cstring>
 #include <map>
+#include <memory>
+#include <mutex>
 #include <vector>
 
+#include "engine/backend/SdlMixerStream.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/log/Log.h"
 
@@ -14,28 +18,42 @@ namespace engine::backend {
 namespace {
 
 // A fixed output format: chunks converted for it stay valid across a reopen of the device.
-constexpr int kRate = 48000;
+constexpr int kRate = 44100;
 constexpr int kChannels = 2;
 constexpr int kBufferFrames = 1024;
 constexpr int kFirstChannelCount = 32;
+// OGG clips longer than this play from their file; shorter ones are decoded whole.
+constexpr double kStreamSeconds = 10;
+
+struct Clip {
+    std::string file;
+    Mix_Chunk* chunk = nullptr;  // decoded on first play when the device was closed at load
+    bool streamed = false;
+};
 
 struct Voice {
-    int channel;
-    int clip;
-    bool loop;
-    float gain;
-    bool paused;
+    int channel = -1;  // -1 for music playing from its file
+    int clip = 0;
+    bool loop = false;
+    float gain = 0;
+    bool paused = false;
+    std::unique_ptr<SdlMixerStream> stream;
 };
 
 struct State {
     bool open = false;
+    bool silent = false;
     int listener = 0;
     int reopens = 0;
     int nextClip = 1;
     int nextVoice = 1;
-    std::map<int, Mix_Chunk*> clips;
+    std::map<int, Clip> clips;
     std::map<int, Voice> voices;
     std::vector<int> channelOwner;  // voice id per mixer channel, 0 when free
+    // The sound thread reads the voices; the game thread changes the map and the streamed voices under
+    // this lock, and never calls SDL_mixer while holding it (the sound thread holds SDL's lock while it
+    // waits for this one).
+    std::mutex streams;
 };
 
 State& state() {
@@ -43,19 +61,51 @@ State& state() {
     return s;
 }
 
-bool OpenDevice(const char* driver) {
-    if (driver) SDL_SetHint(SDL_HINT_AUDIODRIVER, driver);
+int Volume(float gain) { return int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+
+// Runs on SDL's sound thread, before the channels are mixed on top.
+void MixStreams(void*, Uint8* out, int bytes) {
+    std::memset(out, 0, size_t(bytes));
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.streams);
+    for (auto& [id, v] : s.voices)
+        if (v.stream && !v.paused) v.stream->MixInto(out, bytes, Volume(v.gain));
+}
+
+bool OpenDevice(bool dummy) {
+    // The override wins over an SDL_AUDIODRIVER that names a driver that does not work.
+    if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
+    else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
-int Volume(float gain) { return int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
+void CloseDevice() {
+    Mix_HookMusic(nullptr, nullptr);
+    Mix_HaltChannel(-1);
+    Mix_CloseAudio();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    state().open = false;
+}
+
+bool OnDummyDriver() {
+    const char* driver = SDL_GetCurrentAudioDriver();
+    return driver && std::strcmp(driver, "dummy") == 0;
+}
 
 bool Alive(int voice) {
-    auto it = state().voices.find(voice);
-    return it != state().voices.end() && state().channelOwner[size_t(it->second.channel)] == voice;
+    State& s = state();
+    auto it = s.voices.find(voice);
+    if (it == s.voices.end()) return false;
+    if (it->second.stream) return !it->second.stream->ended();
+    return it->second.channel >= 0 && s.channelOwner[size_t(it->second.channel)] == voice;
+}
+
+void Forget(int voice) {
+    std::lock_guard<std::mutex> lock(state().streams);
+    state().voices.erase(voice);
 }
 
 int FreeChannel() {
@@ -64,7 +114,7 @@ int FreeChannel() {
         int owner = s.channelOwner[ch];
         bool pausedVoice = owner && s.voices.count(owner) && s.voices[owner].paused;
         if (owner == 0 || (!Mix_Playing(int(ch)) && !pausedVoice)) {
-            if (owner) s.voices.erase(owner);
+            if (owner) Forget(owner);
             s.channelOwner[ch] = 0;
             return int(ch);
         }
@@ -76,65 +126,114 @@ int FreeChannel() {
     return first;
 }
 
-void Restart(int voiceId, Voice& v) {
+// Streamed music that has played out frees its decoder.
+void DropEndedStreams() {
+    State& s = state();
+    std::lock_guard<std::mutex> lock(s.streams);
+    for (auto it = s.voices.begin(); it != s.voices.end();)
+        it = it->second.stream && it->second.stream->ended() ? s.voices.erase(it) : std::next(it);
+}
+
+// A clip whose file was read while no device was open is decoded now.
+Mix_Chunk* Chunk(Clip& clip) {
+    if (!clip.chunk && state().open) clip.chunk = Mix_LoadWAV(clip.file.c_str());
+    return clip.chunk;
+}
+
+void StartOnChannel(int voiceId, Voice& v) {
     Mix_Volume(v.channel, Volume(v.gain));
-    Mix_PlayChannel(v.channel, state().clips[v.clip], v.loop ? -1 : 0);
+    Mix_PlayChannel(v.channel, Chunk(state().clips[v.clip]), v.loop ? -1 : 0);
     if (v.paused) Mix_Pause(v.channel);
     state().channelOwner[size_t(v.channel)] = voiceId;
 }
 
+// Silence is said once, when it starts; so is the sound coming back.
+void SetSilent(bool silent, const std::string& why) {
+    State& s = state();
+    if (silent && !s.silent) Log::Fault("No sound device (" + why + "): the game plays on without sound");
+    if (!silent && s.silent) Log::Write("A sound device is there again: the game is heard");
+    s.silent = silent;
+}
+
 }  // namespace
 
-bool SdlMixer::Open() {
+bool SdlMixer::Open() { return OpenFor(!SdlPlatform::Get().headless()); }
+
+bool SdlMixer::OpenFor(bool wantDevice) {
     State& s = state();
     if (s.open) return true;
-    bool headless = SdlPlatform::Get().headless();
-    s.open = (!headless && OpenDevice(nullptr)) || OpenDevice("dummy");
+    const bool headless = !wantDevice;
+    if (!headless && OpenDevice(false)) {
+        s.open = true;
+        if (OnDummyDriver()) SetSilent(true, "SDL_AUDIODRIVER is dummy");
+        else SetSilent(false, "");
+    } else {
+        if (!headless) SetSilent(true, SDL_GetError());
+        s.open = OpenDevice(true);
+        if (headless) s.silent = true;
+    }
     if (!s.open) {
-        Log::Fault(std::string("No sound output: ") + Mix_GetError());
+        Log::Fault(std::string("No sound output at all: ") + Mix_GetError());
         return false;
     }
     if (s.channelOwner.empty()) s.channelOwner.assign(kFirstChannelCount, 0);
     Mix_AllocateChannels(int(s.channelOwner.size()));
+    Mix_HookMusic(&MixStreams, nullptr);
     return true;
 }
 
 void SdlMixer::Close() {
     State& s = state();
     if (!s.open) return;
-    Mix_HaltChannel(-1);
-    for (auto& [id, chunk] : s.clips) Mix_FreeChunk(chunk);
+    CloseDevice();
+    for (auto& [id, clip] : s.clips)
+        if (clip.chunk) Mix_FreeChunk(clip.chunk);
     s.clips.clear();
-    s.voices.clear();
+    {
+        std::lock_guard<std::mutex> lock(s.streams);
+        s.voices.clear();
+    }
     std::fill(s.channelOwner.begin(), s.channelOwner.end(), 0);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    s.open = false;
 }
 
 bool SdlMixer::isOpen() { return state().open; }
+
+bool SdlMixer::silent() { return state().silent; }
 
 void SdlMixer::Install() {
     if (state().listener == 0) state().listener = SdlPlatform::Get().AddEventListener(&SdlMixer::HandleEvent);
 }
 
 void SdlMixer::HandleEvent(const SDL_Event& e) {
-    if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture && state().open) {
+    State& s = state();
+    if (SdlPlatform::Get().headless() || !s.open) return;
+    if (e.type == SDL_AUDIODEVICEREMOVED && !e.adevice.iscapture && !s.silent) {
         Log::Fault("The sound device went away; reopening the default one");
+        ReopenDevice();
+    } else if (e.type == SDL_AUDIODEVICEADDED && !e.adevice.iscapture && s.silent) {
         ReopenDevice();
     }
 }
 
 int SdlMixer::LoadClip(const std::string& file, double& seconds) {
-    if (!Open()) return 0;
-    Mix_Chunk* chunk = Mix_LoadWAV(file.c_str());
-    if (!chunk) {
-        Log::Fault("Could not read the sound " + file + ": " + Mix_GetError());
-        return 0;
+    Open();
+    Clip clip{file, nullptr, false};
+    double streamedLength = SdlMixerStream::Length(file);
+    if (streamedLength > kStreamSeconds) {
+        clip.streamed = true;
+        seconds = streamedLength;
+    } else if (isOpen()) {
+        clip.chunk = Mix_LoadWAV(file.c_str());
+        if (!clip.chunk) {
+            Log::Fault("Could not read the sound " + file + ": " + Mix_GetError());
+            return 0;
+        }
+        seconds = double(clip.chunk->alen) / (kRate * kChannels * sizeof(Sint16));
+    } else {
+        seconds = std::max(streamedLength, 0.0);
     }
-    seconds = double(chunk->alen) / (kRate * kChannels * sizeof(Sint16));
     int id = state().nextClip++;
-    state().clips[id] = chunk;
+    state().clips[id] = std::move(clip);
     return id;
 }
 
@@ -142,70 +241,125 @@ void SdlMixer::FreeClip(int clip) {
     State& s = state();
     auto it = s.clips.find(clip);
     if (it == s.clips.end()) return;
+    std::vector<int> playing;
     for (auto& [voiceId, v] : s.voices)
-        if (v.clip == clip && Alive(voiceId)) Mix_HaltChannel(v.channel);
-    Mix_FreeChunk(it->second);
+        if (v.clip == clip) playing.push_back(voiceId);
+    for (int voiceId : playing) Stop(voiceId);
+    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
     s.clips.erase(it);
 }
 
 int SdlMixer::Play(int clip, bool loop, float gain) {
     State& s = state();
-    if (!s.open || !s.clips.count(clip)) return 0;
-    int channel = FreeChannel();
+    auto found = s.clips.find(clip);
+    if (!s.open || found == s.clips.end()) return 0;
+    DropEndedStreams();
     int id = s.nextVoice++;
-    s.voices[id] = {channel, clip, loop, gain, false};
-    Restart(id, s.voices[id]);
+    if (found->second.streamed) {
+        auto stream = std::make_unique<SdlMixerStream>(found->second.file, loop, kRate, kChannels);
+        if (!stream->ok()) {
+            Log::Fault("Could not read the music " + found->second.file);
+            return 0;
+        }
+        Voice v;
+        v.clip = clip;
+        v.loop = loop;
+        v.gain = gain;
+        v.stream = std::move(stream);
+        std::lock_guard<std::mutex> lock(s.streams);
+        s.voices[id] = std::move(v);
+        return id;
+    }
+    if (!Chunk(found->second)) return 0;
+    Voice v;
+    v.channel = FreeChannel();
+    v.clip = clip;
+    v.loop = loop;
+    v.gain = gain;
+    {
+        std::lock_guard<std::mutex> lock(s.streams);
+        s.voices[id] = std::move(v);
+    }
+    StartOnChannel(id, s.voices[id]);
     return id;
 }
 
 void SdlMixer::SetGain(int voice, float gain) {
     if (!Alive(voice)) return;
     Voice& v = state().voices[voice];
-    v.gain = gain;
-    Mix_Volume(v.channel, Volume(gain));
+    {
+        std::lock_guard<std::mutex> lock(state().streams);
+        v.gain = gain;
+    }
+    if (v.channel >= 0) Mix_Volume(v.channel, Volume(gain));
 }
 
 float SdlMixer::Gain(int voice) { return Alive(voice) ? state().voices[voice].gain : 0.0f; }
 
 void SdlMixer::Stop(int voice) {
-    if (!Alive(voice)) return;
-    Voice v = state().voices[voice];
-    Mix_HaltChannel(v.channel);
-    state().channelOwner[size_t(v.channel)] = 0;
-    state().voices.erase(voice);
+    State& s = state();
+    auto it = s.voices.find(voice);
+    if (it == s.voices.end()) return;
+    int channel = it->second.channel;
+    if (channel >= 0 && s.channelOwner[size_t(channel)] == voice) {
+        Mix_HaltChannel(channel);
+        s.channelOwner[size_t(channel)] = 0;
+    }
+    Forget(voice);
 }
 
 void SdlMixer::Pause(int voice) {
     if (!Alive(voice)) return;
-    state().voices[voice].paused = true;
-    Mix_Pause(state().voices[voice].channel);
+    Voice& v = state().voices[voice];
+    {
+        std::lock_guard<std::mutex> lock(state().streams);
+        v.paused = true;
+    }
+    if (v.channel >= 0) Mix_Pause(v.channel);
 }
 
 void SdlMixer::Resume(int voice) {
     if (!Alive(voice)) return;
-    state().voices[voice].paused = false;
-    Mix_Resume(state().voices[voice].channel);
+    Voice& v = state().voices[voice];
+    {
+        std::lock_guard<std::mutex> lock(state().streams);
+        v.paused = false;
+    }
+    if (v.channel >= 0) Mix_Resume(v.channel);
 }
 
 void SdlMixer::ReopenDevice() {
     State& s = state();
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    s.open = false;
+    if (s.open) CloseDevice();
     ++s.reopens;
     if (!Open()) return;
     std::fill(s.channelOwner.begin(), s.channelOwner.end(), 0);
-    for (auto it = s.voices.begin(); it != s.voices.end();) {
-        if (!it->second.loop) {
-            it = s.voices.erase(it);
-            continue;
+    std::vector<int> loops;
+    {
+        std::lock_guard<std::mutex> lock(s.streams);
+        for (auto it = s.voices.begin(); it != s.voices.end();) {
+            if (it->second.stream) ++it;
+            else if (it->second.loop) loops.push_back((it++)->first);
+            else it = s.voices.erase(it);
         }
-        Restart(it->first, it->second);
-        ++it;
     }
+    for (int id : loops) StartOnChannel(id, s.voices[id]);
 }
 
 int SdlMixer::reopenCount() { return state().reopens; }
+
+long long SdlMixer::decodedBytes() {
+    long long bytes = 0;
+    for (const auto& [id, clip] : state().clips)
+        if (clip.chunk) bytes += clip.chunk->alen;
+    return bytes;
+}
+
+int SdlMixer::streamingVoices() {
+    int count = 0;
+    for (const auto& [id, v] : state().voices)
+        if (v.stream && !v.stream->ended()) ++count;
+    return count;
+}
 
 }  // namespace engine::backend

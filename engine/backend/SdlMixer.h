@@ -7,18 +7,25 @@ union SDL_Event;
 
 namespace engine::backend {
 
-// Sound output through SDL2_mixer. Clips are decoded whole into memory and every sound plays on a
-// mixer channel of its own, so any number of sources can fade against each other. A voice id names
-// one playing sound; calls on a voice that has ended do nothing. Headless programs get SDL's dummy
-// driver, so the same code runs without a sound card. The SDL platform's audio device.
+// Sound output through SDL2_mixer. Short clips are decoded whole and play on mixer channels of their
+// own; long OGG clips (music) are decoded a little at a time as they play, so a level's music costs
+// a decoder per playing track, not its decoded length. Any number of sounds fade against each other.
+// A voice id names one playing sound; calls on a voice that has ended do nothing.
+// Without a sound device the game plays on silently through SDL's dummy driver (headless runs always
+// do), with one line in the log; a device that goes away or comes back is reopened, the music goes on
+// where it was and loops start again. The SDL platform's audio device.
 class SdlMixer : public AudioDevice {
 public:
     // Opens the default output device (the dummy one when the platform is headless or no device
     // works). Safe to call twice.
     static bool Open();
+    // Open() with the choice made: a real device when `wantDevice` (falling back to the dummy one).
+    static bool OpenFor(bool wantDevice);
     static void Close();
     static bool isOpen();
-    // Registers with the platform's event pump, to reopen the output when its device goes away.
+    // The output is SDL's dummy driver: nothing is heard.
+    static bool silent();
+    // Registers with the platform's event pump, to follow sound devices going and coming.
     static void Install();
     static void HandleEvent(const SDL_Event& e);
 
@@ -31,9 +38,12 @@ public:
     void Pause(int voice) override;
     void Resume(int voice) override;
 
-    // Closes and reopens the output; looping voices start again, one-shots are dropped.
+    // Closes and reopens the output; music goes on, looping clips start again, one-shots are dropped.
     static void ReopenDevice();
     static int reopenCount();
+    // Clips decoded whole and their bytes, and the music playing from its file now (benchmarks).
+    static long long decodedBytes();
+    static int streamingVoices();
 };
 
 }  // namespace engine::backend

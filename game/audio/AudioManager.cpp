@@ -1,8 +1,9 @@
 #include "game/audio/AudioManager.h"
 
-#include <stdexcept>
+#include <vector>
 
 #include "engine/log/Log.h"
+#include "engine/resources/SceneError.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
@@ -23,29 +24,40 @@ std::string KindPart(const std::string& name) {
     return name.substr(first + 1, next == std::string::npos ? std::string::npos : next - first - 1);
 }
 
-SoundEffectType ParseSfx(const std::string& kind) {
-    static const char* names[] = {"UI",
-                                  "Rain",
-                                  "Door",
-                                  "Umbrella",
-                                  "Vehicle",
-                                  "Splash",
-                                  "SplashParticle",
-                                  "SplashProtectedParticle",
-                                  "SplashProtected",
-                                  "IceBreak"};
-    for (int i = 0; i < 10; ++i)
-        if (kind == names[i]) return static_cast<SoundEffectType>(i);
-    throw std::invalid_argument("no sound effect kind " + kind);
+const std::vector<std::string> kSfxNames = {"UI",
+                                            "Rain",
+                                            "Door",
+                                            "Umbrella",
+                                            "Vehicle",
+                                            "Splash",
+                                            "SplashParticle",
+                                            "SplashProtectedParticle",
+                                            "SplashProtected",
+                                            "IceBreak"};
+const std::vector<std::string> kBgmNames = {
+    "Main", "Forest", "Rain", "Dead", "Ending", "EndingEffect", "AnotherEndingEffect"};
+
+engine::SceneError SourceError(const std::string& object, const std::string& problem) {
+    return engine::SceneError(engine::World::Get().sceneName(), "AudioSources/" + object, problem);
 }
 
-BGMType ParseBgm(const std::string& kind) {
-    static const char* names[] = {"Main", "Forest", "Rain", "Dead", "Ending", "EndingEffect", "AnotherEndingEffect"};
-    for (int i = 0; i < 7; ++i)
-        if (kind == names[i]) return static_cast<BGMType>(i);
-    throw std::invalid_argument("no music kind " + kind);
+// The kind a source child names; a name that is no kind stops the collection.
+template <class Kind>
+Kind ParseKind(const std::vector<std::string>& names, const std::string& object, const char* family) {
+    const std::string kind = KindPart(object);
+    for (size_t i = 0; i < names.size(); ++i)
+        if (kind == names[i]) return static_cast<Kind>(i);
+    throw SourceError(object, "\"" + kind + "\" is no " + family + " kind");
+}
+
+template <class Kind>
+void AddSource(std::map<Kind, engine::Ref<engine::AudioSource>>& sources, Kind kind, engine::AudioSource* source) {
+    const std::string& object = source->gameObject()->name;
+    if (!sources.emplace(kind, source).second) throw SourceError(object, "a second source for " + KindPart(object));
 }
 }  // namespace
+
+const std::string& AudioManager::BGMName(BGMType type) { return kBgmNames[static_cast<size_t>(type)]; }
 
 void AudioManager::Reflect(engine::FieldVisitor& v) {
     v.Field("volumeFadeTime", volumeFadeTime);
@@ -77,11 +89,11 @@ void AudioManager::GetAudioSources() {
         for (engine::AudioSource* source : root->GetComponentsInChildren<engine::AudioSource>(true)) {
             const std::string& name = source->gameObject()->name;
             if (name.find("SFX") != std::string::npos) {
-                audioSources_SFX[ParseSfx(KindPart(name))] = source;
+                AddSource(audioSources_SFX, ParseKind<SoundEffectType>(kSfxNames, name, "sound effect"), source);
             } else if (name.find("BGM") != std::string::npos) {
-                BGMType type = ParseBgm(KindPart(name));
-                engine::Log::Write(KindPart(name));
-                audioSources_BGM[type] = source;
+                BGMType type = ParseKind<BGMType>(kBgmNames, name, "music");
+                engine::Log::Write(BGMName(type));
+                AddSource(audioSources_BGM, type, source);
             }
         }
     }
@@ -138,8 +150,11 @@ void AudioManager::SplashingParticle(bool isPlay, bool haveProtect) {
 }
 
 std::string AudioManager::GetMusicName() const {
-    if (!_curRegionTarget || !_curRegionTarget->clip()) return "";
-    const std::string& name = _curRegionTarget->clip()->name();
+    if (!_curRegionTarget) return "";
+    return MusicName(_curRegionTarget->clipName());
+}
+
+std::string AudioManager::MusicName(const std::string& name) {
     size_t first = name.find('_');
     return first == std::string::npos ? name : name.substr(first + 1);
 }
@@ -196,13 +211,9 @@ void AudioManager::Raining(bool isTrue) {
     SetEnabled(Bgm(BGMType::Rain), isTrue);
 }
 
-void AudioManager::ExpandRainVolme() {
-    if (AudioMixerManager* mixer = AudioMixerManager::Instance()) mixer->SetRainVolume(1);
-}
+void AudioManager::ExpandRainVolme() { AudioMixerManager::SetRainVolume(1); }
 
-void AudioManager::RecoverRainVolme() {
-    if (AudioMixerManager* mixer = AudioMixerManager::Instance()) mixer->SetRainVolume(0.8f);
-}
+void AudioManager::RecoverRainVolme() { AudioMixerManager::SetRainVolume(0.8f); }
 
 void AudioManager::OnEnterDoorFinish(const std::any&) {
     if (!Bgm(BGMType::Rain)) GetAudioSources();
@@ -221,8 +232,10 @@ void AudioManager::OnGameOver() {
     }
     engine::AudioSource* dead = Bgm(BGMType::Dead);
     if (!dead) return;
-    dead->SetClip(
-        engine::AudioClip::Load(std::string(MusicPath) + "Dead" + std::to_string(ArchivesManager::CurrentLevel())));
+    const std::string name = "Dead" + std::to_string(ArchivesManager::CurrentLevel());
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(MusicPath + name);
+    if (!clip) engine::Log::Fault("NO MUSIC:" + name);
+    dead->SetClip(clip);
     SetObjectActive(dead, true);
 }
 
@@ -242,7 +255,9 @@ void AudioManager::PlayEndingEffect(const std::string& name) {
     if (next) next->KillFade();
     _curEndingEffect = next;
     if (!next) return;
-    next->SetClip(engine::AudioClip::Load(EndingSoundEffectPath + name));
+    std::shared_ptr<engine::AudioClip> clip = engine::AudioClip::Load(EndingSoundEffectPath + name);
+    if (!clip) engine::Log::Fault("NO AUDIO CLIP:" + name);
+    next->SetClip(clip);
     next->Play();
     if (current) current->FadeTo(0, volumeFadeTime, true);
     next->FadeTo(1, volumeFadeTime, true);

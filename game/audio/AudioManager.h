@@ -13,7 +13,8 @@
 #include "game/core/SoundEffectType.h"
 
 // All sound of a level: one source per effect kind and per music track, found as the children of
-// "AudioSources" named "SFX_<kind>..." and "BGM_<track>...".
+// "AudioSources" named "SFX_<kind>..." and "BGM_<track>...". A child naming no kind, or a second
+// child for one kind, is an error in the scene (engine::SceneError naming the child).
 class AudioManager : public MonoSingleton<AudioManager> {
 public:
     static constexpr const char* SoundEffectPath = "Audio/SoundEffect/Audio_";
@@ -35,6 +36,9 @@ public:
     void Splashing(bool isPlay);
     void SplashingParticle(bool isPlay, bool haveProtect);
     std::string GetMusicName() const;
+    // "Music_Forest" gives "Forest"; a name without "_" is kept whole.
+    static std::string MusicName(const std::string& clipName);
+    static const std::string& BGMName(BGMType type);
     void PlayMusic(const std::string& name);
     void PlayMusic(std::shared_ptr<engine::AudioClip> clip);
     void ChangeRegion(bool isForest);

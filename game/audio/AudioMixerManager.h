@@ -1,11 +1,29 @@
 #pragma once
+#include <string>
+#include <vector>
+
 #include "game/core/MonoSingleton.h"
 
-// Writes the mixer's three exposed volumes in decibels: "BGM_Main", "BGM_Rain" and "SFX".
+// Sets up the mixer of the scene and writes its three exposed volumes in decibels: "BGM_Main"
+// (street and building music), "BGM_Rain" (the rain music) and "SFX" (sound effects). The writes go
+// to the one mixer of the program, so they work wherever the settings are applied.
 class AudioMixerManager : public MonoSingleton<AudioMixerManager> {
 public:
-    void SetMusicVolume(float value);
-    float GetMusicVolume() const;
-    void SetAudioVolume(float value);
-    void SetRainVolume(float value);
+    // One group of the mixer: its parent ("Master" when empty) and the parameter that sets it, if any.
+    struct Group {
+        std::string name;
+        std::string parent;
+        std::string exposed;
+    };
+    std::vector<Group> audioMixer;
+
+    static void SetMusicVolume(float value);
+    static float GetMusicVolume();
+    static void SetAudioVolume(float value);
+    static void SetRainVolume(float value);
+
+    void Reflect(engine::FieldVisitor& v) override;
+
+protected:
+    void Awake() override;
 };

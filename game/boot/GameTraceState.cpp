@@ -2,6 +2,7 @@
 
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioManager.h"
 #include "game/dressing/ForestObject.h"
 #include "game/dressing/IceEffectPostProcess.h"
 #include "game/dressing/StreetLightManager.h"
@@ -84,6 +85,17 @@ std::string Building() {
         if (home->playerIn) return home->gameObject()->name;
     return "";
 }
+
+// Each music source that plays now, by track: its clip and volume ("Main": {"clip": "Music_Main", ...}).
+nlohmann::json Music() {
+    nlohmann::json music = nlohmann::json::object();
+    AudioManager* audio = AudioManager::Instance();
+    if (!audio) return music;
+    for (const auto& [type, source] : audio->audioSources_BGM)
+        if (source && source->isActiveAndEnabled() && source->isPlaying())
+            music[AudioManager::BGMName(type)] = {{"clip", source->clipName()}, {"volume", source->volume}};
+    return music;
+}
 }  // namespace
 
 nlohmann::json GameTraceState::Collect() {
@@ -117,6 +129,7 @@ nlohmann::json GameTraceState::Collect() {
     AddTraffic(state);
     state["building"] = Building();
     AddDressing(state);
+    state["music"] = Music();
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

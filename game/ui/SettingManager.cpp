@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "engine/audio/AudioMixer.h"
 #include "engine/log/Log.h"
 #include "engine/render/DrawSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
+#include "game/audio/AudioMixerManager.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
@@ -76,23 +76,12 @@ int SettingManager::VolumeFor(int level) const {
     return volumeList[static_cast<size_t>(level < 0 ? 0 : (level > last ? last : level))];
 }
 
-// The mixer's music parameters; the effects volume also sets the rain, after the music, so the rain
-// ends at the effects level.
-void SettingManager::SetMusicVolume(float decibels) {
-    engine::AudioMixer::Main().SetFloat("BGM_Main", decibels);
-    engine::AudioMixer::Main().SetFloat("BGM_Rain", decibels);
-}
+// The effects volume also sets the rain, after the music, so the rain ends at the effects level.
+void SettingManager::SetMusicVolume(float decibels) { AudioMixerManager::SetMusicVolume(decibels); }
 
-void SettingManager::SetAudioVolume(float decibels) {
-    engine::AudioMixer::Main().SetFloat("BGM_Rain", decibels);
-    engine::AudioMixer::Main().SetFloat("SFX", decibels);
-}
+void SettingManager::SetAudioVolume(float decibels) { AudioMixerManager::SetAudioVolume(decibels); }
 
-float SettingManager::GetMusicVolume() {
-    float decibels = 0;
-    engine::AudioMixer::Main().GetFloat("BGM_Main", decibels);
-    return decibels;
-}
+float SettingManager::GetMusicVolume() { return AudioMixerManager::GetMusicVolume(); }
 
 void SettingManager::SetRenderScale(int percent) {
     percent = std::clamp(percent, 25, kFullRenderScale);

@@ -100,7 +100,10 @@ TEST(ShopScenario, WalkingIntoTheBakeryDriesTheFigureInsideItsWallsAndWalkingOut
     EXPECT_LT(wall["curWater"].get<double>(), in["curWater"].get<double>()) << "the shop dries the figure";
     EXPECT_EQ(EventCount(run, "Event_EnterDoorFinish", "Shop_0_Bakery"), 1);
     EXPECT_EQ(EventCount(run, "Event_ExitDoorStart", "Shop_0_Bakery"), 1);
-    EXPECT_TRUE(run.HasLog("NO MUSIC:Shop")) << "the shop's music is asked for";
+    bool bakeryMusic = run.HasLog("NO MUSIC:Bakery");
+    for (const json& sample : run.Samples())
+        bakeryMusic = bakeryMusic || sample["state"]["music"].dump().find("Music_Bakery") != std::string::npos;
+    EXPECT_TRUE(bakeryMusic) << "the bakery's music is asked for";
     json out = StateAt(run, s.t);
     EXPECT_EQ(out["playerState"], "Normal");
     EXPECT_EQ(out["building"], "");

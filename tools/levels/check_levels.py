@@ -18,11 +18,16 @@
   home's "AccessoriesShowing" holds one child for each good of shop 3, by name.
 - "StreetEnds" holds StreetEnd_Left and StreetEnd_Right around the bus stop, the start and home,
   inside the drawn pavement.
+- Sound: "AudioSources" holds each source once, the mixer exposes "BGM_Main", "BGM_Rain" and "SFX", and
+  every clip a source, shop or home names is one of the game's clips; once assets/Resources/Audio is
+  there, each of those clips and those the code plays by name has its file.
 """
 import csv
 import json
 import os
 import sys
+
+from audio_sources import clip_faults, missing_clip_files
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -94,6 +99,7 @@ def check_level(level):
     with open(os.path.join(ROOT, "assets", "Scenes", f"Level{level}.json"), encoding="utf-8") as fh:
         scene = json.load(fh)
     roots = [expand(o) for o in scene["objects"]]
+    faults += clip_faults(level, roots)
     everything = [item for r in roots for item in walk(r)]
     shelters = 0
     for node, world, layer, name in everything:
@@ -232,7 +238,7 @@ def check_street_ends(level, by_name):
 
 
 def main():
-    faults = [f for level in (1, 2, 3) for f in check_level(level)]
+    faults = [f for level in (1, 2, 3) for f in check_level(level)] + missing_clip_files(RES)
     for f in faults:
         print(f)
     return 1 if faults else 0

@@ -16,6 +16,8 @@ import dressing
 
 import traffic
 
+from audio_sources import audio_objects
+
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
 SCENES = os.path.join(ROOT, "assets", "Scenes")
@@ -463,7 +465,7 @@ def shop_prefab(level, kind):
         children.append(obj("WindowLight", (SHOP_WINDOW_X, 1.6 - BUILDING_Y),
                             [{"type": "Light2D", "lightType": "Point", "color": "#F2C46D", "intensity": 1.1,
                               "outerRadius": 3.2}]))
-    return obj(f"Shop_{kind}", None, [{"type": "Shop", "id": SHOP_KINDS[kind], "music": "Shop"}], children)
+    return obj(f"Shop_{kind}", None, [{"type": "Shop", "id": SHOP_KINDS[kind], "music": kind}], children)
 
 
 def home_prefab(level):
@@ -816,7 +818,7 @@ def level_scene(level):
                     shelters(level, street), props(level, street), spots(level, street), checkpoints(street)] + window_lights(level, street)
     map_children += [dressing.forest(sys.modules[__name__], street, PAVE_TOP - 0.02, FRONT_KERB_BOTTOM - 0.1),
                      dressing.street_lights(sys.modules[__name__], level, street, KERB_TOP + 0.05)]
-    objects = [
+    objects = audio_objects() + [
         obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
         managers(level),
         camera(level, street),
