@@ -10,6 +10,10 @@ The scenes are generated so the three streets stay consistent; edit the tables, 
 import csv
 import json
 import os
+import sys
+
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import hydrants  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -720,7 +724,7 @@ def managers(level):
              "iceSprite": [f"Images/Player/Player_Body_Ice{i}" for i in range(3)]}
     kinds = ["GameManager", "DatasManager", "PlatformManager", "InputManager", "SettingManager", "UIManager",
              "UmbrellaRecoveryPointManager", "RestartManager", water, "AudioManager", "VehicleManager",
-             "FireHydrantManager", "EndingManager", "MoneyManager", "CollectionManager", "PurchaseListManager"]
+             "EndingManager", "MoneyManager", "CollectionManager", "PurchaseListManager"]
     comps = [k if isinstance(k, dict) else {"type": k} for k in kinds]
     return obj("GameManager", None, comps)
 
@@ -813,6 +817,7 @@ def level_scene(level):
     objects = [
         obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
         managers(level),
+        hydrants.manager(level),
         camera(level, street),
         obj("Map", (0, 0), None, map_children),
         area_parts(street),
@@ -839,6 +844,7 @@ def main():
     write(os.path.join(lvl, "UmbrellaRecoveryPoint.prefab.json"), checkpoint_prefab())
     write(os.path.join(lvl, "Ice.prefab.json"), ice_prefab())
     write(os.path.join(RES, "Prefab", "Bus", "Bus.prefab.json"), bus_prefab())
+    hydrants.write_all(RES, write)
     anim = os.path.join(RES, "Animations", "Level")
     write(os.path.join(anim, "Checkpoint.controller.json"), CHECKPOINT_CONTROLLER)
     for name, c in CHECKPOINT_CLIPS.items():
