@@ -164,6 +164,28 @@ void SpriteRenderer::DrawPieces(DrawContext& context) {
     context.backend->DrawTriangles(texture_.get(), v, idx, BlendMode::Alpha);
 }
 
+SpriteMask* SpriteRenderer::FindMask() {
+    SpriteMask* mask = gameObject()->GetComponentInChildren<SpriteMask>();
+    if (!mask) mask = gameObject()->GetComponentInParent<SpriteMask>();
+    if (!mask) mask = World::Get().FindObjectOfType<SpriteMask>();
+    return mask;
+}
+
+// An upright sprite shows in the parts of the mask's shape it overlaps; a turned one within its bounds.
+bool SpriteRenderer::DrawMasked(DrawContext& context, const Placement& p, SpriteMask& mask) {
+    if (transform()->rotation() != 0 || !mask.Shape(context, maskShape_)) return false;
+    placed_ = p;
+    pieces_.clear();
+    const Vec2 lo = p.dest.min, hi = p.dest.Max();
+    for (const Rect& r : maskShape_) {
+        Vec2 a{std::max(lo.x, r.min.x), std::max(lo.y, r.min.y)},
+            b{std::min(hi.x, r.Max().x), std::min(hi.y, r.Max().y)};
+        if (a.x < b.x && a.y < b.y) pieces_.push_back({a, b - a});
+    }
+    DrawPieces(context);
+    return true;
+}
+
 void SpriteRenderer::Draw(DrawContext& context) {
     if (piecewise_) {
         piecewise_ = false;
@@ -175,9 +197,8 @@ void SpriteRenderer::Draw(DrawContext& context) {
     RenderBackend& b = *context.backend;
     bool clipped = false;
     if (maskInteraction == MaskInteraction::VisibleInsideMask) {
-        SpriteMask* mask = gameObject()->GetComponentInParent<SpriteMask>();
-        if (!mask) mask = World::Get().FindObjectOfType<SpriteMask>();
-        if (mask) {
+        if (SpriteMask* mask = FindMask()) {
+            if (DrawMasked(context, p, *mask)) return;
             Vec2 lo, hi;
             mask->Bounds(lo, hi);
             Vec2 a = context.WorldToPixel({lo.x, hi.y}), c = context.WorldToPixel({hi.x, lo.y});

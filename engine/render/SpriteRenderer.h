@@ -10,6 +10,8 @@
 
 namespace engine {
 
+class SpriteMask;
+
 // A picture in the world. Its size is the picture's own size at 100 px per unit (or `size` when set),
 // times the object's scale; `pivot` is the point of the picture that sits on the object's position.
 class SpriteRenderer : public Renderer2D {
@@ -46,11 +48,16 @@ private:
     // Loads the picture at the size shown; false when there is nothing to draw.
     bool Place(DrawContext& context, Placement& out);
     void DrawPieces(DrawContext& context);
+    SpriteMask* FindMask();
+    // False when the mask has no shape to trim by (then its bounds clip the picture).
+    bool DrawMasked(DrawContext& context, const Placement& p, SpriteMask& mask);
 
     TexturePtr texture_;
     Placement placed_;
     ShownCells cells_;
-    std::vector<Rect> pieces_;  // the parts that show, when drawn in pieces this frame
+    std::vector<Rect> pieces_;
+    std::vector<Rect>
+        maskShape_;  // reused from frame to frame  // the parts that show, when drawn in pieces this frame
     bool piecewise_ = false;
     std::string texturePath_;
     int textureWidth_ = -1;

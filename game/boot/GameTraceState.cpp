@@ -1,5 +1,7 @@
 #include "game/boot/GameTraceState.h"
 
+#include <algorithm>
+
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
@@ -10,6 +12,10 @@
 #include "game/flow/GameManager.h"
 #include "game/flow/UmbrellaRecoveryPointManager.h"
 #include "game/hazards/Car.h"
+#include "game/hazards/FireHydrant.h"
+#include "game/hazards/FireHydrantManager.h"
+#include "game/hazards/FireHydrant_Water.h"
+#include "game/hazards/FireHydrant_WaterSprite.h"
 #include "game/hazards/VehicleManager.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerController.h"
@@ -77,6 +83,29 @@ void AddTraffic(nlohmann::json& state) {
     state["signRight"] = traffic->signRight && traffic->signRight->activeSelf();
 }
 
+// One jet: whether it sprays ("StartSplash"), and the narrowest of its pieces' masks (1 = uncut).
+nlohmann::json JetState(const FireHydrant_Water* jet) {
+    if (!jet || !jet->gameObject()->activeSelf()) return nullptr;
+    float cut = 1;
+    for (const auto& piece : jet->sprites)
+        if (piece && piece->spriteMask) cut = std::min(cut, piece->spriteMask->transform()->localScale().x);
+    return {{"on", jet->animator && jet->animator->GetBool("StartSplash")},
+            {"mask", cut},
+            {"bottom", jet->buttomSplash && jet->buttomSplash->activeSelf()}};
+}
+
+// Every hydrant by name with its jets (null while a jet stands dry).
+nlohmann::json Hydrants() {
+    nlohmann::json out = nlohmann::json::object();
+    FireHydrantManager* manager = FireHydrantManager::Instance();
+    if (!manager) return out;
+    for (const auto& h : manager->fireHydrants)
+        if (h)
+            out[h->gameObject()->name] = {{"left", JetState(h->splashesLeft.get())},
+                                          {"right", JetState(h->splashesRight.get())}};
+    return out;
+}
+
 // The shop or home the figure stands in, by object name; empty outside.
 std::string Building() {
     for (Shop* shop : engine::World::Get().FindObjectsOfType<Shop>())
@@ -109,7 +138,10 @@ nlohmann::json GameTraceState::Collect() {
         state["inPonding"] = player->inPonding;
         if (Umbrella* umbrella = player->umbrella()) state["currentDurability"] = umbrella->CurrentDurability();
     }
-    if (auto* collision = PlayerCollision::Instance()) state["haveProtect"] = collision->GetHaveProtect();
+    if (auto* collision = PlayerCollision::Instance()) {
+        state["haveProtect"] = collision->GetHaveProtect();
+        state["inSplashing_particle"] = collision->inSplashing_particle;
+    }
     if (auto* states = PlayerStateManager::Instance()) state["playerState"] = PlayerStateName(states->State());
     if (auto* water = CollectWaterManager::Instance()) {
         state["curWater"] = water->curWater;
@@ -130,6 +162,7 @@ nlohmann::json GameTraceState::Collect() {
     state["building"] = Building();
     AddDressing(state);
     state["music"] = Music();
+    state["hydrants"] = Hydrants();
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

@@ -20,7 +20,8 @@ float ChildX(engine::Transform* t, const char* name) {
 }  // namespace
 
 void FireHydrant::Reflect(engine::FieldVisitor& v) {
-    engine::ReflectEnum(v, "type", type, {{0, "Left"}, {1, "Right"}, {2, "Both"}});
+    // In a scene file "type" names the component kind, so the field goes by another key there.
+    engine::ReflectEnum(v, "hydrantType", type, {{0, "Left"}, {1, "Right"}, {2, "Both"}});
 }
 
 void FireHydrant::Awake() {

@@ -16,3 +16,9 @@ void FireHydrantManager::Update() {
     curFireHydrant->CheckSprites(blocks);
     if (curFireHydrant->imageProtected) curFireHydrant->imageProtected->SetActive(curFireHydrant->CheckEdge());
 }
+
+engine::Vec2 FireHydrantManager::BlockingPoint(const FireHydrant_Water* water, bool haveProtect) const {
+    if (haveProtect && umbrellaTop) return umbrellaTop();
+    if (!haveProtect && contactPoint) return contactPoint(water);
+    return figure ? figure->transform()->position() : engine::Vec2{};
+}

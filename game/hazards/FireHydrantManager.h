@@ -2,6 +2,7 @@
 #include <functional>
 #include <vector>
 
+#include "engine/math/Vec2.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/Ref.h"
 #include "game/core/MonoSingleton.h"
@@ -19,6 +20,12 @@ public:
     // and every frame ask whether its umbrella blocks the current hydrant's jet.
     engine::Ref<engine::GameObject> figure;
     std::function<bool()> umbrellaBlocks;
+    // Where the figure meets a jet: the umbrella's tip, and the figure's side facing the jet.
+    std::function<engine::Vec2()> umbrellaTop;
+    std::function<engine::Vec2(const FireHydrant_Water*)> contactPoint;
+
+    // The point a jet is cut at; the figure's own position while it has not said more.
+    engine::Vec2 BlockingPoint(const FireHydrant_Water* water, bool haveProtect) const;
 
 protected:
     void Start() override;

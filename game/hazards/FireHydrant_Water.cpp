@@ -3,6 +3,8 @@
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
+#include "game/hazards/FireHydrantManager.h"
+#include "game/hazards/FireHydrant_WaterSprite.h"
 
 HOMEWARD_COMPONENT(FireHydrant_Water);
 
@@ -21,6 +23,16 @@ void FireHydrant_Water::Awake() {
     if (engine::Transform* bottom = transform()->Find("Bottom")) buttomSplash = bottom->gameObject();
     direction_ =
         gameObject()->name.find("Left") != std::string::npos ? FireHydrantDirection::Left : FireHydrantDirection::Right;
+    engine::Transform* center = transform()->Find("Center");
+    const float centerX = (center ? center : transform())->position().x;
+    sprites.clear();
+    for (engine::SpriteRenderer* r : gameObject()->GetComponentsInChildren<engine::SpriteRenderer>(true)) {
+        if (r->gameObject()->name.find("Part") == std::string::npos) continue;
+        auto* piece = r->gameObject()->GetComponent<FireHydrant_WaterSprite>();
+        if (!piece) piece = r->gameObject()->AddComponent<FireHydrant_WaterSprite>();
+        piece->Init(direction_ == FireHydrantDirection::Left, centerX, this);
+        sprites.emplace_back(piece);
+    }
 }
 
 void FireHydrant_Water::Start() {
@@ -45,8 +57,13 @@ void FireHydrant_Water::Update() {
     }
 }
 
-// The drawn jet is not cut yet; the pieces stay whole.
-void FireHydrant_Water::CheckSprites(bool) {}
+void FireHydrant_Water::CheckSprites(bool haveProtect) {
+    FireHydrantManager* hydrants = FireHydrantManager::Require();
+    if (!hydrants) return;
+    const engine::Vec2 p = hydrants->BlockingPoint(this, haveProtect);
+    for (const auto& piece : sprites)
+        if (piece) piece->Check(p);
+}
 
 void FireHydrant_Water::SetBottom() {
     if (buttomSplash) buttomSplash->SetActive(false);

@@ -64,6 +64,12 @@ void PlayerCollision::TellHazards() {
     if (FireHydrantManager* hydrants = FireHydrantManager::Instance()) {
         hydrants->figure = gameObject();
         hydrants->umbrellaBlocks = [self] { return self && self->fireHydantProtected(); };
+        hydrants->umbrellaTop = [self] {
+            return self && self->umbrella ? self->umbrella->GetTopPosition() : engine::Vec2{};
+        };
+        hydrants->contactPoint = [self](const FireHydrant_Water* w) {
+            return self ? self->GetCollisionPos(w) : engine::Vec2{};
+        };
     }
     if (VehicleManager* vehicles = VehicleManager::Instance()) {
         vehicles->figureAreaPart = [] {

@@ -82,6 +82,12 @@ public:
         t += seconds + 0.3;
         return *this;
     }
+    // Holds the umbrella out to one side (Q left, E right) while walking to `target`.
+    Walk& ToHolding(double target, const char* side) {
+        Line(t, std::string("key down ") + side);
+        To(target);
+        return Line(t - 0.3, std::string("key up ") + side);
+    }
     Walk& Wait(double seconds) {
         t += seconds;
         return *this;
@@ -157,6 +163,17 @@ void PastWall(Walk& w, const std::string& name) {
     w.Part("past " + name + ", which starts a remark by itself").To(wall).Mark("atWall").To(wall + 2.5);
 }
 
+// Through a hydrant's jets with the umbrella held towards it: against the jet ahead, then the one behind.
+void PastHydrant(Walk& w, const std::string& name, bool left, bool right) {
+    const double hydrant = X(w.level, name);
+    constexpr double kReach = 4.0;  // a jet ends 3.6 from the hydrant
+    w.Part("past " + name + ", the umbrella turned to its jets").To(hydrant - kReach);
+    if (left) w.ToHolding(hydrant, "E");
+    else w.To(hydrant);
+    if (right) w.ToHolding(hydrant + kReach, "Q");
+    else w.To(hydrant + kReach);
+}
+
 void HomeAndBed(Walk& w) {
     const double home = X(w.level, "House_Home");
     w.Part("home through its door").To(home + kDoorX).Press(2.5).Now(home + kRoomX).Mark("home");
@@ -182,6 +199,7 @@ Walk Level2() {
     Shop(w, "Shop_2_FlowerStall", "shop");
     PressAt(w, "WindChime_2", "ringing WindChime_2", "chime");
     DryingBox(w, "DryingBox_4");
+    PastHydrant(w, "FireHydrant_0", true, true);
     PastWall(w, "Wall_7");
     HomeAndBed(w);
     return w;
@@ -210,6 +228,7 @@ Walk Level3() {
     DryingBox(w, "DryingBox_4");
     w.Part("twirling off the cold gathered in the box's doorway").Twirl(1.5);
     Checkpoint(w, "UmbrellaRecoveryPoint_2");
+    PastHydrant(w, "FireHydrant_0", true, false);
     w.Part("twirling between the ice of the last stretch").To(104).Twirl(1.2);
     w.Part("twirling in the wood before home").To(X(3, "GuideBoard") + 4).Twirl(1.2);
     HomeAndBed(w);

@@ -18,6 +18,7 @@ import goods  # noqa: E402
 import shops  # noqa: E402
 import forest  # noqa: E402
 import vehicles  # noqa: E402
+import hydrants  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "Images")
@@ -32,4 +33,5 @@ if __name__ == "__main__":
     goods.write_all(OUT)
     forest.write_all(OUT)
     vehicles.write_all(OUT)
+    hydrants.write_all(OUT)
     print("pictures written to", OUT)

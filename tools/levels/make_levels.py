@@ -12,11 +12,11 @@ import json
 import os
 import sys
 
-import dressing
-
-import traffic
-
-from audio_sources import audio_objects
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+import dressing  # noqa: E402
+import hydrants  # noqa: E402
+import traffic  # noqa: E402
+from audio_sources import audio_objects  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -725,7 +725,7 @@ def managers(level):
              "iceSprite": [f"Images/Player/Player_Body_Ice{i}" for i in range(3)]}
     kinds = ["GameManager", "DatasManager", "PlatformManager", "InputManager", "SettingManager", "UIManager",
              "UmbrellaRecoveryPointManager", "RestartManager", water, "AudioManager",
-             "FireHydrantManager", "EndingManager", "MoneyManager", "CollectionManager", "PurchaseListManager"]
+             "EndingManager", "MoneyManager", "CollectionManager", "PurchaseListManager"]
     comps = [k if isinstance(k, dict) else {"type": k} for k in kinds]
     return obj("GameManager", None, comps)
 
@@ -821,6 +821,7 @@ def level_scene(level):
     objects = audio_objects() + [
         obj("ArchivesManager", None, [{"type": "ArchivesManager"}]),
         managers(level),
+        hydrants.manager(level),
         camera(level, street),
         traffic.vehicle_manager(level),
         obj("Map", (0, 0), None, map_children),
@@ -852,6 +853,7 @@ def main():
     dressing.write_ice_material(sys.modules[__name__], RES)
     write(os.path.join(RES, "Prefab", "Bus", "Bus.prefab.json"), bus_prefab())
     traffic.write_prefabs(RES, write)
+    hydrants.write_all(RES, write)
     anim = os.path.join(RES, "Animations", "Level")
     write(os.path.join(anim, "Checkpoint.controller.json"), CHECKPOINT_CONTROLLER)
     for name, c in CHECKPOINT_CLIPS.items():
