@@ -16,6 +16,9 @@
 - Every shop names a row of the shop table (assets/Tables/ShopsData.csv), by its kind and by the id of its
   `Shop` component; its "GoodsShowing" holds only goods that shop sells (by id, GoodsData.csv), and the
   home's "AccessoriesShowing" holds one child for each good of shop 3, by name.
+- The purchase list of a level asks only for what its street sells: every shop the shop table opens in the
+  level stands in its street, and every purchase row the level may draw is a good that an open shop of the
+  street stocks in that level.
 - "StreetEnds" holds StreetEnd_Left and StreetEnd_Right around the bus stop, the start and home,
   inside the drawn pavement.
 """
@@ -167,6 +170,7 @@ def check_buildings(level, roots):
         return faults + [f"Level{level}: no House_Home"]
     faults += [f"Level{level}: House_Home has no {p}" for p in missing_parts(home, HOME_PARTS)]
     faults += check_table_shops(level, shops, home)
+    faults += check_purchases(level, {s["name"].split("_", 2)[-1] for s in shops})
     if not missing_parts(home, ["Inside/GoodsShowing"]) and not find_path(home, "Inside/GoodsShowing")["children"]:
         faults.append(f"Level{level}: the home's GoodsShowing has no places for goods")
     for door in [find_path(b, "Surface/Door") for b in shops + [home] if not missing_parts(b, ["Surface/Door"])]:
@@ -212,6 +216,36 @@ def check_table_shops(level, shops, home):
         faults += [f"Level{level}: the home's AccessoriesShowing has no place for {n}" for n in sorted(wanted - shown)]
         faults += [f"Level{level}: the home's AccessoriesShowing shows {n}, which is not an accessory"
                    for n in sorted(shown - wanted)]
+    return faults
+
+
+def check_purchases(level, kinds):
+    """The shop and purchase tables against the shop kinds standing in the street of `level`."""
+    faults = []
+    shops = {}
+    for n, r in enumerate(read_table("ShopsData.csv"), 2):
+        try:
+            shops[int(r["id"])] = (r["name"], [int(g) for g in r["goods"].split(";")], r["openLevel"])
+        except (AttributeError, TypeError, ValueError):
+            faults.append(f"assets/Tables/ShopsData.csv: line {n}: id and goods must be whole numbers")
+    for name, stock, open_level in shops.values():
+        if str(level) in open_level and name not in kinds:
+            faults.append(f"Level{level}: the {name} is open in level {level} but does not stand in its street")
+    for n, r in enumerate(read_table("PurchaseData.csv"), 2):
+        try:
+            shop_id, good = int(r["shopId"]), int(r["goodId"])
+        except (TypeError, ValueError):
+            faults.append(f"assets/Tables/PurchaseData.csv: line {n}: shopId and goodId must be whole numbers")
+            continue
+        if shop_id not in shops:
+            faults.append(f"assets/Tables/PurchaseData.csv: line {n}: shop {shop_id} is not in ShopsData.csv")
+            continue
+        name, stock, open_level = shops[shop_id]
+        if level >= len(stock) or stock[level] != good:
+            continue  # not a candidate of this level's list
+        if name not in kinds or str(level) not in open_level:
+            faults.append(f"Level{level}: the purchase list may ask for {r['id']} (good {good}), but no open "
+                          f"{name} stands in the street to sell it")
     return faults
 
 
