@@ -11,6 +11,9 @@
 #include "game/player/Umbrella.h"
 #include "game/sequences/EventControl.h"
 #include "game/ui/ControllerIcon.h"
+#include "game/ui/PanelType.h"
+#include "game/ui/Panel_Dialog.h"
+#include "game/ui/UIManager.h"
 #include "game/world/CollectionManager.h"
 #include "game/world/Home.h"
 #include "game/world/InteractiveIcon.h"
@@ -45,6 +48,19 @@ std::string Building() {
         if (home->playerIn) return home->gameObject()->name;
     return "";
 }
+
+// The panels on show by kind, and the dialog line typed so far (empty while no bubble is up).
+void AddPanels(nlohmann::json& state) {
+    state["panels"] = nlohmann::json::array();
+    state["dialog"] = "";
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    for (const auto& [type, panel] : ui->PanelObjects) {
+        if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
+        state["panels"].push_back(PanelTypeName(type));
+        if (auto* dialog = dynamic_cast<Panel_Dialog*>(panel.get())) state["dialog"] = dialog->currentText;
+    }
+}
 }  // namespace
 
 nlohmann::json GameTraceState::Collect() {
@@ -76,6 +92,8 @@ nlohmann::json GameTraceState::Collect() {
     state["sequence"] = EventSystem::EventControl::RunningSequence();
     AddMoneyAndGoods(state);
     state["building"] = Building();
+    AddPanels(state);
+    state["unscaledTime"] = engine::Time::unscaledTime();
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

@@ -16,6 +16,7 @@ import hud  # noqa: E402
 import effects  # noqa: E402
 import goods  # noqa: E402
 import shops  # noqa: E402
+import bedtime  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "Images")
@@ -28,4 +29,5 @@ if __name__ == "__main__":
     effects.write_all(OUT)
     shops.write_all(OUT)
     goods.write_all(OUT)
+    bedtime.write_all(OUT)
     print("pictures written to", OUT)

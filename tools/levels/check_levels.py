@@ -10,7 +10,7 @@
 - Every shop has "Surface" with a door (two walk points or more) and a closed sign ("OpenTime" with
   "TextTomorrow" and "TextClose"), "Inside" with "GoodsShowing", a buying spot with its icons and price text
   and a service bell (and a stove with "Flame" and "Mask" in level 3), "InsideCollider", a light and a view.
-  Home has the same outside, a bed with "PaperLie", "GoodsShowing" with slots, "AccessoriesShowing" and
+  Home has the same outside, a bed with "Paper_Lie" and its "Eyes", "GoodsShowing" with slots, "AccessoriesShowing" and
   `Umbrella_House`. Each street has two benches or more (each with "SitPosition"), a drying box, a wind
   chime, a garbage can and a poster wall.
 - Every shop names a row of the shop table (assets/Tables/ShopsData.csv), by its kind and by the id of its
@@ -141,7 +141,7 @@ SHOP_PARTS = ["Surface/Door/OpenIcon", "Surface/Door/OpenTime/TextTomorrow", "Su
               "Inside/GoodsShowing", "Inside/BuyingField/BuyingIcon/Buying/Price/PriceBackground/PriceText",
               "Inside/BuyingField/BuyingIcon/NoBuying", "Inside/ServiceBell/TipIcon", "InsideCollider", "Light",
               "CM vcam"]
-HOME_PARTS = ["Surface/Door/OpenIcon", "Inside/Bed/PaperLie", "Inside/GoodsShowing", "Inside/AccessoriesShowing",
+HOME_PARTS = ["Surface/Door/OpenIcon", "Inside/Bed/Paper_Lie/Eyes", "Inside/GoodsShowing", "Inside/AccessoriesShowing",
               "Inside/UmbrellaStand/Umbrella_House", "InsideCollider", "Light", "CM vcam"]
 STREET_SPOTS = {"Bench": 2, "DryingBox": 1, "WindChime": 1, "GarbageCan": 1, "Wall": 1}
 
