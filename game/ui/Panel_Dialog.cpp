@@ -1,8 +1,10 @@
 #include "game/ui/Panel_Dialog.h"
 
 #include "engine/log/Log.h"
+#include "engine/platform/Screen.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
@@ -49,6 +51,9 @@ void Panel_Dialog::Init(const std::map<int, DialogItem*>& curDialogDic, int dial
     // English reads faster per letter than Chinese or Japanese per character.
     typingSpeed = archives && archives->Language() == LanguageType::English ? 0.03f : 0.05f;
     follow = gameObject()->GetComponentInChildren<UIFollow>(true);
+    // The anchor reads the canvas's placement on the screen: lay it out now, before its first draw.
+    if (auto* canvas = gameObject()->GetComponent<engine::ui::Canvas>())
+        canvas->Layout(engine::Screen::width(), engine::Screen::height());
     ShowText();
     if (PlayerController* player = PlayerController::Instance())
         if (otherTrans) player->FaceTarget(otherTrans->transform());

@@ -1,6 +1,7 @@
 """Speech bubbles, the eyes of the figure asleep in bed, and the clock between two levels."""
 import math
 
+from icons import disc_d
 from paper import Svg, circle, cutout, darker, line, path, poly_d, rng_for, rrect_d
 
 PLAYER_CARD, OTHER_CARD, CARD_LINE = "#FFF8EC", "#F1F5F8", "#C9BFAE"
@@ -15,12 +16,13 @@ def bubble(name, fill):
     return svg
 
 
-def tail(name, fill):
-    """The bubble's tail, pointing down and left towards the speaker below; 60 x 60 px, drawn to overlap
-    the card's lower edge so the seam hides under it."""
+def tail(name, fill, towards):
+    """The bubble's tail, its tip down at the speaker's side ("Left": the bubble stands right of the speaker);
+    60 x 60 px, drawn to overlap the card's lower edge so the seam hides under it."""
     svg = Svg(60, 60)
-    svg.add(cutout(poly_d([(18, 0), (52, 0), (6, 56)]), fill, CARD_LINE, 3))
-    svg.add(path("M14 2 L54 2 L54 10 L14 10 Z", fill))
+    pts = [(18, 0), (52, 0), (6, 56)] if towards == "Left" else [(42, 0), (8, 0), (54, 56)]
+    svg.add(cutout(poly_d(pts), fill, CARD_LINE, 3))
+    svg.add(path("M6 2 L54 2 L54 10 L6 10 Z", fill))
     return svg
 
 
@@ -46,18 +48,19 @@ def dial(name):
     rng = rng_for(name)
     svg = Svg(420, 420)
     c = 210
-    svg.add(cutout(rrect_d(10, 10, 410, 410, 200, rng, 1.2), "#FBF8F1", CARD_LINE, 4))
+    svg.add(cutout(disc_d(c, c, 196, rng, 1.0), "#FBF8F1", CARD_LINE, 4))
     for h in range(24):
         a = math.radians(h * 15)
         r0 = 150 if h % 6 else 136
         p0 = (c + r0 * math.sin(a), c - r0 * math.cos(a))
         p1 = (c + 172 * math.sin(a), c - 172 * math.cos(a))
         svg.add(line([p0, p1], "#8A8172", 5 if h % 6 == 0 else 3))
-    svg.add(path(f"M{c - 16} 70 a24 24 0 1 0 30 -22 a18 18 0 1 1 -30 22 Z", "#F2C46D", darker("#F2C46D", 0.3), 2))
-    svg.add(circle(c, 350, 20, "#F2C46D", stroke=darker("#F2C46D", 0.3), width=2))
+    svg.add(path(f"M{c - 14} 104 a24 24 0 1 0 30 -22 a18 18 0 1 1 -30 22 Z", "#F2C46D", darker("#F2C46D", 0.3), 2))
+    sun = 312
+    svg.add(circle(c, sun, 20, "#F2C46D", stroke=darker("#F2C46D", 0.3), width=2))
     for k in range(8):
         a = math.radians(k * 45)
-        svg.add(line([(c + 26 * math.cos(a), 350 + 26 * math.sin(a)), (c + 34 * math.cos(a), 350 + 34 * math.sin(a))],
+        svg.add(line([(c + 26 * math.cos(a), sun + 26 * math.sin(a)), (c + 34 * math.cos(a), sun + 34 * math.sin(a))],
                      "#E0A93B", 3))
     return svg
 
@@ -73,8 +76,9 @@ def write_all(out):
     ui = f"{out}/UI"
     bubble("BubblePlayer", PLAYER_CARD).save(f"{ui}/Bubble_Player.svg")
     bubble("BubbleOther", OTHER_CARD).save(f"{ui}/Bubble_NPC.svg")
-    tail("TailPlayer", PLAYER_CARD).save(f"{ui}/Bubble_Player_Tail.svg")
-    tail("TailOther", OTHER_CARD).save(f"{ui}/Bubble_NPC_Tail.svg")
+    for towards in ("Left", "Right"):
+        tail("TailPlayer", PLAYER_CARD, towards).save(f"{ui}/Bubble_Player_Tail{towards}.svg")
+        tail("TailOther", OTHER_CARD, towards).save(f"{ui}/Bubble_NPC_Tail{towards}.svg")
     dial("Dial").save(f"{ui}/Transition_Dial.svg")
     sweep("Sweep").save(f"{ui}/Transition_Sweep.svg")
     eyes("EyesOpen", False).save(f"{out}/Home/PaperLie_EyesOpen.svg")

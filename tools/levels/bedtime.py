@@ -118,19 +118,20 @@ TEXT_PAD = (64, 52)
 
 
 def bubble(speaker, side):
-    """One of the four bubbles, its bottom corner at the anchor over the speaker's head, opening to `side`; the
-    card grows up and sideways with the text, its tail at the corner pointing down at the speaker."""
+    """One of the four bubbles, its bottom corner by the anchor over the speaker's head, opening to `side`; the
+    card grows up and sideways with the text, its tail near that corner pointing down at the speaker."""
     name = speaker + side
     right = side == "Right"
     kind = "Player" if speaker == "Player" else "NPC"
     pivot = (0, 0) if right else (1, 0)
-    tail = node("Tail", [rect((0, 0) if right else (1, 0), (0, 0) if right else (1, 0), (0.5, 1),
-                              (30 if right else -30, 8), (60 if right else -60, 60)),
-                         image(sprite=f"Images/UI/Bubble_{kind}_Tail")])
+    corner = (0, 0) if right else (1, 0)
+    towards = "Left" if right else "Right"
+    tail = node("Tail", [rect(corner, corner, (0.5, 1), (70 if right else -70, 8), (60, 60)),
+                         image(sprite=f"Images/UI/Bubble_{kind}_Tail{towards}")])
     text = node(f"Text_Content{name}", [rect((0, 0), (1, 1), (0.5, 0.5), (0, 0), (-TEXT_PAD[0], -TEXT_PAD[1])),
                                         {"type": "Text", "text": "", "fontSize": 34, "alignment": "MiddleLeft",
                                          "color": "#3A342D", "wrap": True, "raycastTarget": False}])
-    card = node(f"Image_{name}", [rect(pivot=pivot, pos=(-40 if not right else 40, 56), size=(BUBBLE_WIDTH, 120)),
+    card = node(f"Image_{name}", [rect(pivot=pivot, pos=(-20 if right else 20, 56), size=(BUBBLE_WIDTH, 120)),
                                   image(sprite=f"Images/UI/Bubble_{kind}"),
                                   {"type": "ContentSizeFitter", "horizontalFit": True, "verticalFit": True,
                                    "padding": list(TEXT_PAD), "minSize": [200, 96], "maxWidth": BUBBLE_WIDTH}],

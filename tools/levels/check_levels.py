@@ -16,6 +16,8 @@
 - Every shop names a row of the shop table (assets/Tables/ShopsData.csv), by its kind and by the id of its
   `Shop` component; its "GoodsShowing" holds only goods that shop sells (by id, GoodsData.csv), and the
   home's "AccessoriesShowing" holds one child for each good of shop 3, by name.
+- Every poster wall names a conversation of the dialog table (DialogData.csv): lines 1, 2, ... without gaps,
+  each the figure's own (a wall has no passer-by to speak) with a text in all three languages.
 - The purchase list of a level asks only for what its street sells: every shop the shop table opens in the
   level stands in its street, and every purchase row the level may draw is a good that an open shop of the
   street stocks in that level.
@@ -170,13 +172,14 @@ def check_buildings(level, roots):
         return faults + [f"Level{level}: no House_Home"]
     faults += [f"Level{level}: House_Home has no {p}" for p in missing_parts(home, HOME_PARTS)]
     faults += check_table_shops(level, shops, home)
-    faults += check_purchases(level, {s["name"].split("_", 2)[-1] for s in shops})
     if not missing_parts(home, ["Inside/GoodsShowing"]) and not find_path(home, "Inside/GoodsShowing")["children"]:
         faults.append(f"Level{level}: the home's GoodsShowing has no places for goods")
     for door in [find_path(b, "Surface/Door") for b in shops + [home] if not missing_parts(b, ["Surface/Door"])]:
         if len([c for c in door["children"] if "Position" in c["name"]]) < 2:
             faults.append(f"Level{level}: a door needs two walk points or more")
     spots = find_path(next(r for r in roots if r["name"] == "Map"), "Spots")["children"]
+    faults += check_purchases(level, {s["name"].split("_", 2)[-1] for s in shops})
+    faults += check_walls(level, spots)
     for kind, least in STREET_SPOTS.items():
         found = [s for s in spots if s["name"].startswith(kind + "_")]
         if len(found) < least:
@@ -216,6 +219,30 @@ def check_table_shops(level, shops, home):
         faults += [f"Level{level}: the home's AccessoriesShowing has no place for {n}" for n in sorted(wanted - shown)]
         faults += [f"Level{level}: the home's AccessoriesShowing shows {n}, which is not an accessory"
                    for n in sorted(shown - wanted)]
+    return faults
+
+
+def check_walls(level, spots):
+    """The remark of each poster wall against the dialog table."""
+    lines = {}
+    for r in read_table("DialogData.csv"):
+        lines.setdefault(r["id"], []).append(r)
+    faults = []
+    for spot in spots:
+        walls = [c for n, _, _, _ in walk(spot) for c in n.get("components", []) if c["type"] == "Wall"]
+        for wall in walls:
+            rows = lines.get(str(wall.get("dialogID")), [])
+            where = f"Level{level}: {spot['name']} says conversation {wall.get('dialogID')}"
+            if not rows:
+                faults.append(f"{where}, which the dialog table does not have")
+                continue
+            if sorted(int(r["index"]) for r in rows) != list(range(1, len(rows) + 1)):
+                faults.append(f"{where}, whose lines are not numbered 1, 2, ... without gaps")
+            for r in rows:
+                if r["isPlayer"] == "0":
+                    faults.append(f"{where}, whose line {r['index']} is not the figure's own")
+                if not all(r[k] for k in ("content_cn", "content_en", "content_jp")):
+                    faults.append(f"{where}, whose line {r['index']} lacks a language")
     return faults
 
 
