@@ -259,18 +259,19 @@ bool Shows(const json& state, const std::string& panel) {
     return false;
 }
 
-bool EverShown(const HomewardRun& run, const std::string& panel) {
-    for (const auto& s : run.Samples())
-        if (Shows(s["state"], panel)) return true;
-    return false;
-}
-
 // After the first two streets the eyes close, the clock turns and the next street is played, stored
 // as the level to go on with.
 void NextStreet(const HomewardRun& run, const Walk& w) {
     EXPECT_TRUE(Shows(StateAt(run, w.at.at("inBed").first), "Panel_FinishMask"));
-    EXPECT_TRUE(EverShown(run, "Panel_Transition"));
-    EXPECT_TRUE(run.HasLog("FadeIn"));
+    // The clock turns at 80 degrees a second through 405 degrees after the first street, 315 after the second.
+    double clockUp = -1, curtain = -1;
+    for (const auto& s : run.Samples())
+        if (clockUp < 0 && Shows(s["state"], "Panel_Transition")) clockUp = s["t"];
+    for (const auto& r : run.Records("log"))
+        if (curtain < 0 && r.value("line", "") == "FadeIn") curtain = r["t"];
+    ASSERT_GE(clockUp, 0) << "the clock never showed";
+    ASSERT_GE(curtain, 0) << "the curtain never closed";
+    EXPECT_NEAR(curtain - clockUp, (w.level == 1 ? 405 : 315) / 80.0, 0.15);
     const json next = StateAt(run, w.nextLevelAt);
     EXPECT_EQ(next["level"], w.level + 1);
     EXPECT_EQ(next["building"], "");
