@@ -23,6 +23,9 @@
 #include "game/player/Umbrella.h"
 #include "game/sequences/EventControl.h"
 #include "game/ui/ControllerIcon.h"
+#include "game/ui/PanelType.h"
+#include "game/ui/Panel_Dialog.h"
+#include "game/ui/UIManager.h"
 #include "game/world/CollectionManager.h"
 #include "game/world/Home.h"
 #include "game/world/InteractiveIcon.h"
@@ -125,6 +128,19 @@ nlohmann::json Music() {
             music[AudioManager::BGMName(type)] = {{"clip", source->clipName()}, {"volume", source->volume}};
     return music;
 }
+
+// The panels on show by kind, and the dialog line typed so far (empty while no bubble is up).
+void AddPanels(nlohmann::json& state) {
+    state["panels"] = nlohmann::json::array();
+    state["dialog"] = "";
+    UIManager* ui = UIManager::Instance();
+    if (!ui) return;
+    for (const auto& [type, panel] : ui->PanelObjects) {
+        if (!panel || !panel->gameObject()->activeInHierarchy()) continue;
+        state["panels"].push_back(PanelTypeName(type));
+        if (auto* dialog = dynamic_cast<Panel_Dialog*>(panel.get())) state["dialog"] = dialog->currentText;
+    }
+}
 }  // namespace
 
 nlohmann::json GameTraceState::Collect() {
@@ -163,6 +179,8 @@ nlohmann::json GameTraceState::Collect() {
     AddDressing(state);
     state["music"] = Music();
     state["hydrants"] = Hydrants();
+    AddPanels(state);
+    state["unscaledTime"] = engine::Time::unscaledTime();
     // The button pictures on show, by object name.
     nlohmann::json icons = nlohmann::json::object();
     for (ControllerIcon* icon : engine::World::Get().FindObjectsOfType<ControllerIcon>())

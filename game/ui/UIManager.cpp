@@ -8,11 +8,13 @@
 #include "game/core/EventCenter.h"
 #include "game/input/InputManager.h"
 #include "game/player/PlayerController.h"
+#include "game/ui/Panel_Dialog.h"
 #include "game/ui/Panel_Main.h"
 #include "game/ui/SaveResetNotice.h"
 #include "game/world/Bed.h"
 #include "game/world/Bench.h"
 #include "game/world/InteractiveIcon.h"
+#include "game/world/Wall.h"
 
 HOMEWARD_COMPONENT(UIManager);
 
@@ -41,11 +43,12 @@ void UIManager::OnDestroy() {
     Bench::standButton = nullptr;
     Bench::dialogOpen = nullptr;
     Bed::openFinishMask = nullptr;
+    Wall::openDialog = nullptr;
 }
 
 // Taking control fades the HUD, a lowered pose on a touch device shows its hint, and a spot's icon
 // hands its prompt to the touch interface, a seated figure's stand-up button and the bed's closing
-// panel too: the input, the figure and the spots sit below the panels.
+// panel and a wall's remark too: the input, the figure and the spots sit below the panels.
 void UIManager::RegisterWithLowerParts() {
     InputManager::hideUI = [this](bool isShow) { FadeHud(!isShow); };
     PlayerController::umbrellaForwardGuide = [this](bool isTrue) { UmbrellaForwardGuide(isTrue); };
@@ -64,6 +67,10 @@ void UIManager::RegisterWithLowerParts() {
         return dialog && dialog->gameObject()->activeSelf();
     };
     Bed::openFinishMask = [this] { OpenPanel(PanelType::Panel_FinishMask); };
+    Wall::openDialog = [this](const std::map<int, DialogItem*>& lines, int dialogID, engine::GameObject* wall) {
+        if (auto* dialog = dynamic_cast<Panel_Dialog*>(OpenPanel(PanelType::Panel_Dialog)))
+            dialog->Init(lines, dialogID, wall, nullptr, true);
+    };
 }
 
 void UIManager::FadeHud(bool isFade) {

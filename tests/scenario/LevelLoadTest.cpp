@@ -10,6 +10,7 @@
 #include <nlohmann/json.hpp>
 
 #include "tests/scenario/HomewardRun.h"
+#include "tests/scenario/LevelScript.h"
 
 namespace fs = std::filesystem;
 
@@ -131,15 +132,34 @@ TEST(LevelLoad, EveryPrefabNoScenePlacesPlaysInsideALevel) {
     }
 }
 
+// Real time of the first sample with the dialog panel up; 0 when it never came up.
+double RemarkComesUp(const HomewardRun& run) {
+    for (const auto& s : run.Samples())
+        for (const auto& panel : s["state"]["panels"])
+            if (panel == "Panel_Dialog") return s["state"]["unscaledTime"].get<double>();
+    ADD_FAILURE() << "no remark on the way";
+    return 0;
+}
+
 // Walking each street from the bus stop to the far end passes under roofs (the upward ray meets
 // the "Shelter" triggers and nothing else), crosses the four section markers and, with the umbrella
 // held up, never leaves the figure exposed.
 TEST(LevelLoad, WalkingEachStreetPassesRoofsAndSectionsDry) {
     for (int level = 1; level <= 3; ++level) {
-        HomewardRun run;
-        run.SetInputScript("5 key down D\n65 key up D\n");
         const std::string name = "Level" + std::to_string(level);
-        ASSERT_EQ(run.Run("--scene " + name + " --frames 3900 --sample-every 15"), 0) << run.stderrText();
+        const std::string walk = "5 key down D\n65 key up D\n";
+        // The street's wall stops the figure with its remark. The cold slows the figure in a way this
+        // test does not reckon with, so a first walk finds when the remark comes up, and the walk
+        // played reads it there.
+        HomewardRun first;
+        first.SetInputScript(walk);
+        ASSERT_EQ(first.Run("--scene " + name + " --frames 3900 --sample-every 15"), 0) << first.stderrText();
+        const auto remark = level_script::ReadWallRemarkAt(level, RemarkComesUp(first));
+        HomewardRun run;
+        run.SetInputScript(walk + remark.presses);
+        const int frames = 3900 + static_cast<int>(remark.holds * 60) + 1;
+        ASSERT_EQ(run.Run("--scene " + name + " --frames " + std::to_string(frames) + " --sample-every 15"), 0)
+            << run.stderrText();
         int roofed = 0, exposed = 0;
         float lastX = 0;
         for (const auto& s : run.Samples()) {

@@ -31,6 +31,35 @@ json StateAt(const HomewardRun& run, double t) {
     return last;
 }
 
+namespace {
+struct Wall {
+    const char* name;
+    int lines;
+};
+const Wall kWalls[] = {{"Wall_7", 1}, {"Wall_7", 2}, {"Wall_0", 1}};
+}  // namespace
+
+WallRemark ReadWallRemark(int level, double fromX, double start) {
+    constexpr double kFieldEdgeX = -1.7;  // where a figure from the left walks into the field
+    return ReadWallRemarkAt(level,
+                            start + (*ObjectX(level, kWalls[level - 1].name) + kFieldEdgeX - fromX) / kWalkSpeed);
+}
+
+WallRemark ReadWallRemarkAt(int level, double reach) {
+    constexpr double kPressGap = 0.2;
+    const int lines = kWalls[level - 1].lines;
+    WallRemark remark;
+    remark.reach = reach;
+    std::ostringstream out;
+    for (int press = 1; press <= 2 * lines; ++press) {
+        const double t = reach + press * kPressGap;
+        out << t << " key down F\n" << t + 0.05 << " key up F\n";
+    }
+    remark.presses = out.str();
+    remark.holds = (2 * lines + 0.5) * kPressGap;
+    return remark;
+}
+
 std::string Args(int level, double seconds) {
     std::ostringstream out;
     out << "--scene Level" << level << " --seconds " << seconds << " --sample-every 6 --seed 3";

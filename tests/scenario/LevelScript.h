@@ -22,6 +22,19 @@ std::optional<double> ObjectX(int level, const std::string& name);
 nlohmann::json StateAt(const HomewardRun& run, double t);
 // "--scene LevelN --seconds S", sampled every 6 frames with a fixed seed.
 std::string Args(int level, double seconds);
+// A street's talking wall stops a figure walking right into its field and waits for the player:
+// Interactive first finishes a line's typing and then goes on, so two presses a line read the remark
+// to its end, and a figure still walking on afterwards.
+struct WallRemark {
+    double reach = 0;  // when the figure walks into the wall's field
+    double holds = 0;  // how long the remark keeps it there
+    std::string presses;
+};
+// For a figure walking right from `fromX`, starting at `start` seconds.
+WallRemark ReadWallRemark(int level, double fromX, double start);
+// For a figure that walks into the field at `reach` seconds.
+WallRemark ReadWallRemarkAt(int level, double reach);
+
 // "T LINE\n" for each pair, in order.
 std::string Lines(std::initializer_list<std::pair<double, std::string>> lines);
 

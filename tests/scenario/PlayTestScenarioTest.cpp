@@ -69,10 +69,13 @@ TEST_P(PlayTestStreetEnds, TheFigureStopsAtBothEndsOfTheStreet) {
     const bool walksHome = level != 3;
     const double rightFor = walksHome ? (right - left) / kWalkSpeed + 3 : 0;
     HomewardRun run;
+    // Walking home passes the street's wall, whose remark is read on the way.
+    const std::string remark = walksHome ? ReadWallRemark(level, left, rightAt).presses : "";
     run.SetInputScript(Lines({{kPlay, "key down A"},
                               {kPlay + leftFor, "key up A"},
                               {rightAt, "key down D"},
-                              {rightAt + rightFor, "key up D"}}));
+                              {rightAt + rightFor, "key up D"}}) +
+                       remark);
     ASSERT_EQ(run.Run(Args(level, rightAt + rightFor + 0.5)), 0) << run.stderrText();
     for (const auto& s : run.Samples()) {
         if (!s["state"].contains("x")) continue;

@@ -177,6 +177,9 @@ TEST(ShopScenario, ArrivingHomeShowsTheDaysBreadAndStoresTheUntouchedUmbrella) {
     s.WalkTo(shop + kCounterX).Tap("F", 0.5);
     s.WalkTo(shop + kDoorX).Tap("F", 3.5);
     s.x = shop + kDoorX - 0.6;
+    // On the way home the wall's remark stops the figure until it has been read: a press finishes
+    // the typing, the next closes it.
+    s.WalkTo(ShopX(1, "Wall_7") - 1.7).Tap("F", 0.2).Tap("F", 0.3);
     s.WalkTo(home + kDoorX).Tap("F", 2.5);
     HomewardRun run;
     run.SetInputScript(s.Text());

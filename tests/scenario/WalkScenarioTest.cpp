@@ -3,6 +3,9 @@
 // the test first holds each file to its route, then plays the file and reads the trace.
 //
 // After changing a route, rewrite the files with HOMEWARD_WRITE_WALKS=1 and play them again.
+//
+// A wall's remark pauses the game while its bubble is up, and the input script runs on real time, so
+// the walk's moments are looked up by the real time of the samples.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -22,7 +25,6 @@ namespace {
 
 using level_script::kPlay;
 using level_script::kWalkSpeed;
-using level_script::StateAt;
 using nlohmann::json;
 
 // Where the sequences leave the figure, from the spot's or building's x.
@@ -35,6 +37,22 @@ constexpr double kSeatX = 0.2;        // a bench's seat
 constexpr double kBoxFrontX = -1.0;   // a drying box lets the figure out in front of itself
 constexpr double kPointBackX = -1.1;  // a checkpoint's sequence ends behind its post
 constexpr double kStartX = 3.56;      // where the figure steps off the bus
+constexpr double kWallStopX = -1.7;   // walking in from the left, the remark stops the figure here
+// A line of a remark is typed out in under two and a half seconds in every language.
+constexpr double kLineSeconds = 2.5;
+// From lying down to the next level: the room darkens and the eyes close, the clock turns through
+// the night and the next day (a little over five seconds after the first street), the curtain closes.
+constexpr double kNightSeconds = 12;
+
+// The last sample taken at or before `t` seconds of real time.
+json StateAt(const HomewardRun& run, double t) {
+    json last;
+    for (const auto& s : run.Samples()) {
+        if (s["state"].value("unscaledTime", 0.0) > t + 1e-6) break;
+        last = s["state"];
+    }
+    return last;
+}
 
 std::filesystem::path WalkFile(int level) {
     return std::filesystem::path(HOMEWARD_SOURCE_ASSETS).parent_path() / "tests/data/walks" /
@@ -55,6 +73,8 @@ public:
 
     const int level, seed;
     double t = kPlay;
+    // When the next level should be playing, once the figure has gone to bed.
+    double nextLevelAt = 0;
     double x = kStartX;
     // Named moments: when, and where the figure should stand then.
     std::map<std::string, std::pair<double, double>> at;
@@ -157,10 +177,15 @@ void Checkpoint(Walk& w, const std::string& name) {
     w.Mark(name);
 }
 
-// Past a talking wall: its remark needs no key.
-void PastWall(Walk& w, const std::string& name) {
+// Up to a talking wall, whose remark starts by itself and stops the figure; a press after each line
+// has been typed goes on to the next one, and after the last the walk goes on.
+void PastWall(Walk& w, const std::string& name, int lines) {
     const double wall = X(w.level, name);
-    w.Part("past " + name + ", which starts a remark by itself").To(wall).Mark("atWall").To(wall + 2.5);
+    w.Part("up to " + name + ", which starts a remark by itself, and on after its " + std::to_string(lines) +
+           " line(s)");
+    w.To(wall + kWallStopX).Wait(0.5).Mark("atWall");
+    for (int line = 0; line < lines; ++line) w.Wait(kLineSeconds).Press(0.3);
+    w.Mark("pastWall").To(wall + 2.5);
 }
 
 // Through a hydrant's jets with the umbrella held towards it: against the jet ahead, then the one behind.
@@ -177,17 +202,19 @@ void PastHydrant(Walk& w, const std::string& name, bool left, bool right) {
 void HomeAndBed(Walk& w) {
     const double home = X(w.level, "House_Home");
     w.Part("home through its door").To(home + kDoorX).Press(2.5).Now(home + kRoomX).Mark("home");
-    w.Part("to bed").To(home + kBedX).Wait(0.5).Mark("bedPrompt").Press(2).Mark("inBed");
+    w.Part("to bed, and asleep till the next level").To(home + kBedX).Wait(0.5).Mark("bedPrompt").Press(2);
+    w.Mark("inBed").Wait(kNightSeconds);
+    w.nextLevelAt = w.t;
 }
 
 Walk Level1() {
-    Walk w(1, 3);  // the list: a notebook from the stationer
+    Walk w(1, 3);  // the list: a bag of apples from the grocer
     Bench(w, "Bench_0", 3);
     PressAt(w, "GarbageCan_1", "at GarbageCan_1, pressing", "can");
+    Shop(w, "Shop_1_Grocer", "shop");
     DryingBox(w, "DryingBox_3");
-    Shop(w, "Shop_2_Stationer", "shop");
     PressAt(w, "WindChime_4", "ringing WindChime_4", "chime");
-    PastWall(w, "Wall_7");
+    PastWall(w, "Wall_7", 1);
     HomeAndBed(w);
     return w;
 }
@@ -200,7 +227,7 @@ Walk Level2() {
     PressAt(w, "WindChime_2", "ringing WindChime_2", "chime");
     DryingBox(w, "DryingBox_4");
     PastHydrant(w, "FireHydrant_0", true, true);
-    PastWall(w, "Wall_7");
+    PastWall(w, "Wall_7", 2);
     HomeAndBed(w);
     return w;
 }
@@ -208,14 +235,12 @@ Walk Level2() {
 // The snowy street: the figure gets colder outdoors all the time, so the walk twirls the umbrella and
 // uses the checkpoints before the cold slows it down. It never stops on ice, where a cold figure slides.
 Walk Level3() {
-    Walk w(3, 7);  // the list: a slice of strawberry cake from the bakery
+    Walk w(3, 3);  // the list: a packet of hand warmers from the pharmacy
     const double bakery = X(3, "Shop_0_Bakery");
-    w.Part("into the bakery, warming at the stove, putting it out, buying at the counter, and out");
-    w.To(bakery + kDoorX).Mark("coldOutside").Press(1.5).Now(bakery + kRoomX).Mark("shopIn");
+    w.Part("into the bakery, warming at the stove, putting it out, and out");
+    w.To(bakery + kDoorX).Mark("coldOutside").Press(1.5).Now(bakery + kRoomX);
     w.To(bakery + 0.95).Wait(0.5).Mark("firePrompt").Press().Mark("fireOut");
-    w.To(bakery + kCounterX).Press().Mark("shopBought");
-    w.To(bakery + kDoorX).Press(3.5).Now(bakery + kOutX).Mark("shopOut");
-    PastWall(w, "Wall_0");
+    w.To(bakery + kDoorX).Press(3.5).Now(bakery + kOutX);
     w.Part("over Ice_0 without stopping").To(X(3, "Ice_0") + 2.5).Mark("pastIce");
     const double bench = X(3, "Bench_1");
     w.Part("sitting down on Bench_1, twirling while seated, and standing up again").To(bench).Press(1.5);
@@ -227,9 +252,11 @@ Walk Level3() {
     PressAt(w, "WindChime_3", "ringing WindChime_3", "chime");
     DryingBox(w, "DryingBox_4");
     w.Part("twirling off the cold gathered in the box's doorway").Twirl(1.5);
+    Shop(w, "Shop_3_Pharmacy", "shop");
     Checkpoint(w, "UmbrellaRecoveryPoint_2");
     PastHydrant(w, "FireHydrant_0", true, false);
     w.Part("twirling between the ice of the last stretch").To(104).Twirl(1.2);
+    PastWall(w, "Wall_0", 1);
     w.Part("twirling in the wood before home").To(X(3, "GuideBoard") + 4).Twirl(1.2);
     HomeAndBed(w);
     return w;
@@ -241,8 +268,42 @@ using StreetChecks = std::function<void(const HomewardRun&, const Walk&)>;
 struct WalkCase {
     const char* name;
     std::function<Walk()> route;
+    // What the night after the bed brings.
+    StreetChecks night;
     StreetChecks street;
 };
+
+bool Shows(const json& state, const std::string& panel) {
+    for (const auto& p : state["panels"])
+        if (p == panel) return true;
+    return false;
+}
+
+// After the first two streets the eyes close, the clock turns and the next street is played, stored
+// as the level to go on with.
+void NextStreet(const HomewardRun& run, const Walk& w) {
+    EXPECT_TRUE(Shows(StateAt(run, w.at.at("inBed").first), "Panel_FinishMask"));
+    // The clock turns at 80 degrees a second through 405 degrees after the first street, 315 after the second.
+    double clockUp = -1, curtain = -1;
+    for (const auto& s : run.Samples())
+        if (clockUp < 0 && Shows(s["state"], "Panel_Transition")) clockUp = s["t"];
+    for (const auto& r : run.Records("log"))
+        if (curtain < 0 && r.value("line", "") == "FadeIn") curtain = r["t"];
+    ASSERT_GE(clockUp, 0) << "the clock never showed";
+    ASSERT_GE(curtain, 0) << "the curtain never closed";
+    EXPECT_NEAR(curtain - clockUp, (w.level == 1 ? 405 : 315) / 80.0, 0.15);
+    const json next = StateAt(run, w.nextLevelAt);
+    EXPECT_EQ(next["level"], w.level + 1);
+    EXPECT_EQ(next["building"], "");
+    EXPECT_EQ(run.dump()["store"].value("Level", 0), w.level + 1);
+}
+
+// The last street has no clock after it: the figure sleeps on, the level stays.
+void LastStreet(const HomewardRun& run, const Walk& w) {
+    EXPECT_TRUE(run.HasLog("Panel_Transition: level 3 has no clock"));
+    EXPECT_EQ(StateAt(run, w.nextLevelAt)["level"], 3);
+    EXPECT_EQ(run.dump()["store"].value("Level", 0), 3);
+}
 
 int LogCount(const HomewardRun& run, const std::string& line) {
     int n = 0;
@@ -327,7 +388,14 @@ TEST_P(WalkScenario, TheWalkUsesEverySpotAndEndsInBedWithThePurchaseListDone) {
     EXPECT_EQ(OnlyPrompt(state("chimePressed")), "");
     EXPECT_EQ(OnlyPrompt(state("canPressed")).rfind("GarbageCan_", 0), 0u) << state("canPressed")["prompts"];
 
-    EXPECT_EQ(state("atWall")["playerState"], "Normal") << "the wall's remark does not stop the walk";
+    // The wall's remark: the bubble up and typing while the game waits, gone again when the walk goes on.
+    const json atWall = state("atWall");
+    EXPECT_EQ(atWall["panels"], json::array({"Panel_Main", "Panel_Dialog"})) << atWall["panels"];
+    EXPECT_NE(atWall["dialog"], "");
+    EXPECT_EQ(atWall["timeScale"], 0);
+    EXPECT_EQ(state("pastWall")["panels"], json::array({"Panel_Main"}));
+    EXPECT_EQ(state("pastWall")["timeScale"], 1);
+    EXPECT_EQ(Count(run, "Event_DialogEnd"), 1);
 
     // Home: the day's good shown, the list ticked, the untouched umbrella remembered.
     const json home = state("home");
@@ -346,12 +414,14 @@ TEST_P(WalkScenario, TheWalkUsesEverySpotAndEndsInBedWithThePurchaseListDone) {
     EXPECT_TRUE(bed["prompts"].empty()) << bed["prompts"].dump();
     EXPECT_EQ(bed["building"], "House_Home");
 
+    GetParam().night(run, w);
     if (GetParam().street) GetParam().street(run, w);
 }
 
 INSTANTIATE_TEST_SUITE_P(Streets, WalkScenario,
-                         ::testing::Values(WalkCase{"Level1", Level1, nullptr}, WalkCase{"Level2", Level2, nullptr},
-                                           WalkCase{"Level3", Level3, ColdStreet}),
+                         ::testing::Values(WalkCase{"Level1", Level1, NextStreet, nullptr},
+                                           WalkCase{"Level2", Level2, NextStreet, nullptr},
+                                           WalkCase{"Level3", Level3, LastStreet, ColdStreet}),
                          [](const auto& param) { return std::string(param.param.name); });
 
 }  // namespace

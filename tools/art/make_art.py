@@ -19,6 +19,7 @@ import shops  # noqa: E402
 import forest  # noqa: E402
 import vehicles  # noqa: E402
 import hydrants  # noqa: E402
+import bedtime  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", ".."))
 OUT = os.path.join(ROOT, "assets", "Resources", "Images")
@@ -34,4 +35,5 @@ if __name__ == "__main__":
     forest.write_all(OUT)
     vehicles.write_all(OUT)
     hydrants.write_all(OUT)
+    bedtime.write_all(OUT)
     print("pictures written to", OUT)

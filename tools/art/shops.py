@@ -44,14 +44,15 @@ KINDS = {
 
 
 def shop_goods(tables=TABLES):
-    """Shop name -> the names of its goods, in the order its levels sell them, read from the shop and goods tables."""
-    with open(os.path.join(tables, "GoodsData.csv"), encoding="utf-8") as f:
-        names = {int(r["id"]): r["name"] for r in csv.DictReader(f)}
-    out = {}
+    """Shop name -> the names of its range, the goods the goods table gives it, in id order; a shop's windows and
+    shelves show its whole range, even the goods no street of this game sells."""
     with open(os.path.join(tables, "ShopsData.csv"), encoding="utf-8") as f:
-        for r in csv.DictReader(f):
-            ids = [int(g) for g in r["goods"].split(";") if g and int(g) != 0]
-            out[r["name"]] = [names[g] for g in dict.fromkeys(ids)]
+        out = {r["name"]: [] for r in csv.DictReader(f)}
+        f.seek(0)
+        shop_names = {int(r["id"]): r["name"] for r in csv.DictReader(f)}
+    with open(os.path.join(tables, "GoodsData.csv"), encoding="utf-8") as f:
+        for r in sorted(csv.DictReader(f), key=lambda r: int(r["id"])):
+            out[shop_names[int(r["shopId"])]].append(r["name"])
     if set(out) != set(KINDS):
         raise ValueError(f"tools/art/shops.py: the shop table names {sorted(out)}, the pictures know {sorted(KINDS)}")
     return out
@@ -430,18 +431,14 @@ def bed(name):
 
 
 def paper_lie(name):
-    """The figure asleep under the blanket, its head on the pillow; drawn over the bed (same canvas)."""
+    """The figure under the blanket, its head on the pillow; drawn over the bed (same canvas). Its eyes are a
+    picture of their own (bedtime.py), so they can close."""
     rng = rng_for(name)
     svg = Svg(260, 130)
     svg.add(cutout(smooth_d(jitter([(40, 60), (58, 38), (88, 40), (96, 62), (70, 72)], rng, 0.8)), "#F4EFE4", "#8A8172"))
-    svg.add(path("M62 54 q5 3 10 0", "none", "#3B3029", 2.5))
-    svg.add(path("M78 53 q5 3 10 0", "none", "#3B3029", 2.5))
     svg.add(cutout(smooth_d(jitter([(86, 56), (150, 42), (236, 56), (242, 88), (86, 90)], rng, 1)), "#4F6D8A"))
     for x in (124, 164, 204):
         svg.add(line([(x, 50), (x + 4, 86)], darker("#4F6D8A", 0.25), 2))
-    for i, (x, y) in enumerate(((110, 26), (124, 14), (140, 4))):
-        s = 5 + i * 2
-        svg.add(path(f"M{x} {y} l{s} 0 l{-s} {s} l{s} 0", "none", "#8A8172", 2))
     return svg
 
 

@@ -10,12 +10,17 @@
 - Every shop has "Surface" with a door (two walk points or more) and a closed sign ("OpenTime" with
   "TextTomorrow" and "TextClose"), "Inside" with "GoodsShowing", a buying spot with its icons and price text
   and a service bell (and a stove with "Flame" and "Mask" in level 3), "InsideCollider", a light and a view.
-  Home has the same outside, a bed with "PaperLie", "GoodsShowing" with slots, "AccessoriesShowing" and
+  Home has the same outside, a bed with "Paper_Lie" and its "Eyes", "GoodsShowing" with slots, "AccessoriesShowing" and
   `Umbrella_House`. Each street has two benches or more (each with "SitPosition"), a drying box, a wind
   chime, a garbage can and a poster wall.
 - Every shop names a row of the shop table (assets/Tables/ShopsData.csv), by its kind and by the id of its
   `Shop` component; its "GoodsShowing" holds only goods that shop sells (by id, GoodsData.csv), and the
   home's "AccessoriesShowing" holds one child for each good of shop 3, by name.
+- Every poster wall names a conversation of the dialog table (DialogData.csv): lines 1, 2, ... without gaps,
+  each the figure's own (a wall has no passer-by to speak) with a text in all three languages.
+- The purchase list of a level asks only for what its street sells: every shop the shop table opens in the
+  level stands in its street, and every purchase row the level may draw is a good that an open shop of the
+  street stocks in that level.
 - "StreetEnds" holds StreetEnd_Left and StreetEnd_Right around the bus stop, the start and home,
   inside the drawn pavement.
 - Sound: "AudioSources" holds each source once, the mixer exposes "BGM_Main", "BGM_Rain" and "SFX", and
@@ -144,7 +149,7 @@ SHOP_PARTS = ["Surface/Door/OpenIcon", "Surface/Door/OpenTime/TextTomorrow", "Su
               "Inside/GoodsShowing", "Inside/BuyingField/BuyingIcon/Buying/Price/PriceBackground/PriceText",
               "Inside/BuyingField/BuyingIcon/NoBuying", "Inside/ServiceBell/TipIcon", "InsideCollider", "Light",
               "CM vcam"]
-HOME_PARTS = ["Surface/Door/OpenIcon", "Inside/Bed/PaperLie", "Inside/GoodsShowing", "Inside/AccessoriesShowing",
+HOME_PARTS = ["Surface/Door/OpenIcon", "Inside/Bed/Paper_Lie/Eyes", "Inside/GoodsShowing", "Inside/AccessoriesShowing",
               "Inside/UmbrellaStand/Umbrella_House", "InsideCollider", "Light", "CM vcam"]
 STREET_SPOTS = {"Bench": 2, "DryingBox": 1, "WindChime": 1, "GarbageCan": 1, "Wall": 1}
 
@@ -179,6 +184,8 @@ def check_buildings(level, roots):
         if len([c for c in door["children"] if "Position" in c["name"]]) < 2:
             faults.append(f"Level{level}: a door needs two walk points or more")
     spots = find_path(next(r for r in roots if r["name"] == "Map"), "Spots")["children"]
+    faults += check_purchases(level, {s["name"].split("_", 2)[-1] for s in shops})
+    faults += check_walls(level, spots)
     for kind, least in STREET_SPOTS.items():
         found = [s for s in spots if s["name"].startswith(kind + "_")]
         if len(found) < least:
@@ -218,6 +225,60 @@ def check_table_shops(level, shops, home):
         faults += [f"Level{level}: the home's AccessoriesShowing has no place for {n}" for n in sorted(wanted - shown)]
         faults += [f"Level{level}: the home's AccessoriesShowing shows {n}, which is not an accessory"
                    for n in sorted(shown - wanted)]
+    return faults
+
+
+def check_walls(level, spots):
+    """The remark of each poster wall against the dialog table."""
+    lines = {}
+    for r in read_table("DialogData.csv"):
+        lines.setdefault(r["id"], []).append(r)
+    faults = []
+    for spot in spots:
+        walls = [c for n, _, _, _ in walk(spot) for c in n.get("components", []) if c["type"] == "Wall"]
+        for wall in walls:
+            rows = lines.get(str(wall.get("dialogID")), [])
+            where = f"Level{level}: {spot['name']} says conversation {wall.get('dialogID')}"
+            if not rows:
+                faults.append(f"{where}, which the dialog table does not have")
+                continue
+            if sorted(int(r["index"]) for r in rows) != list(range(1, len(rows) + 1)):
+                faults.append(f"{where}, whose lines are not numbered 1, 2, ... without gaps")
+            for r in rows:
+                if r["isPlayer"] == "0":
+                    faults.append(f"{where}, whose line {r['index']} is not the figure's own")
+                if not all(r[k] for k in ("content_cn", "content_en", "content_jp")):
+                    faults.append(f"{where}, whose line {r['index']} lacks a language")
+    return faults
+
+
+def check_purchases(level, kinds):
+    """The shop and purchase tables against the shop kinds standing in the street of `level`."""
+    faults = []
+    shops = {}
+    for n, r in enumerate(read_table("ShopsData.csv"), 2):
+        try:
+            shops[int(r["id"])] = (r["name"], [int(g) for g in r["goods"].split(";")], r["openLevel"])
+        except (AttributeError, TypeError, ValueError):
+            faults.append(f"assets/Tables/ShopsData.csv: line {n}: id and goods must be whole numbers")
+    for name, stock, open_level in shops.values():
+        if str(level) in open_level and name not in kinds:
+            faults.append(f"Level{level}: the {name} is open in level {level} but does not stand in its street")
+    for n, r in enumerate(read_table("PurchaseData.csv"), 2):
+        try:
+            shop_id, good = int(r["shopId"]), int(r["goodId"])
+        except (TypeError, ValueError):
+            faults.append(f"assets/Tables/PurchaseData.csv: line {n}: shopId and goodId must be whole numbers")
+            continue
+        if shop_id not in shops:
+            faults.append(f"assets/Tables/PurchaseData.csv: line {n}: shop {shop_id} is not in ShopsData.csv")
+            continue
+        name, stock, open_level = shops[shop_id]
+        if level >= len(stock) or stock[level] != good:
+            continue  # not a candidate of this level's list
+        if name not in kinds or str(level) not in open_level:
+            faults.append(f"Level{level}: the purchase list may ask for {r['id']} (good {good}), but no open "
+                          f"{name} stands in the street to sell it")
     return faults
 
 

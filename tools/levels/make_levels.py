@@ -17,6 +17,7 @@ import dressing  # noqa: E402
 import hydrants  # noqa: E402
 import traffic  # noqa: E402
 from audio_sources import audio_objects  # noqa: E402
+import night_panels  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -480,9 +481,9 @@ def home_prefab(level):
     inside = inside_common("Images/Home/Inside", "Images/Home/Floor") + [
         obj("Bed", (-2.3, 0.05), [field((2.6, 2.0), (0, 1.0 - 0.05 - BUILDING_Y)),
                                   {"type": "Bed", "openIcon": "Inside/Bed/OpenIcon",
-                                   "paperLie": "Inside/Bed/PaperLie"}],
+                                   "paperLie": "Inside/Bed/Paper_Lie"}],
             [obj("Picture", (0, 0), [sprite("Images/Home/Bed", INSIDE, FURNITURE, size=(2.6, 1.3))]),
-             obj("PaperLie", (0, 0), [sprite("Images/Home/PaperLie", INSIDE, ON_FURNITURE, size=(2.6, 1.3))], active=False),
+             night_panels.paper_lie(sprite, INSIDE, ON_FURNITURE),
              prompt("OpenIcon", (0.3, 1.5), "Sleep", kind="Sleep")], tag="Interactive", layer="Interactive"),
         obj("GoodsShelf", (HOME_SHELF_X, HOME_SHELF_Y), [sprite("Images/Home/GoodsShelf", INSIDE, FURNITURE, size=(2.0, 2.2))]),
         obj("GoodsShowing", (0, 0), None, slots),
@@ -532,13 +533,13 @@ def garbage_can_prefab(level):
                 prompt("TipIcon", (0, 1.6), "Check", kind="Check")], tag="Interactive", layer="Interactive")
 
 
-# The figure's remark at the poster wall: the dialog table's conversation.
-WALL_DIALOG = 5001
+# The figure's remark at each street's poster wall: the dialog table's conversation.
+WALL_DIALOGS = {1: 6101, 2: 6201, 3: 6301}
 
 
 def wall_prefab(level):
     """A garden wall with a poster; walking past it starts a remark, no button."""
-    return obj("Wall", None, [field((3.0, 2.0)), {"type": "Wall", "dialogID": WALL_DIALOG}],
+    return obj("Wall", None, [field((3.0, 2.0)), {"type": "Wall", "dialogID": WALL_DIALOGS[level]}],
                [obj("Picture", (0, 0.2), [sprite(f"Images/Level{level}/PosterWall", "Back", 18, size=(3.2, 1.9))])],
                tag="Interactive", layer="Interactive")
 
@@ -587,7 +588,7 @@ STREETS = {
                 (54.4, 3), (63.1, 1), (70.2, "Pharmacy"), (78.1, 3), (86.8, 4), (96.3, 1), (103.4, "TeaShop"),
                 (111.3, 3), (129.5, 1), (136.6, 2)],
         shelters=[(42, "Roof"), (76, "Roof"), (110, "Roof")],
-        spots=[(16.2, "Wall"), (30.5, "Bench"), (47.2, "GarbageCan"), (56.6, "WindChime"), (60.2, "DryingBox"),
+        spots=[(108.5, "Wall"), (30.5, "Bench"), (47.2, "GarbageCan"), (56.6, "WindChime"), (60.2, "DryingBox"),
                (90.8, "Bench"), (118.3, "GarbageCan")],
         lamps=[7, 27, 49, 69, 87, 105, 120],
         puddles=[],
@@ -831,6 +832,8 @@ def level_scene(level):
         player(street),
     ] + bus(street) + lighting(street) + dressing.ice_effect(sys.modules[__name__], level) + [
         instance("Prefab/UI/Panel/Panel_Main", "Panel_Main"),
+        # The curtain the clock after the bed loads the next level behind.
+        obj("LoadingPanel", None, None, [instance("Prefab/UI/Panel/Panel_Loading", "Panel_Loading", active=False)]),
     ]
     return {"objects": objects}
 
@@ -861,6 +864,7 @@ def main():
     write(os.path.join(anim, "Door.controller.json"), DOOR_CONTROLLER)
     for name, c in DOOR_CLIPS.items():
         write(os.path.join(anim, f"{name}.anim.json"), c)
+    night_panels.write_all(RES, write)
     for level in (1, 2, 3):
         write(os.path.join(SCENES, f"Level{level}.json"), level_scene(level))
 

@@ -7,7 +7,7 @@ The pictures come from tools/art/vehicles.py, whose SHAPES table also says where
 import os
 import sys
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
+sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 
 from vehicles import SHAPES  # noqa: E402
 
