@@ -84,8 +84,11 @@ TEST_F(AudioScenario, TheFirstStreetsWalkHandsTheMusicOverAtEveryDoorAndAtTheFor
     // The order in which the street music changes hands, each change once.
     std::vector<std::string> handovers;
     bool homeAtFull = false;
+    std::string shop;  // the kind of the shop the walk buys in ("Shop_1_Grocer" sells to "Grocer" music)
     for (const json& sample : run.Samples()) {
         const json& state = sample["state"];
+        const std::string building = state["building"];
+        if (shop.empty() && building.rfind("Shop_", 0) == 0) shop = building.substr(building.rfind('_') + 1);
         std::string now = Clip(sample, "Main") + "|" + Clip(sample, "Forest");
         if (handovers.empty() || handovers.back() != now) handovers.push_back(now);
         if (state["building"] == "House_Home" && Clip(sample, "Forest") == "Music_Home")
@@ -95,7 +98,7 @@ TEST_F(AudioScenario, TheFirstStreetsWalkHandsTheMusicOverAtEveryDoorAndAtTheFor
         }
     }
     const std::vector<std::string> expected = {
-        "Music_Main|", "Music_Stationer|", "Music_Main|", "Music_Main|Music_Forest", "|Music_Forest", "|Music_Home"};
+        "Music_Main|", "Music_" + shop + "|", "Music_Main|", "Music_Main|Music_Forest", "|Music_Forest", "|Music_Home"};
     std::vector<std::string> seen;
     for (const std::string& h : handovers)
         if (seen.empty() || seen.back() != h) seen.push_back(h);

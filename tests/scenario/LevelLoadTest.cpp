@@ -143,7 +143,8 @@ double RemarkComesUp(const HomewardRun& run) {
 
 // Walking each street from the bus stop to the far end passes under roofs (the upward ray meets
 // the "Shelter" triggers and nothing else), crosses the four section markers and, with the umbrella
-// held up, never leaves the figure exposed.
+// held up, never leaves the figure exposed. Traffic and hydrants are left out: they soak a figure
+// that walks straight on, which is theirs to test.
 TEST(LevelLoad, WalkingEachStreetPassesRoofsAndSectionsDry) {
     for (int level = 1; level <= 3; ++level) {
         const std::string name = "Level" + std::to_string(level);
@@ -153,12 +154,15 @@ TEST(LevelLoad, WalkingEachStreetPassesRoofsAndSectionsDry) {
         // played reads it there.
         HomewardRun first;
         first.SetInputScript(walk);
-        ASSERT_EQ(first.Run("--scene " + name + " --frames 3900 --sample-every 15"), 0) << first.stderrText();
+        ASSERT_EQ(first.Run(level_script::CalmLevel(first, level) + " --frames 3900 --sample-every 15"), 0)
+            << first.stderrText();
         const auto remark = level_script::ReadWallRemarkAt(level, RemarkComesUp(first));
         HomewardRun run;
         run.SetInputScript(walk + remark.presses);
         const int frames = 3900 + static_cast<int>(remark.holds * 60) + 1;
-        ASSERT_EQ(run.Run("--scene " + name + " --frames " + std::to_string(frames) + " --sample-every 15"), 0)
+        ASSERT_EQ(
+            run.Run(level_script::CalmLevel(run, level) + " --frames " + std::to_string(frames) + " --sample-every 15"),
+            0)
             << run.stderrText();
         int roofed = 0, exposed = 0;
         float lastX = 0;

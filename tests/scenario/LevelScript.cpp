@@ -22,6 +22,24 @@ std::optional<double> ObjectX(int level, const std::string& name) {
     return found;
 }
 
+std::string CalmLevel(const HomewardRun& run, int level) {
+    const std::string file = "Level" + std::to_string(level) + ".json";
+    std::ifstream in(std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/" + file);
+    json scene = json::parse(in);
+    json kept = json::array();
+    for (auto& o : scene["objects"]) {
+        const std::string name = o.value("name", "");
+        if (name == "VehicleManager") continue;
+        if (name == "FireHydrantManager") o.erase("children");
+        kept.push_back(o);
+    }
+    scene["objects"] = kept;
+    // The level number ends the file's name, as the managers read the level from it.
+    const auto path = run.dir() / file;
+    std::ofstream(path) << scene.dump();
+    return "--scene-file " + path.string();
+}
+
 json StateAt(const HomewardRun& run, double t) {
     json last;
     for (const auto& s : run.Samples()) {

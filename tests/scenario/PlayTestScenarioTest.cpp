@@ -76,7 +76,10 @@ TEST_P(PlayTestStreetEnds, TheFigureStopsAtBothEndsOfTheStreet) {
                               {rightAt, "key down D"},
                               {rightAt + rightFor, "key up D"}}) +
                        remark);
-    ASSERT_EQ(run.Run(Args(level, rightAt + rightFor + 0.5)), 0) << run.stderrText();
+    // Without traffic and hydrants: a figure walking straight through the street would be soaked.
+    std::ostringstream args;
+    args << CalmLevel(run, level) << " --seconds " << rightAt + rightFor + 0.5 << " --sample-every 6 --seed 3";
+    ASSERT_EQ(run.Run(args.str()), 0) << run.stderrText();
     for (const auto& s : run.Samples()) {
         if (!s["state"].contains("x")) continue;
         const double x = s["state"]["x"];

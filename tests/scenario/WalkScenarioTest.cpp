@@ -199,6 +199,16 @@ void PastHydrant(Walk& w, const std::string& name, bool left, bool right) {
     else w.To(hydrant + kReach);
 }
 
+// Waits before a hydrant until its jets fall quiet, then walks past it under the raised umbrella. The
+// jets keep their own clock from the start of the level, so the moment is a time of the run: `dryAt`
+// is when the jet on the near side has just stopped and the far one stops while the figure passes.
+void PastHydrantWhenDry(Walk& w, const std::string& name, double dryAt) {
+    const double hydrant = X(w.level, name);
+    w.Part("waiting at " + name + " for its jets to fall quiet, then past it").To(hydrant - 5);
+    EXPECT_LE(w.t, dryAt) << "the walk reaches " << name << " after its quiet moment";
+    w.Wait(dryAt - w.t).To(hydrant + 4);
+}
+
 void HomeAndBed(Walk& w) {
     const double home = X(w.level, "House_Home");
     w.Part("home through its door").To(home + kDoorX).Press(2.5).Now(home + kRoomX).Mark("home");
@@ -226,7 +236,7 @@ Walk Level2() {
     Shop(w, "Shop_2_FlowerStall", "shop");
     PressAt(w, "WindChime_2", "ringing WindChime_2", "chime");
     DryingBox(w, "DryingBox_4");
-    PastHydrant(w, "FireHydrant_0", true, true);
+    PastHydrantWhenDry(w, "FireHydrant_0", 74);
     PastWall(w, "Wall_7", 2);
     HomeAndBed(w);
     return w;
