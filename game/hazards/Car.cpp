@@ -69,6 +69,11 @@ void Car::Update() {
     if (past) engine::World::Get().Destroy(gameObject());
 }
 
+void Car::DrawInBand(int bandsUp) {
+    for (auto& s : sprites)
+        if (s) s->sortingOrder += bandsUp * ordersPerVehicle;
+}
+
 void Car::Translucent(float alpha) {
     for (auto& s : sprites)
         if (s) s->color = engine::Color{1, 1, 1, alpha};

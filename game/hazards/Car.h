@@ -22,11 +22,17 @@ public:
     float rotateSpeed = 270;
     float createPositionOffset = 5;
     std::vector<engine::Ref<engine::SpriteRenderer>> sprites;
+    // How many sorting orders one vehicle's pictures take (its spray, body and wheels): the renderer sorts
+    // by order before depth, so each vehicle further back draws a whole band lower.
+    int ordersPerVehicle = 3;
 
     VehicleDirection direction() const { return direction_; }
     void SetDirection(VehicleDirection d) { direction_ = d; }
 
     void Init(VehicleDirection dir, float offsetZ);
+    // Lifts every picture of the vehicle by `bandsUp` bands, so it draws whole in front of the vehicles in
+    // lower bands instead of interleaving its wheels and rider with their bodies.
+    void DrawInBand(int bandsUp);
     void Translucent(float alpha);
 
     void Reflect(engine::FieldVisitor& v) override;

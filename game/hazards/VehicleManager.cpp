@@ -145,7 +145,15 @@ Car* VehicleManager::Spawn(VehicleType type, VehicleDirection direction) {
     // A little slack so 0.1 x 5 still counts as the full offset.
     if (layerOffset > layerOffsetFull + 1e-4f) layerOffset = 0;
     car->Init(direction, layerOffset);
+    car->DrawInBand(DrawBand());
     return car;
+}
+
+int VehicleManager::DrawBand() const {
+    // Deeper vehicles come later and draw behind; the one at depth 0 draws in the top band.
+    if (layerOffsetStep <= 0) return 0;
+    int bands = static_cast<int>(std::lround(layerOffsetFull / layerOffsetStep));
+    return bands - static_cast<int>(std::lround(layerOffset / layerOffsetStep));
 }
 
 void VehicleManager::VehicleSetActive(bool isTrue) {

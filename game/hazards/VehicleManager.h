@@ -63,4 +63,6 @@ private:
     void ReadPartData();
     void ReleaseVehicle();
     Car* Spawn(VehicleType type, VehicleDirection direction);
+    // The sorting band of the vehicle just given `layerOffset`: 0 for the deepest, one more for each step nearer.
+    int DrawBand() const;
 };

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 #include "engine/camera/Camera.h"
@@ -160,6 +161,42 @@ TEST_F(TrafficStreet, ConsecutiveVehiclesStepTheirDepthAndWrapAfterTheFull) {
     }
     const std::vector<float> expected{0.1f, 0.2f, 0.3f, 0.4f, 0.5f, 0, 0.1f};
     for (size_t i = 0; i < expected.size(); ++i) EXPECT_NEAR(depths[i], expected[i], 1e-5) << i;
+}
+
+// The renderer sorts by order before depth: with the same orders in every vehicle, the wheels and rider
+// of the one behind drew over the body of the one in front wherever two overlapped.
+TEST_F(TrafficStreet, EachVehicleDrawsWholeInFrontOfTheNextOneBackAndStaysBetweenRoadAndPavement) {
+    Car* bicycle = vehicles->vehicleDic[VehicleType::Bicycle].front().get();
+    engine::GameObject* water = engine::World::Get().CreateObject("Spray", bicycle->gameObject());
+    auto* waterPicture = water->AddComponent<engine::SpriteRenderer>();
+    waterPicture->sortingOrder = 1;
+    bicycle->transform()->Find("Render")->gameObject()->GetComponent<engine::SpriteRenderer>()->sortingOrder = 2;
+    bicycle->transform()->Find("Tire")->gameObject()->AddComponent<engine::SpriteRenderer>()->sortingOrder = 3;
+    struct Drawn {
+        float depth;
+        int lowest, highest;
+    };
+    std::vector<Drawn> drawn;
+    for (int i = 0; i < 7; ++i) {
+        vehicles->CreateAVehicle(VehicleType::Bicycle, VehicleDirection::Left);
+        Car* car = vehicles->curVehicles.back().get();
+        Drawn d{car->transform()->localZ(), 1000, -1000};
+        for (auto& s : car->sprites) {
+            d.lowest = std::min(d.lowest, s->sortingOrder);
+            d.highest = std::max(d.highest, s->sortingOrder);
+        }
+        drawn.push_back(d);
+    }
+    for (size_t i = 0; i + 1 < drawn.size(); ++i) {
+        const Drawn& nearer = drawn[i].depth < drawn[i + 1].depth ? drawn[i] : drawn[i + 1];
+        const Drawn& farther = drawn[i].depth < drawn[i + 1].depth ? drawn[i + 1] : drawn[i];
+        EXPECT_GT(nearer.lowest, farther.highest) << "vehicles " << i << " and " << i + 1;
+    }
+    for (const Drawn& d : drawn) {
+        EXPECT_GE(d.lowest, 1) << "over the road";
+        EXPECT_LE(d.highest, 18) << "under the front pavement";
+    }
+    EXPECT_EQ(waterPicture->sortingOrder, 1) << "the template keeps its own orders";
 }
 
 TEST_F(TrafficStreet, VehiclesTurnSeeThroughWhileTheFigureIsInAShopAndBackOnLeaving) {

@@ -26,6 +26,12 @@
 - Sound: "AudioSources" holds each source once, the mixer exposes "BGM_Main", "BGM_Rain" and "SFX", and
   every clip a source, shop or home names is one of the game's clips; once assets/Resources/Audio is
   there, each of those clips and those the code plays by name has its file.
+- Traffic: every vehicle template the generator names (and every one under its "Templates") has a `Car` on its
+  root, a drawn child with `CarRender`, wheels (`Tire`, each with a trigger and a spray animator it names) and a
+  splash zone, a trigger tagged "Spray"; the generator's two signs exist; every puddle tagged "Water" has a
+  child "Trigger", off until a wheel rolls in; the traffic table (VehiclesGenerateData.csv) has the level's
+  row with four numbers (sections 0 to 3) in each column, shares that add up to 1 at most and waits longer
+  than the generator's spread.
 """
 import csv
 import json
@@ -142,6 +148,112 @@ def check_level(level):
     if (len(ice) > 0) != (level == 3):
         faults.append(f"Level{level}: ice patches belong to level 3 only (found {len(ice)})")
     faults += check_buildings(level, roots)
+    faults += check_traffic(level, roots, everything)
+    return faults
+
+
+TRAFFIC_COLUMNS = ("bicycle", "motorcycle", "car", "generate")
+VEHICLE_FIELDS = ("bicyclePrefab", "motorcyclePrefab", "carPrefab")
+TIME_OFFSET = 1.5  # the generator's spread around a section's mean wait, unless the scene sets its own
+
+
+def components(node, kind):
+    return [c for c in node.get("components", []) if c["type"] == kind]
+
+
+def is_trigger(node):
+    return any(c.get("isTrigger") for kind in COLLIDERS for c in components(node, kind))
+
+
+def scene_path(roots, path):
+    """The object a scene reference names ("Root/Child/..."), or None."""
+    head, _, rest = path.partition("/")
+    root = next((r for r in roots if r.get("name") == head), None)
+    try:
+        return find_path(root, rest) if root is not None else None
+    except StopIteration:
+        return None
+
+
+def check_traffic(level, roots, everything):
+    managers = [(n, c) for n, _, _, _ in everything for c in components(n, "VehicleManager")]
+    if len(managers) != 1:
+        return [f"Level{level}: {len(managers)} VehicleManagers, one wanted"]
+    node, manager = managers[0]
+    faults = [f"Level{level}: VehicleManager's {field} '{manager.get(field)}' is not in the scene"
+              for field in ("signLeft", "signRight") if scene_path(roots, manager.get(field) or "") is None]
+    named = {}
+    for field in VEHICLE_FIELDS:
+        if not manager.get(field):
+            faults.append(f"Level{level}: VehicleManager has no {field}")
+        for ref in manager.get(field) or []:
+            template = scene_path(roots, ref)
+            if template is None:
+                faults.append(f"Level{level}: VehicleManager's {field} names '{ref}', which is not in the scene")
+            else:
+                named[ref] = template
+    held = next((c for c in node.get("children", []) if c.get("name") == "Templates"), {"children": []})
+    for template in held["children"]:
+        named.setdefault(f"VehicleManager/Templates/{template.get('name')}", template)
+    for ref, template in sorted(named.items()):
+        faults += [f"Level{level}: vehicle {ref} {problem}" for problem in vehicle_faults(template)]
+    for puddle, _, _, name in everything:
+        if puddle.get("tag") != "Water":
+            continue
+        splash = next((c for c in puddle.get("children", []) if c.get("name") == "Trigger"), None)
+        if splash is None:
+            faults.append(f"Level{level}: puddle {name} has no child Trigger for its splash")
+        elif splash.get("active", True):
+            faults.append(f"Level{level}: puddle {name}'s Trigger is on before any wheel rolls in")
+    return faults + traffic_table_faults(level, manager.get("timeOffset", TIME_OFFSET))
+
+
+def vehicle_faults(template):
+    """What a vehicle template lacks for the game to drive, draw, splash and spray it."""
+    faults = [] if components(template, "Car") else ["has no Car on its root"]
+    below = [n for c in template.get("children", []) for n, _, _, _ in walk(c)]
+    if not any(components(n, "CarRender") and components(n, "SpriteRenderer") for n in below):
+        faults.append("has no drawn child with CarRender")
+    if not any(n.get("tag") == "Spray" and is_trigger(n) for n in below):
+        faults.append('has no splash zone (a trigger tagged "Spray")')
+    wheels = [n for n in below if components(n, "Tire")]
+    if not wheels:
+        faults.append("has no wheels (Tire)")
+    for wheel in wheels:
+        if not is_trigger(wheel):
+            faults.append(f"wheel {wheel.get('name')} has no trigger to meet puddles with")
+        anim = components(wheel, "Tire")[0].get("sprayAnim", "")
+        try:
+            sprays = components(find_path(template, anim), "Animator") if anim else []
+        except StopIteration:
+            sprays = []
+        if not sprays:
+            faults.append(f"wheel {wheel.get('name')} names no spray animator ('{anim}')")
+    return faults
+
+
+def traffic_table_faults(level, time_offset):
+    row = next((r for r in read_table("VehiclesGenerateData.csv") if r.get("id") == str(level)), None)
+    if row is None:
+        return [f"VehiclesGenerateData.csv: no row for level {level}"]
+    faults, columns = [], {}
+    for column in TRAFFIC_COLUMNS:
+        try:
+            columns[column] = [float(v) for v in (row.get(column) or "").split(";")]
+        except ValueError:
+            columns[column] = []
+        if len(columns[column]) != 4:
+            faults.append(f"VehiclesGenerateData.csv: level {level}, column {column}: "
+                          f"'{row.get(column)}' is not four numbers, one per section")
+    if faults:
+        return faults
+    for part in range(4):
+        shares = sum(columns[c][part] for c in TRAFFIC_COLUMNS[:3])
+        if shares > 1 + 1e-6:
+            faults.append(f"VehiclesGenerateData.csv: level {level}, section {part}: shares add up to {shares:g}")
+        if columns["generate"][part] <= time_offset:
+            faults.append(f"VehiclesGenerateData.csv: level {level}, section {part}: a wait of "
+                          f"{columns['generate'][part]:g} s can come out at or below 0 (spread {time_offset:g} s)")
     return faults
 
 

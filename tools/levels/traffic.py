@@ -20,6 +20,11 @@ SPLASH_TOP = {"Bicycle": 1.9, "Motorcycle": 2.1, "Car": 2.4, "Truck": 2.6}
 # How far the splash trails behind a vehicle, beyond its body (units): water is thrown back by the wheels.
 SPLASH_TRAIL = {"Bicycle": 0.1, "Motorcycle": 0.3, "Car": 0.5, "Truck": 0.6}
 IMG = "Images/Vehicles"
+# A vehicle's pictures take three sorting orders in the Foreground layer: the water it throws, its body, its
+# wheels. The game lifts each vehicle by a band of three per step nearer (six bands, 1 to 18), so a vehicle
+# always draws whole in front of or behind the next one, over the road and under the front pavement (19).
+WATER_ORDER, BODY_ORDER, WHEEL_ORDER = 1, 2, 3
+PUDDLE_SPLASH_ORDER = 0  # under every vehicle
 ANIM = "Animations/Vehicles"
 
 # Per template: kind, speed (units/s; the figure walks at 3, so even a bicycle overtakes it), water per second on an unprotected figure, umbrella wear per second
@@ -73,26 +78,26 @@ def vehicle_prefab(name):
     shape = SHAPES[name]
     w, h = shape["size"][0] / PX, shape["size"][1] / PX
     r = shape["r"] / PX
-    body = obj("Render", (0, 0), [sprite(f"{IMG}/{name}", 4, size=(w, h)), {"type": "CarRender"}])
+    body = obj("Render", (0, 0), [sprite(f"{IMG}/{name}", BODY_ORDER, size=(w, h)), {"type": "CarRender"}])
     children = [body]
     # The water thrown from the wet road all the time it drives, behind the body.
     wake_big = kind in ("Car", "Truck")
     wake_size = (3.0, 2.0) if wake_big else (1.6, 1.1)
-    children.append(obj("Wake", (w * 0.15, 0), [sprite(f"{IMG}/Wake_{'Big' if wake_big else 'Small'}", 1,
-                                                       size=wake_size)]))
+    wake = sprite(f"{IMG}/Wake_{'Big' if wake_big else 'Small'}", WATER_ORDER, size=wake_size)
+    children.append(obj("Wake", (w * 0.15, 0), [wake]))
     # The wheel pictures are drawn at their own radius on a canvas 8 px wider; shown at this vehicle's radius.
     picture_r = WHEEL_PICTURE_R[shape["wheel"]]
     side = (2 * picture_r + 8) / PX * shape["r"] / picture_r
     for i, (x, hh) in enumerate(shape["wheels"]):
         pos = (x / PX - w / 2, hh / PX)
         children.append(obj(f"Tire_{i}", pos,
-                            [sprite(f"{IMG}/{shape['wheel']}", 5, pivot=(0.5, 0.5), size=(side, side)),
+                            [sprite(f"{IMG}/{shape['wheel']}", WHEEL_ORDER, pivot=(0.5, 0.5), size=(side, side)),
                              {"type": "Tire", "sprayAnim": f"Spray_{i}"},
                              box((2 * r * 0.9, 2 * r * 0.9))],
                             layer="Vehicle"))
         # The spray picture's centre of throw is a quarter up from its bottom: there the tyre meets the road.
         children.append(obj(f"Spray_{i}", (pos[0], 0),
-                            [sprite(f"{IMG}/WheelSpray_0", 3, pivot=(0.5, 0.25), size=(2.4, 2.0)),
+                            [sprite(f"{IMG}/WheelSpray_0", WATER_ORDER, pivot=(0.5, 0.25), size=(2.4, 2.0)),
                              {"type": "Animator", "controller": f"{ANIM}/WheelSpray"}],
                             scale=[0, 0]))
     top = SPLASH_TOP[kind]
@@ -177,7 +182,8 @@ def puddles(street):
     pavement (the "Trigger" child, off until a wheel is in the puddle)."""
     out = []
     for i, x in enumerate(street["puddles"][1::2]):
-        splash = obj("Trigger", (0, 0.1), [sprite(f"{IMG}/RoadPuddle_Splash", 2, size=(3.6, 2.2))], active=False)
+        splash = obj("Trigger", (0, 0.1), [sprite(f"{IMG}/RoadPuddle_Splash", PUDDLE_SPLASH_ORDER, size=(3.6, 2.2))],
+                     active=False)
         out.append(obj(f"RoadPuddle_{i}", (x + 3.5, LANE_Y),
                        [{"type": "SpriteRenderer", "sprite": f"{IMG}/RoadPuddle", "pivot": [0.5, 0.5],
                          "sortingLayer": "Middle", "sortingOrder": 3, "size": [3.6, 0.6]},
