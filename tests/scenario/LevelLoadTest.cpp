@@ -47,12 +47,14 @@ std::string ResourcePath(const fs::path& file) {
 }
 
 // Log lines that mean something went wrong: a component step that threw, a picture or sound that
-// could not be read, a save that could not be written.
+// is missing or could not be read, a save that could not be written.
 std::string FirstErrorLine(const HomewardRun& run) {
     static const std::regex failedStep(
         R"(^\w+\.(Awake|OnEnable|Start|Update|FixedUpdate|LateUpdate|OnDisable|OnDestroy|OnTrigger\w*) on )");
     static const std::vector<std::string> fragments = {
-        "Missing picture", "Unreadable picture", "Could not read the sound", "Cannot ", "could not", "error",
+        "Missing picture", "Unreadable picture", "Could not read the sound",
+        "NO AUDIO CLIP",   "NO MUSIC",           "No sound clip",
+        "Cannot ",         "could not",          "error",
         "Error",           "exception"};
     for (const auto& record : run.Records("log")) {
         const std::string line = record.at("line").get<std::string>();

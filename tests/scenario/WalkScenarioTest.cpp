@@ -374,6 +374,9 @@ TEST_P(WalkScenario, TheWalkUsesEverySpotAndEndsInBedWithThePurchaseListDone) {
     for (const auto& [name, when] : w.at)
         EXPECT_NEAR(StateAt(run, when.first)["x"].get<double>(), when.second, 0.3) << name;
     EXPECT_EQ(Count(run, "Event_GameOver"), 0);
+    // Every sound and picture the walk meets is there.
+    for (const char* missing : {"NO AUDIO CLIP", "NO MUSIC", "No sound clip", "Missing picture"})
+        EXPECT_FALSE(run.HasLog(missing)) << missing;
 
     // The list drawn at the start names one good, which the walk buys.
     const json list = run.Samples().front()["state"]["purchases"];
