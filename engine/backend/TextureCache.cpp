@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/backend/SdlTexture.h"
+#include "engine/backend/SmoothPicture.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -529,6 +530,10 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
     }
     SDL_Surface* s = RasteriseSvg(job.file, job.width, job.height, job.hasPart ? &job.part : nullptr);
     if (!s) return nullptr;
+    if (SDL_Surface* half = job.hasPart ? nullptr : SmoothPicture::Halved(s)) {
+        SDL_FreeSurface(s);
+        s = half;
+    }
     job.rasterised = true;
     job.written = WriteDisk(job.diskKey, s);
     return s;
