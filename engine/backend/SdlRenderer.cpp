@@ -157,6 +157,10 @@ TexturePtr SdlRenderer::LoadPicture(const std::string& resourcePath, int pixelWi
     return textures_->Get(resourcePath, pixelWidth, pixelHeight);
 }
 
+void SdlRenderer::PrefetchPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) {
+    textures_->Prefetch(resourcePath, pixelWidth, pixelHeight);
+}
+
 Vec2 SdlRenderer::PictureSize(const std::string& resourcePath) { return textures_->NativeSize(resourcePath); }
 
 TexturePtr SdlRenderer::RenderText(const TextStyle& style) {

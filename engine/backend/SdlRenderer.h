@@ -32,6 +32,7 @@ public:
     bool Supports(BlendMode blend) const override { return blend != BlendMode::MultiplyDouble || !software_; }
     void SetAmbient(Color ambient) override { ambient_ = ambient; }
     TexturePtr LoadPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) override;
+    void PrefetchPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) override;
     Vec2 PictureSize(const std::string& resourcePath) override;
     TexturePtr RenderText(const TextStyle& style) override;
     void DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "engine/backend/SdlTexture.h"
+#include "engine/backend/SmoothPicture.h"
 #include "engine/log/Log.h"
 #include "engine/resources/Resources.h"
 
@@ -342,18 +343,18 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     if (builtin) {
         surface = Builtin(base.substr(8));
     } else if (svg) {
-        auto job = std::make_shared<Job>();
-        job->key = key;
-        job->diskKey = ContentKey(file) + "@" + std::to_string(width) + "x" + std::to_string(height) +
-                       (cropped ? resourcePath.substr(resourcePath.rfind('#')) : "");
-        job->file = file;
-        job->width = width;
-        job->height = height;
-        job->part = part;
-        job->hasPart = cropped;
+        auto job = SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr);
         if (loadAhead_) {
-            std::lock_guard lock(mutex_);
-            if (auto it = jobs_.find(key); it != jobs_.end()) return it->second->standIn;
+            std::unique_lock lock(mutex_);
+            if (auto it = jobs_.find(key); it != jobs_.end()) {
+                if (it->second->standIn) return it->second->standIn;
+                // Asked for ahead and needed now: the worker's copy is waited for, not made twice.
+                auto pending = it->second;
+                finished_.wait(lock, [&] { return pending->done; });
+                lock.unlock();
+                Collect();
+                return Cached(key);
+            }
             if ((job->standIn = StandIn(base, key))) {
                 jobs_[key] = job;
                 queue_.push_back(job);
@@ -396,6 +397,46 @@ TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std:
     memoryBytes_ += bytes;
     Evict(memoryBudget_, true);
     return out;
+}
+
+std::shared_ptr<TextureCache::Job> TextureCache::SvgJob(const std::string& key, const std::string& resourcePath,
+                                                        const std::filesystem::path& file, int width, int height,
+                                                        const PictureSizing::Part* part) {
+    auto job = std::make_shared<Job>();
+    job->key = key;
+    job->diskKey = ContentKey(file) + "@" + std::to_string(width) + "x" + std::to_string(height) +
+                   (part ? resourcePath.substr(resourcePath.rfind('#')) : "");
+    job->file = file;
+    job->width = width;
+    job->height = height;
+    if (part) job->part = *part;
+    job->hasPart = part != nullptr;
+    return job;
+}
+
+void TextureCache::Prefetch(const std::string& resourcePath, int width, int height) {
+    if (!loadAhead_ || width <= 0 || height <= 0) return;
+    Collect();
+    std::string base;
+    PictureSizing::Part part;
+    const bool hasPart = PictureSizing::SplitPartPath(resourcePath, base, part);
+    const bool cropped = hasPart && part.x + part.width <= width && part.y + part.height <= height;
+    const std::string key =
+        (cropped ? resourcePath : base) + "@" + std::to_string(width) + "x" + std::to_string(height);
+    // Asked again while it waits to be shown: it counts as used, so the budget keeps it.
+    if (auto it = textures_.find(key); it != textures_.end()) {
+        it->second.used = SDL_GetTicks64();
+        return;
+    }
+    if (base.rfind("builtin:", 0) == 0) return;
+    const std::filesystem::path file = FileOf(base);
+    if (file.extension() != ".svg") return;
+    std::lock_guard lock(mutex_);
+    if (jobs_.count(key)) return;
+    auto job = SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr);
+    jobs_[key] = job;
+    queue_.push_back(job);
+    wake_.notify_one();
 }
 
 // Some size of the same picture that is on screen now, to be drawn until `key` is ready.
@@ -489,6 +530,10 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
     }
     SDL_Surface* s = RasteriseSvg(job.file, job.width, job.height, job.hasPart ? &job.part : nullptr);
     if (!s) return nullptr;
+    if (SDL_Surface* half = job.hasPart ? nullptr : SmoothPicture::Halved(s)) {
+        SDL_FreeSurface(s);
+        s = half;
+    }
     job.rasterised = true;
     job.written = WriteDisk(job.diskKey, s);
     return s;

@@ -42,7 +42,7 @@ public:
     };
 
     static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
-    static constexpr size_t kDefaultMemoryBudget = size_t{32} << 20;
+    static constexpr size_t kDefaultMemoryBudget = size_t{8} << 20;
 
     // `diskFolder` empty: memory only. A folder already over the limit is trimmed at once.
     TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder);
@@ -51,6 +51,8 @@ public:
     TextureCache& operator=(const TextureCache&) = delete;
 
     TexturePtr Get(const std::string& resourcePath, int width, int height);
+    // Starts making a picture on the worker (in a window), to be found ready by a later Get.
+    void Prefetch(const std::string& resourcePath, int width, int height);
     Vec2 NativeSize(const std::string& resourcePath);
     // Forgets textures nobody holds (after a resolution change or a scene load).
     void Trim();
@@ -97,6 +99,9 @@ private:
                     const Rect& part);
     TexturePtr OwnTexture(SDL_Surface* surface);
     TexturePtr StandIn(const std::string& base, const std::string& key);
+    std::shared_ptr<Job> SvgJob(const std::string& key, const std::string& resourcePath,
+                                const std::filesystem::path& file, int width, int height,
+                                const PictureSizing::Part* part);
     void Collect();
     void Work();
     void Evict(size_t keep, bool spareRecent);

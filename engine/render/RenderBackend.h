@@ -49,6 +49,9 @@ public:
     // A picture by resource path (SVG or PNG) rasterised at `pixelWidth` x `pixelHeight`
     // (0 x 0 = its own size). Null when the file is missing or unreadable.
     virtual TexturePtr LoadPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) = 0;
+    // Starts making a picture that is about to be asked for, where the backend can do so in the
+    // background; the later LoadPicture finds it ready.
+    virtual void PrefetchPicture(const std::string&, int, int) {}
     // The picture's own size in pixels at the 1080p reference (an SVG's width/height); (0,0) when missing.
     virtual Vec2 PictureSize(const std::string& resourcePath) = 0;
     // A text set in one texture (white background transparent), sized to its content.

@@ -53,6 +53,20 @@ void SpriteRenderer::ReleaseTextures() {
     textureWidth_ = textureHeight_ = -1;
 }
 
+// A sprite within one output size of the output is about to show: its picture is made ahead, off
+// the main thread. Farther away it lets its picture go, so a long street holds only what is near.
+SpriteRenderer::Reach SpriteRenderer::ReachOf(const DrawContext& context, const Rect& dest) {
+    // A turned picture reaches out to its diagonal whichever way it points.
+    const float turn = transform()->rotation() != 0 ? std::max(dest.size.x, dest.size.y) : 0;
+    auto within = [&](float margin) {
+        const float mx = margin * context.width + turn, my = margin * context.height + turn;
+        return dest.min.x < context.width + mx && dest.min.x + dest.size.x > -mx && dest.min.y < context.height + my &&
+               dest.min.y + dest.size.y > -my;
+    };
+    if (within(0)) return Reach::Shown;
+    return within(1) ? Reach::Near : Reach::Far;
+}
+
 bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
     if (sprite.empty() || color.a <= 0) return false;
     RenderBackend& b = *context.backend;
@@ -61,18 +75,28 @@ bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
     Vec2 scale = transform()->lossyScale();
     Vec2 shown{s.x * std::abs(scale.x) * context.pixelsPerUnit, s.y * std::abs(scale.y) * context.pixelsPerUnit};
     if (shown.x < 0.5f || shown.y < 0.5f) return false;
+    Vec2 at = context.WorldToPixel(transform()->position());
+    out.centre = {pivot.x * shown.x, (1 - pivot.y) * shown.y};
+    out.dest = {at - out.centre, shown};
+    const Reach reach = ReachOf(context, out.dest);
+    if (reach == Reach::Far) {
+        ReleaseTextures();
+        return false;
+    }
     auto raster = PictureSizing::RasterSize(native, shown);
-    if (!texture_ || texture_->standIn() || texturePath_ != sprite || raster.width != textureWidth_ ||
-        raster.height != textureHeight_) {
+    const bool current =
+        texture_ && texturePath_ == sprite && raster.width == textureWidth_ && raster.height == textureHeight_;
+    if (reach == Reach::Near) {
+        if (!current) b.PrefetchPicture(sprite, raster.width, raster.height);
+        return false;
+    }
+    if (!current || texture_->standIn()) {
         texture_ = b.LoadPicture(sprite, raster.width, raster.height);
         texturePath_ = sprite;
         textureWidth_ = raster.width;
         textureHeight_ = raster.height;
     }
     if (!texture_) return false;
-    Vec2 at = context.WorldToPixel(transform()->position());
-    out.centre = {pivot.x * shown.x, (1 - pivot.y) * shown.y};
-    out.dest = {at - out.centre, shown};
     out.flipX = flipX != (scale.x < 0);
     out.flipY = flipY != (scale.y < 0);
     return true;

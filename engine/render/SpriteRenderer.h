@@ -45,7 +45,9 @@ private:
         bool flipX = false;
         bool flipY = false;
     };
-    // Loads the picture at the size shown; false when there is nothing to draw.
+    enum class Reach { Shown, Near, Far };
+    Reach ReachOf(const DrawContext& context, const Rect& dest);
+    // Loads the picture at the size shown; false when there is nothing to draw (or it is off the output).
     bool Place(DrawContext& context, Placement& out);
     void DrawPieces(DrawContext& context);
     SpriteMask* FindMask();

@@ -117,3 +117,22 @@ TEST(TextureBudget, TheDiskCacheIsKeyedByThePicturesContent) {
 }
 
 }  // namespace
+
+// A picture asked for ahead is made once on the worker; asking for it while it is being made waits
+// for that copy instead of making a second.
+TEST(TextureBudget, APictureAskedForAheadIsMadeOnceAndFoundReady) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    auto& cache = r->textures();
+    cache.SetLoadAhead(true);
+    r->PrefetchPicture("Images/Demo/Demo_House", 300, 300);
+    r->PrefetchPicture("Images/Demo/Demo_House", 300, 300);
+    TexturePtr house = r->LoadPicture("Images/Demo/Demo_House", 300, 300);
+    ASSERT_TRUE(house);
+    EXPECT_FALSE(house->standIn());
+    r->PrefetchPicture("Images/Demo/Demo_Lamp", 100, 300);
+    cache.FinishLoading();
+    const int made = cache.stats().rasterised + cache.stats().diskHits;
+    EXPECT_EQ(made, 2);
+    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_Lamp", 100, 300));
+    EXPECT_EQ(cache.stats().rasterised + cache.stats().diskHits, made);
+}
