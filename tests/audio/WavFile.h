@@ -4,10 +4,10 @@
 #include <filesystem>
 #include <fstream>
 
-// A mono 16-bit WAV of `seconds` of a quiet tone, at a low rate so a street's worth of clips stays small.
-inline void WriteWav(const std::filesystem::path& file, double seconds) {
+// A mono 16-bit WAV of `seconds` of a quiet tone, at a low rate by default so a street's worth of clips
+// stays small.
+inline void WriteWav(const std::filesystem::path& file, double seconds, uint32_t rate = 8000) {
     std::filesystem::create_directories(file.parent_path());
-    const uint32_t rate = 8000;
     const uint32_t samples = uint32_t(seconds * rate);
     std::ofstream out(file, std::ios::binary);
     auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };

@@ -15,34 +15,17 @@
 #include "engine/platform/AudioDevice.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "tests/audio/WavFile.h"
 
 namespace engine {
 namespace {
 
-// A mono 16-bit WAV of `seconds` of a quiet tone.
+// A WAV of `seconds` of a quiet tone in a folder of this test process's own (tests run as parallel
+// processes).
 std::filesystem::path WriteWav(const std::string& name, double seconds) {
-    // Tests run as parallel processes, so each writes into a folder of its own.
-    auto dir = std::filesystem::temp_directory_path() / ("homeward-audio-" + std::to_string(::getpid()));
-    std::filesystem::create_directories(dir);
-    auto file = dir / (name + ".wav");
-    const uint32_t rate = 22050;
-    const uint32_t samples = uint32_t(seconds * rate);
-    std::ofstream out(file, std::ios::binary);
-    auto u32 = [&](uint32_t v) { out.write(reinterpret_cast<const char*>(&v), 4); };
-    auto u16 = [&](uint16_t v) { out.write(reinterpret_cast<const char*>(&v), 2); };
-    out.write("RIFF", 4);
-    u32(36 + samples * 2);
-    out.write("WAVEfmt ", 8);
-    u32(16);
-    u16(1);
-    u16(1);
-    u32(rate);
-    u32(rate * 2);
-    u16(2);
-    u16(16);
-    out.write("data", 4);
-    u32(samples * 2);
-    for (uint32_t i = 0; i < samples; ++i) u16(uint16_t(int16_t(2000 * std::sin(i * 0.05))));
+    auto file =
+        std::filesystem::temp_directory_path() / ("homeward-audio-" + std::to_string(::getpid())) / (name + ".wav");
+    ::WriteWav(file, seconds, 22050);
     return file;
 }
 

@@ -10,6 +10,8 @@ mask pivoted at the nozzle, so narrowing the mask cuts the jet where the figure 
 """
 import os
 
+from nodes import box, obj
+
 FRONT_Y = -0.2            # a little in front of the walking line, by the kerb
 NOZZLE = (0.36, 0.58)     # from the hydrant's foot, to either side
 JET_LENGTHS = [0.9, 1.7, 2.5, 3.2]
@@ -29,29 +31,11 @@ PLACES = {
 }
 
 
-def _obj(name, pos=None, components=None, children=None, **extra):
-    o = {"name": name}
-    for key in ("tag", "layer", "active"):
-        if key in extra:
-            o[key] = extra[key]
-    if pos is not None:
-        o["position"] = [round(p, 3) for p in pos]
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
 def _sprite(img, order, pivot, size, layer="Front", **fields):
     c = {"type": "SpriteRenderer", "sprite": img, "pivot": list(pivot), "size": list(size), "sortingLayer": layer,
          "sortingOrder": order}
     c.update(fields)
     return c
-
-
-def _box(size, offset):
-    return {"type": "BoxCollider2D", "isTrigger": True, "size": list(size), "offset": list(offset)}
 
 
 def piece(k, side):
@@ -61,11 +45,11 @@ def piece(k, side):
     pivot = (0, 1 - JET_TOP / JET_H) if s > 0 else (1, 1 - JET_TOP / JET_H)
     mask = {"type": "SpriteMask", "sprite": f"{IMG}/Hydrant_JetMask_{side}", "size": [length + 0.05, 1.0],
             "pivot": [0 if s > 0 else 1, 0.5]}
-    return _obj(f"Part{k}", (0, 0),
+    return obj(f"Part{k}", (0, 0),
                 [_sprite(f"{IMG}/Hydrant_Jet_Part{k}", PIECE_ORDER + k, pivot, (length, JET_H),
                          maskInteraction="VisibleInsideMask", flipX=s < 0),
                  {"type": "FireHydrant_WaterSprite"}],
-                [_obj("Mask", (0, -0.28), [mask]), _obj("Edge", (s * length, 0)), _obj("StartEdge", (0, 0))],
+                [obj("Mask", (0, -0.28), [mask]), obj("Edge", (s * length, 0)), obj("StartEdge", (0, 0))],
                 active=False)
 
 
@@ -73,30 +57,30 @@ def jet(side):
     s = 1 if side == "Right" else -1
     reach = JET_LENGTHS[-1]
     far = s * reach
-    spray = _obj("Spray", (0, 0), [_box((reach, 1.0), (s * reach / 2, -NOZZLE[1] + 0.5))], tag="HorSpray",
+    spray = obj("Spray", (0, 0), [box((reach, 1.0), (s * reach / 2, -NOZZLE[1] + 0.5))], tag="HorSpray",
                  layer="Water", active=False)
-    bottom = _obj("Bottom", (far, -NOZZLE[1]),
+    bottom = obj("Bottom", (far, -NOZZLE[1]),
                   [_sprite(f"{IMG}/Hydrant_Splash", PIECE_ORDER + 5, (0.5, 0), (1.0, 0.5), color="#FFFFFF00")])
-    center = _obj("Center", (0, 0))
-    return _obj(f"Splashes_{side}", (s * NOZZLE[0], NOZZLE[1]),
+    center = obj("Center", (0, 0))
+    return obj(f"Splashes_{side}", (s * NOZZLE[0], NOZZLE[1]),
                 [{"type": "FireHydrant_Water"}, {"type": "Animator", "controller": f"{ANIM}/HydrantJet"}],
                 [center] + [piece(k, side) for k in range(1, 5)] + [bottom, spray], active=False)
 
 
 def hydrant_prefab(kind):
-    body = _obj("Body", (0, 0), [_sprite(f"{IMG}/Hydrant_{kind}", 20, (0.5, 0.035), (0.96, 1.16))])
-    caps = [_obj(f"Image_FireHydrant{side}", (s * (NOZZLE[0] - 0.04), NOZZLE[1]),
+    body = obj("Body", (0, 0), [_sprite(f"{IMG}/Hydrant_{kind}", 20, (0.5, 0.035), (0.96, 1.16))])
+    caps = [obj(f"Image_FireHydrant{side}", (s * (NOZZLE[0] - 0.04), NOZZLE[1]),
                  [_sprite(f"{IMG}/Hydrant_Cap", 21, (0.5, 0.5), (0.28, 0.28), flipX=s < 0)])
             for side, s in (("Left", -1), ("Right", 1)) if kind in (side, "Both")]
-    shielded = _obj("Image_FireHydrantProtected", (0, 1.0),
+    shielded = obj("Image_FireHydrantProtected", (0, 1.0),
                     [_sprite(f"{IMG}/Hydrant_Protected", 22, (0.5, 0), (1.4, 0.7))], active=False)
-    broken = _obj("Image_FireHydrantBroken", (0, 0), [_sprite(f"{IMG}/Hydrant_Broken", 20, (0.5, 0.035),
+    broken = obj("Image_FireHydrantBroken", (0, 0), [_sprite(f"{IMG}/Hydrant_Broken", 20, (0.5, 0.035),
                                                                (0.96, 1.16))], active=False)
-    edges = [_obj("LeftEdge", (-0.3, 0)), _obj("RightEdge", (0.3, 0)),
-             _obj("LeftBottomEdge", (-NOZZLE[0] - JET_LENGTHS[-1] - 0.2, 0)),
-             _obj("RightBottomEdge", (NOZZLE[0] + JET_LENGTHS[-1] + 0.2, 0))]
+    edges = [obj("LeftEdge", (-0.3, 0)), obj("RightEdge", (0.3, 0)),
+             obj("LeftBottomEdge", (-NOZZLE[0] - JET_LENGTHS[-1] - 0.2, 0)),
+             obj("RightBottomEdge", (NOZZLE[0] + JET_LENGTHS[-1] + 0.2, 0))]
     jets = [jet("Left"), jet("Right")]
-    return _obj("FireHydrant", None, [_box((0.5, 1.1), (0, 0.55)), {"type": "FireHydrant", "hydrantType": kind}],
+    return obj("FireHydrant", None, [box((0.5, 1.1), (0, 0.55)), {"type": "FireHydrant", "hydrantType": kind}],
                 [body] + caps + [shielded, broken] + edges + jets, tag="FireHydrant", layer="Water")
 
 
@@ -159,7 +143,7 @@ def manager(level):
         if overrides:
             o["overrides"] = overrides
         out.append(o)
-    return _obj("FireHydrantManager", (0, 0), [{"type": "FireHydrantManager"}], out)
+    return obj("FireHydrantManager", (0, 0), [{"type": "FireHydrantManager"}], out)
 
 
 def write_all(res, write):

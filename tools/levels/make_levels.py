@@ -17,6 +17,7 @@ import dressing  # noqa: E402
 import hydrants  # noqa: E402
 import traffic  # noqa: E402
 from audio_sources import audio_objects  # noqa: E402
+from nodes import box, obj  # noqa: E402
 import night_panels  # noqa: E402
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
@@ -51,26 +52,8 @@ def sprite(img, layer="Default", order=0, pivot=(0.5, 0.0), size=None, color=Non
     return c
 
 
-def obj(name, pos=None, components=None, children=None, **extra):
-    o = {"name": name}
-    for key in ("tag", "layer", "active"):
-        if key in extra:
-            o[key] = extra[key]
-    if pos is not None:
-        o["position"] = [round(p, 3) for p in pos]
-    if "scale" in extra:
-        o["scale"] = extra["scale"]
-    if "rotation" in extra:
-        o["rotation"] = extra["rotation"]
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
 
 
-def box(size, offset=(0, 0), trigger=True):
-    return {"type": "BoxCollider2D", "isTrigger": trigger, "size": list(size), "offset": list(offset)}
 
 
 def instance(prefab, name=None, pos=None, overrides=None, add=None, **extra):

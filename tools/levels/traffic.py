@@ -9,6 +9,7 @@ import sys
 
 sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "art"))
 
+from nodes import box, obj  # noqa: E402
 from vehicles import SHAPES  # noqa: E402
 
 PX = 100.0
@@ -51,25 +52,6 @@ def sprite(img, order, pivot=(0.5, 0.0), size=None):
     if size:
         c["size"] = [round(s, 3) for s in size]
     return c
-
-
-def obj(name, pos=None, components=None, children=None, **extra):
-    o = {"name": name}
-    for key in ("tag", "layer", "active", "scale"):
-        if key in extra:
-            o[key] = extra[key]
-    if pos is not None:
-        o["position"] = [round(p, 3) for p in pos]
-    if components:
-        o["components"] = components
-    if children:
-        o["children"] = children
-    return o
-
-
-def box(size, offset=(0, 0)):
-    return {"type": "BoxCollider2D", "isTrigger": True, "size": [round(s, 3) for s in size],
-            "offset": [round(o, 3) for o in offset]}
 
 
 def vehicle_prefab(name):
