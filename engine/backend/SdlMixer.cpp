@@ -56,9 +56,11 @@ struct State {
     std::mutex streams;
 };
 
+// Never destroyed: clips held by other statics are freed from their destructors at exit, in an
+// order nobody controls, and must still find the state.
 State& state() {
-    static State s;
-    return s;
+    static State* s = new State;
+    return *s;
 }
 
 int Volume(float gain) { return int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }

@@ -26,6 +26,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Random.h"
 #include "engine/time/Time.h"
+#include "engine/tween/TweenManager.h"
 
 namespace engine {
 namespace {
@@ -100,6 +101,9 @@ public:
             if (std::string why = WriteDump(options_.dump); !why.empty()) WriteFailed("the dump", options_.dump, why);
         KeyValueStore::Main().Save();
         World::Reset();
+        // A tween may hold a clip or a picture of the scene just gone; it must let go while the
+        // sound and the pictures are still there to hand them back to.
+        TweenManager::Reset();
         Platform::Current().video().Close();
         if (!Trace::Close()) WriteFailed("the trace", options_.trace, "a record could not be written");
     }
