@@ -26,6 +26,7 @@
 - Sound: "AudioSources" holds each source once, the mixer exposes "BGM_Main", "BGM_Rain" and "SFX", and
   every clip a source, shop or home names is one of the game's clips; once assets/Resources/Audio is
   there, each of those clips and those the code plays by name has its file.
+- Fire hydrants: see hydrant_checks.py.
 """
 import csv
 import json
@@ -33,6 +34,7 @@ import os
 import sys
 
 from audio_sources import clip_faults, missing_clip_files
+from hydrant_checks import hydrant_faults
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -105,6 +107,7 @@ def check_level(level):
         scene = json.load(fh)
     roots = [expand(o) for o in scene["objects"]]
     faults += clip_faults(level, roots)
+    faults += hydrant_faults(level, roots)
     everything = [item for r in roots for item in walk(r)]
     shelters = 0
     for node, world, layer, name in everything:
