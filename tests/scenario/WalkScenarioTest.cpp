@@ -257,6 +257,7 @@ Walk Level3() {
     w.Now(bench + kSeatX).Mark("seated");
     w.Twirl(1.5).Mark("twirled").Press(1.5).Mark("stood");
     Checkpoint(w, "UmbrellaRecoveryPoint_1");
+    PastHydrant(w, "FireHydrant_0", true, false);
     PressAt(w, "GarbageCan_2", "at GarbageCan_2, pressing", "can");
     w.Part("twirling off the cold gathered since the checkpoint").Twirl(1);
     PressAt(w, "WindChime_3", "ringing WindChime_3", "chime");
@@ -264,7 +265,6 @@ Walk Level3() {
     w.Part("twirling off the cold gathered in the box's doorway").Twirl(1.5);
     Shop(w, "Shop_3_Pharmacy", "shop");
     Checkpoint(w, "UmbrellaRecoveryPoint_2");
-    PastHydrant(w, "FireHydrant_0", true, false);
     w.Part("twirling between the ice of the last stretch").To(104).Twirl(1.2);
     PastWall(w, "Wall_0", 1);
     w.Part("twirling in the wood before home").To(X(3, "GuideBoard") + 4).Twirl(1.2);

@@ -2,25 +2,31 @@
 looks, the drawn jet in four growing pieces, its ground splash and the masks that cut it.
 
 A body stands on its bottom edge. Its nozzles point out 0.36 units either side of its centre, 0.58 above the
-ground; the jet pieces start there (their left end, the nozzle, is the picture's left edge at 0.15 from its top:
+ground; the jet pieces start there (their left end, the nozzle, is the picture's left edge JET_TOP px below its top:
 draw the left jets flipped). Piece k reaches JET_LENGTHS[k - 1] units out and falls as it goes.
 """
-from paper import (Svg, circle, cutout, darker, ellipse, jitter, lighter, line, path, poly_d, rng_for, rrect_d,
-                   smooth_d)
+import math
+
+from paper import (Svg, blob_d, circle, cutout, darker, ellipse, jitter, lighter, line, path, poly_d, rng_for,
+                   rrect_d, smooth_d)
 
 BODY = "#B39A55"  # muted mustard: the umbrella stays the one strong colour
 BODY_SHADE = darker(BODY, 0.18)
 METAL = "#6F6A5E"
-WATER = "#A9C4DC"
-WATER_EDGE = "#6F8FAD"
-WATER_HI = "#E6EEF5"
+WATER = "#B0D0EC"      # the jet's shaded body, light enough to read in the night street
+WATER_LIT = "#EEF6FD"  # its lit core and the drops
+WATER_EDGE = "#4A7096"
+WATER_HI = "#FFFFFF"
 W, H = 96, 116           # body picture, px
 CX, GROUND = 48, 112     # centre and ground line in it
 NOZZLE_Y = GROUND - 58   # 0.58 units up
 NOZZLE_REACH = 36        # px from the centre to a nozzle's mouth
 JET_LENGTHS = [0.9, 1.7, 2.5, 3.2]
-JET_H = 80               # px: every piece is this tall, the nozzle 12 px below its top
-JET_TOP = 12
+JET_H = 100              # px: every piece is this tall, the nozzle JET_TOP px below its top
+JET_TOP = 22
+NOZZLE_H = 58            # px from the nozzle down to the ground
+BODY_HALF = 13           # px: half the stream's thickness at the nozzle; it swells as it flies
+SPLASH_W, SPLASH_H = 140, 80
 
 
 def body(name, left, right, broken=False):
@@ -31,9 +37,9 @@ def body(name, left, right, broken=False):
         if not on:
             continue
         x0, x1 = CX + side * 14, CX + side * NOZZLE_REACH
-        d = poly_d(jitter([(x0, NOZZLE_Y - 8), (x1, NOZZLE_Y - 7), (x1, NOZZLE_Y + 7), (x0, NOZZLE_Y + 8)], rng, 0.6))
+        d = poly_d(jitter([(x0, NOZZLE_Y - 10), (x1, NOZZLE_Y - 9), (x1, NOZZLE_Y + 9), (x0, NOZZLE_Y + 10)], rng, 0.6))
         svg.add(cutout(d, METAL))
-        svg.add(ellipse(x1, NOZZLE_Y, 3, 7, darker(METAL, 0.35)))
+        svg.add(ellipse(x1, NOZZLE_Y, 3, 9, darker(METAL, 0.35)))
     svg.add(cutout(rrect_d(CX - 30, GROUND - 8, CX + 30, GROUND, 2, rng, 0.6), METAL))          # foot plate
     barrel = rrect_d(CX - 18, GROUND - 84, CX + 18, GROUND - 6, 5, rng, 0.9, taper=0.06)
     svg.add(cutout(barrel, BODY))
@@ -79,42 +85,78 @@ def protected(name):
     return svg
 
 
+def _arc_y(x, w, fall):
+    return JET_TOP + fall * (x / w) ** 2
+
+
+def _jet_body(w, end, fall, rng):
+    """The stream's outline: rippled edges that swell as the water flies, ending in ragged tongues."""
+    ripple = lambda x, phase: 1.6 * math.sin(x / 17 + phase)  # noqa: E731
+    half = lambda x: BODY_HALF + 8 * (x / end) ** 2  # noqa: E731
+    xs = [end * i / 14 for i in range(14)]
+    top = [(x, _arc_y(x, w, fall) - half(x) + ripple(x, 0)) for x in xs]
+    bottom = [(x, _arc_y(x, w, fall) + half(x) + ripple(x, 2)) for x in xs]
+    yc, h = _arc_y(end, w, fall), half(end)
+    tongues = []
+    for j in range(4):  # from the top of the end down, tips and the notches between them
+        y = yc - h + 2 * h * (j + 0.5) / 4
+        tongues.append((end + rng.uniform(-4, 8) + (6 if j in (1, 2) else 0), y + rng.uniform(-1.5, 1.5)))
+        if j < 3:
+            tongues.append((end - rng.uniform(12, 20), yc - h + 2 * h * (j + 1) / 4))
+    return smooth_d(jitter(top, rng, 0.7) + tongues + list(reversed(jitter(bottom, rng, 0.7))))
+
+
 def jet_piece(k):
-    """Piece k of a jet spraying right: a tapering stream that arcs down, reaching further with k."""
+    """Piece k of a jet spraying right: a strong stream arcing down from the nozzle, reaching further with k.
+    Cut paper in layers: the shaded body, a lit core along its top, white glints, and at the far end the
+    stream frays into tongues and drops."""
     rng = rng_for(f"Jet{k}")
     length = JET_LENGTHS[k - 1]
     w = round(length * 100)
     svg = Svg(w, JET_H)
-    fall = (JET_H - JET_TOP - 8) * (length / JET_LENGTHS[-1]) ** 1.4  # the full jet meets the ground
-    n = 8
-    top, bottom = [], []
-    for i in range(n + 1):
-        t = i / n
-        x = w * t
-        yc = JET_TOP + fall * t * t
-        half = 7 * (1 - 0.35 * t) + 3 * t  # narrows, then frays where it lands
-        top.append((x, yc - half))
-        bottom.append((x, yc + half))
-    pts = jitter(top, rng, 0.8) + list(reversed(jitter(bottom, rng, 0.8)))
-    svg.add(path(smooth_d(pts), WATER, WATER_EDGE, 1.6, opacity=0.88))
-    hi = [(w * t / n, JET_TOP - 2 + fall * (t / n) ** 2) for t in range(1, n)]
-    svg.add(line(hi, WATER_HI, 2.2, opacity=0.8, smooth=True))
-    for i in range(3):  # drops torn off the stream
-        t = rng.uniform(0.35, 0.95)
-        x, y = w * t, JET_TOP + fall * t * t + rng.uniform(-14, 14)
-        svg.add(ellipse(x, y, 2.2, 3, WATER, opacity=0.8))
+    fall = NOZZLE_H * (length / JET_LENGTHS[-1]) ** 1.4  # the full jet meets the ground
+    end = w - 26  # the solid stream stops about here; its drops fly on to the picture's edge
+    svg.add(cutout(_jet_body(w, end, fall, rng), WATER, WATER_EDGE, 2))
+    core = [(x, _arc_y(x, w, fall) - BODY_HALF * 0.35 - 1.5 * x / end) for x in (end * i / 10 for i in range(10))]
+    core_half = lambda x: BODY_HALF * 0.5 * (1 - 0.4 * x / end)  # noqa: E731
+    core_d = smooth_d(jitter([(x, y - core_half(x)) for x, y in core], rng, 0.5) +
+                      list(reversed(jitter([(x, y + core_half(x)) for x, y in core], rng, 0.5))))
+    svg.add(path(core_d, WATER_LIT))
+    for a, b in ((0.04, 0.3), (0.38, 0.6), (0.68, 0.8)):  # broken glints along the lit top
+        pts = [(end * t, _arc_y(end * t, w, fall) - BODY_HALF * 0.75) for t in (a + (b - a) * i / 4 for i in range(5))]
+        svg.add(line(pts, WATER_HI, 2.6, opacity=0.95, smooth=True))
+    for t in (0.2, 0.48, 0.74):  # streaks of the shaded underside
+        x0, x1 = end * t, end * (t + 0.12)
+        svg.add(line([(x, _arc_y(x, w, fall) + BODY_HALF * 0.75 + 6 * (x / end) ** 2) for x in (x0, x1)],
+                     WATER_EDGE, 1.6, opacity=0.55))
+    # Drops torn off the end: ahead of it, above and below, fewer and smaller further out.
+    for i in range(10):
+        x = end - 40 + 62 * (i + rng.uniform(0, 1)) / 10
+        spread = 12 + 16 * (x - end + 40) / 62
+        y = _arc_y(min(x, end), w, fall) + rng.choice((-1, 1)) * rng.uniform(BODY_HALF + 6, BODY_HALF + spread)
+        r = rng.uniform(2.0, 4.4) * (1.2 - 0.5 * (x - end + 40) / 62)
+        if x + r < w - 1 and 1 < y - r and y + r < JET_H - 1:
+            svg.add(cutout(blob_d(x, y, r, r * 1.2, rng, 0.3, n=8), WATER_LIT, WATER_EDGE, 1.4, with_shadow=False))
     return svg
 
 
 def ground_splash(name):
-    """Where the full jet lands: a low fan of water off the pavement."""
+    """Where the full jet lands: a crown of water thrown up off the pavement, drops and a spreading pool."""
     rng = rng_for(name)
-    svg = Svg(100, 50)
-    fan = [(6, 46), (14, 28), (26, 16), (40, 8), (52, 14), (62, 6), (76, 16), (88, 28), (94, 46)]
-    svg.add(path(smooth_d(jitter(fan, rng, 1.5)), WATER, WATER_EDGE, 1.4, opacity=0.75))
-    svg.add(ellipse(50, 45, 42, 4, WATER_HI, opacity=0.55))
-    for x, y in ((20, 10), (48, 2), (80, 8)):
-        svg.add(circle(x + rng.uniform(-2, 2), y + 4, 2.5, WATER, opacity=0.85))
+    svg = Svg(SPLASH_W, SPLASH_H)
+    cx, base = SPLASH_W / 2, SPLASH_H - 6
+    svg.add(cutout(blob_d(cx, base, 58, 6, rng, 0.8), WATER, WATER_EDGE, 1.6))  # the pool
+    svg.add(ellipse(cx - 8, base - 1, 34, 2.2, WATER_HI, opacity=0.8))
+    for lean, height, width in ((-0.9, 36, 9), (-0.45, 50, 10), (0, 58, 11), (0.45, 48, 10), (0.9, 34, 9)):
+        tip = (cx + lean * 44 + rng.uniform(-2, 2), base - height)
+        root = cx + lean * 18
+        d = smooth_d(jitter([(root - width, base - 2), (root + lean * 20 - width * 0.4, base - height * 0.55), tip,
+                             (root + lean * 20 + width * 0.4, base - height * 0.5), (root + width, base - 2)], rng, 0.8))
+        svg.add(cutout(d, WATER, WATER_EDGE, 1.6))
+        svg.add(line([(root + lean * 6, base - 8), (root + lean * 18, base - height * 0.55)], WATER_HI, 2, opacity=0.9))
+    for _ in range(9):
+        x, y, r = cx + rng.uniform(-56, 56), base - rng.uniform(30, 66), rng.uniform(2, 3.6)
+        svg.add(cutout(blob_d(x, y, r, r * 1.15, rng, 0.3, n=8), WATER_LIT, WATER_EDGE, 1.2))
     return svg
 
 
@@ -124,7 +166,8 @@ def jet_mask(right):
     rng = rng_for("JetMask")
     w, h = 200, 100
     svg = Svg(w, h)
-    edge = [(w - 10 + rng.uniform(-10, 10), h * i / 8) for i in range(9)]
+    # Shallow teeth: a cut through the water looks torn, while the whole jet's own tongues stay as drawn.
+    edge = [(w - 4 + rng.uniform(-3, 3), h * i / 6) for i in range(7)]
     pts = [(0, 0)] + edge + [(0, h)]
     if not right:
         pts = [(w - x, y) for x, y in pts]

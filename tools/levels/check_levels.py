@@ -32,6 +32,7 @@
   child "Trigger", off until a wheel rolls in; the traffic table (VehiclesGenerateData.csv) has the level's
   row with four numbers (sections 0 to 3) in each column, shares that add up to 1 at most and waits longer
   than the generator's spread.
+- Fire hydrants: see hydrant_checks.py.
 """
 import csv
 import json
@@ -39,6 +40,7 @@ import os
 import sys
 
 from audio_sources import clip_faults, missing_clip_files
+from hydrant_checks import hydrant_faults
 
 ROOT = os.path.normpath(os.path.join(os.path.dirname(__file__), "..", ".."))
 RES = os.path.join(ROOT, "assets", "Resources")
@@ -111,6 +113,7 @@ def check_level(level):
         scene = json.load(fh)
     roots = [expand(o) for o in scene["objects"]]
     faults += clip_faults(level, roots)
+    faults += hydrant_faults(level, roots)
     everything = [item for r in roots for item in walk(r)]
     shelters = 0
     for node, world, layer, name in everything:

@@ -15,8 +15,9 @@ from nodes import box, obj
 FRONT_Y = -0.2            # a little in front of the walking line, by the kerb
 NOZZLE = (0.36, 0.58)     # from the hydrant's foot, to either side
 JET_LENGTHS = [0.9, 1.7, 2.5, 3.2]
-JET_TOP = 0.12            # the nozzle lies this far below the top of a piece's picture
-JET_H = 0.8
+JET_TOP = 0.22            # the nozzle lies this far below the top of a piece's picture
+JET_H = 1.0
+MASK_H = 1.3              # covers a piece's picture with room above for its drops
 STEP = 0.08               # seconds per piece as the jet grows or falls back
 PIECE_ORDER = 30
 IMG = "Images/Hydrants"
@@ -25,9 +26,9 @@ ANIM = "Animations/Hydrants"
 # Per street: (x, type, {jet side: timings}). The delays keep neighbours from pulsing together.
 PLACES = {
     1: [(12.5, "Right", {}), (61.5, "Both", {})],
-    2: [(117, "Both", {"Left": dict(timeSpan=3.5, duration=3, delay=0.8),
+    2: [(118, "Both", {"Left": dict(timeSpan=3.5, duration=3, delay=0.8),
                        "Right": dict(timeSpan=3.5, duration=3, delay=2.6)})],
-    3: [(94.5, "Left", {"Left": dict(timeSpan=2.5, duration=4, delay=0)})],
+    3: [(40.5, "Left", {"Left": dict(timeSpan=2.5, duration=4, delay=0)})],
 }
 
 
@@ -43,45 +44,48 @@ def piece(k, side):
     length = JET_LENGTHS[k - 1]
     s = 1 if side == "Right" else -1
     pivot = (0, 1 - JET_TOP / JET_H) if s > 0 else (1, 1 - JET_TOP / JET_H)
-    mask = {"type": "SpriteMask", "sprite": f"{IMG}/Hydrant_JetMask_{side}", "size": [length + 0.05, 1.0],
+    mask = {"type": "SpriteMask", "sprite": f"{IMG}/Hydrant_JetMask_{side}", "size": [length + 0.05, MASK_H],
             "pivot": [0 if s > 0 else 1, 0.5]}
     return obj(f"Part{k}", (0, 0),
-                [_sprite(f"{IMG}/Hydrant_Jet_Part{k}", PIECE_ORDER + k, pivot, (length, JET_H),
-                         maskInteraction="VisibleInsideMask", flipX=s < 0),
-                 {"type": "FireHydrant_WaterSprite"}],
-                [obj("Mask", (0, -0.28), [mask]), obj("Edge", (s * length, 0)), obj("StartEdge", (0, 0))],
-                active=False)
+               [_sprite(f"{IMG}/Hydrant_Jet_Part{k}", PIECE_ORDER + k, pivot, (length, JET_H),
+                        maskInteraction="VisibleInsideMask", flipX=s < 0),
+                {"type": "FireHydrant_WaterSprite"}],
+               [obj("Mask", (0, JET_TOP + 0.1 - MASK_H / 2), [mask]), obj("Edge", (s * length, 0)), obj("StartEdge", (0, 0))],
+               active=False)
 
 
 def jet(side):
     s = 1 if side == "Right" else -1
     reach = JET_LENGTHS[-1]
     far = s * reach
-    spray = obj("Spray", (0, 0), [box((reach, 1.0), (s * reach / 2, -NOZZLE[1] + 0.5))], tag="HorSpray",
-                 layer="Water", active=False)
+    # The water catches the street's light while it flies, so the jet reads in the dark.
+    shine = obj("Shine", (s * reach / 2, -0.2), [{"type": "Light2D", "lightType": "Point", "color": "#CFE4F7",
+                                                   "intensity": 0.7, "outerRadius": 1.9}])
+    spray = obj("Spray", (0, 0), [box((reach, 1.0), (s * reach / 2, -NOZZLE[1] + 0.5))], [shine], tag="HorSpray",
+                layer="Water", active=False)
     bottom = obj("Bottom", (far, -NOZZLE[1]),
-                  [_sprite(f"{IMG}/Hydrant_Splash", PIECE_ORDER + 5, (0.5, 0), (1.0, 0.5), color="#FFFFFF00")])
+                 [_sprite(f"{IMG}/Hydrant_Splash", PIECE_ORDER + 5, (0.5, 0.075), (1.4, 0.8), color="#FFFFFF00")])
     center = obj("Center", (0, 0))
     return obj(f"Splashes_{side}", (s * NOZZLE[0], NOZZLE[1]),
-                [{"type": "FireHydrant_Water"}, {"type": "Animator", "controller": f"{ANIM}/HydrantJet"}],
-                [center] + [piece(k, side) for k in range(1, 5)] + [bottom, spray], active=False)
+               [{"type": "FireHydrant_Water"}, {"type": "Animator", "controller": f"{ANIM}/HydrantJet"}],
+               [center] + [piece(k, side) for k in range(1, 5)] + [bottom, spray], active=False)
 
 
 def hydrant_prefab(kind):
     body = obj("Body", (0, 0), [_sprite(f"{IMG}/Hydrant_{kind}", 20, (0.5, 0.035), (0.96, 1.16))])
     caps = [obj(f"Image_FireHydrant{side}", (s * (NOZZLE[0] - 0.04), NOZZLE[1]),
-                 [_sprite(f"{IMG}/Hydrant_Cap", 21, (0.5, 0.5), (0.28, 0.28), flipX=s < 0)])
+                [_sprite(f"{IMG}/Hydrant_Cap", 21, (0.5, 0.5), (0.28, 0.28), flipX=s < 0)])
             for side, s in (("Left", -1), ("Right", 1)) if kind in (side, "Both")]
     shielded = obj("Image_FireHydrantProtected", (0, 1.0),
-                    [_sprite(f"{IMG}/Hydrant_Protected", 22, (0.5, 0), (1.4, 0.7))], active=False)
+                   [_sprite(f"{IMG}/Hydrant_Protected", 22, (0.5, 0), (1.4, 0.7))], active=False)
     broken = obj("Image_FireHydrantBroken", (0, 0), [_sprite(f"{IMG}/Hydrant_Broken", 20, (0.5, 0.035),
-                                                               (0.96, 1.16))], active=False)
+                                                              (0.96, 1.16))], active=False)
     edges = [obj("LeftEdge", (-0.3, 0)), obj("RightEdge", (0.3, 0)),
              obj("LeftBottomEdge", (-NOZZLE[0] - JET_LENGTHS[-1] - 0.2, 0)),
              obj("RightBottomEdge", (NOZZLE[0] + JET_LENGTHS[-1] + 0.2, 0))]
     jets = [jet("Left"), jet("Right")]
     return obj("FireHydrant", None, [box((0.5, 1.1), (0, 0.55)), {"type": "FireHydrant", "hydrantType": kind}],
-                [body] + caps + [shielded, broken] + edges + jets, tag="FireHydrant", layer="Water")
+               [body] + caps + [shielded, broken] + edges + jets, tag="FireHydrant", layer="Water")
 
 
 def _active(path, keys):
