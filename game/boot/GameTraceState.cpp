@@ -129,6 +129,16 @@ nlohmann::json Music() {
     return music;
 }
 
+// Every source that sounds now, by object name ("SFX_Rain", a rung "ServiceBell"): its own clip ("" while
+// it plays one-shots only) and volume.
+nlohmann::json Sounds() {
+    nlohmann::json out = nlohmann::json::object();
+    for (engine::AudioSource* source : engine::World::Get().FindObjectsOfType<engine::AudioSource>())
+        if (source->isActiveAndEnabled() && source->isPlaying())
+            out[source->gameObject()->name] = {{"clip", source->clipName()}, {"volume", source->volume}};
+    return out;
+}
+
 // The panels on show by kind, and the dialog line typed so far (empty while no bubble is up).
 void AddPanels(nlohmann::json& state) {
     state["panels"] = nlohmann::json::array();
@@ -178,6 +188,7 @@ nlohmann::json GameTraceState::Collect() {
     state["building"] = Building();
     AddDressing(state);
     state["music"] = Music();
+    state["sounds"] = Sounds();
     state["hydrants"] = Hydrants();
     AddPanels(state);
     state["unscaledTime"] = engine::Time::unscaledTime();

@@ -6,6 +6,7 @@
 #include "engine/time/Time.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/ContentSizeFitter.h"
+#include "game/audio/AudioManager.h"
 #include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
@@ -108,10 +109,12 @@ void Panel_Dialog::SetDirection(bool isPlayer) {
 void Panel_Dialog::StartTyping() {
     if (curCoroutine) curCoroutine->Stop();
     currentText.clear();
+    typedCount_ = 0;
     curCoroutine = engine::TextTyper::Start(
         fullText, typingSpeed,
         [this](const std::string& visible) {
             currentText = visible;
+            TypingTick();
             if (engine::ui::Text* text = CurrentText()) text->text = visible;
             FitBubble(GetImage(curImage));
         },
@@ -125,6 +128,12 @@ void Panel_Dialog::ShowFullText() {
 }
 
 engine::ui::Text* Panel_Dialog::CurrentText() const { return GetText(curText); }
+
+// A key tick on every second character: one on each would rattle at twenty or thirty a second.
+void Panel_Dialog::TypingTick() {
+    if (typedCount_++ % 2 != 0) return;
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(SoundEffectType::UI, "Typing");
+}
 
 void Panel_Dialog::Update() {
     // The closing monologue is moved on by the ending alone.

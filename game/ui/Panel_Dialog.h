@@ -51,4 +51,7 @@ private:
     void EndConversation();
     void StartTyping();
     engine::ui::Text* CurrentText() const;
+    void TypingTick();
+
+    int typedCount_ = 0;
 };

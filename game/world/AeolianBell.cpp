@@ -7,7 +7,10 @@ HOMEWARD_COMPONENT(AeolianBell);
 
 void AeolianBell::Reflect(engine::FieldVisitor& v) { engine::ReflectRef(v, "TipIcon", TipIcon, "GameObject"); }
 
-void AeolianBell::Awake() { animator = gameObject()->GetComponentInChildren<engine::Animator>(true); }
+void AeolianBell::Awake() {
+    animator = gameObject()->GetComponentInChildren<engine::Animator>(true);
+    _audioSource = gameObject()->GetComponent<engine::AudioSource>();
+}
 
 void AeolianBell::Update() {
     if (!inCollider) {
@@ -20,6 +23,7 @@ void AeolianBell::Update() {
     isInteractive = true;
     ShowIcon(false);
     if (animator) animator->SetTrigger("Play");
+    if (_audioSource) _audioSource->Play();
 }
 
 void AeolianBell::ShowIcon(bool isShow) { ShowPrompt(TipIcon, isShow); }

@@ -3,6 +3,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
+#include "game/audio/AudioManager.h"
 #include "game/input/InputManager.h"
 #include "game/world/Shop.h"
 
@@ -37,5 +38,7 @@ void BuyingField::Update() {
     Show(buyingIcon.get(), canBuy);
     Show(noBuyingIcon.get(), !canBuy);
     InputManager* input = InputManager::Require();
-    if (canBuy && input && input->GetKeyDown_Interactive(true)) shop->Buying();
+    if (!canBuy || !input || !input->GetKeyDown_Interactive(true) || !shop->Buying()) return;
+    // Coins on the counter for every good that was paid for.
+    if (AudioManager* audio = AudioManager::Instance()) audio->PlaySoundEffect(SoundEffectType::UI, "Buy");
 }

@@ -5,7 +5,7 @@
 class Shop;
 
 // The counter of a shop: shows the price of the good on offer, and buys it on Interactive when the
-// money covers it; an empty purse shows the "cannot buy" mark instead.
+// money covers it, with the coins' sound; an empty purse shows the "cannot buy" mark instead.
 class BuyingField : public InteractiveField {
 public:
     engine::Ref<engine::GameObject> buyingIcon;

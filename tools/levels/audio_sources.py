@@ -23,7 +23,9 @@ CLIPS = ([MUSIC_PATH + n for n in MUSIC] + [EFFECT_PATH + n for n in EFFECTS] +
 # Effect names the code plays by name (door sequences, the umbrella, the ice, buttons), and the music
 # names a building's `music` field may give.
 CODE_EFFECTS = ["DoorOpen", "DoorClose", "UmbrellaUp", "UmbrellaDown", "IceBreak1", "IceBreak2", "IceBreak3",
-                "Click"]
+                "Click", "Buy", "Typing"]
+# Spots that ring their own source, and the clip it must hold.
+SPOT_CLIPS = {"ServiceBell": "ServiceBell", "AeolianBell": "AeolianBell"}
 
 # Mixer groups: the street and building music, the rain music, the effects. The settings write the
 # three exposed volumes in decibels.
@@ -70,6 +72,27 @@ def sources():
     ]
 
 
+def spot_source(clip):
+    """The sound a spot plays itself when it is used (the service bell, a wind chime), on the effects."""
+    return {"type": "AudioSource", "clip": EFFECT_PATH + clip, "loop": False, "volume": 1.0, "playOnAwake": False,
+            "outputGroup": "SFX"}
+
+
+# What each kind of vehicle sounds like as it comes into view: its pass, and a sound every few of them
+# add (a bicycle rings now and then, a car rarely hoots).
+VEHICLE_SOUNDS = {
+    "Bicycle": {"passSound": "", "sometimesSound": "BicycleBell", "sometimesEvery": 2},
+    "Motorcycle": {"passSound": "MotorcyclePass", "sometimesSound": "", "sometimesEvery": 0},
+    "Car": {"passSound": "CarPass", "sometimesSound": "Horn", "sometimesEvery": 5},
+    "Truck": {"passSound": "CarPass", "sometimesSound": "Horn", "sometimesEvery": 3},
+}
+
+
+def vehicle_sounds(kind):
+    """The CarRender fields of a vehicle template of this kind."""
+    return dict(VEHICLE_SOUNDS[kind])
+
+
 def audio_objects():
     """The scene's first objects: the mixer comes before every manager, so the settings find its
     parameters when they apply the stored volumes."""
@@ -112,7 +135,25 @@ def clip_faults(level, roots):
                 faults.append(f"{where}: {path}: AudioSource clip \"{c['clip']}\" is none of the game's clips")
             if c.get("type") in ("Shop", "Home") and MUSIC_PATH + c.get("music", "") not in CLIPS:
                 faults.append(f"{where}: {path}: {c['type']} music \"{c.get('music', '')}\" is none of the game's music")
+            if c.get("type") == "CarRender":
+                for key in ("passSound", "sometimesSound"):
+                    if c.get(key) and c[key] not in EFFECTS:
+                        faults.append(f"{where}: {path}: CarRender {key} \"{c[key]}\" is none of the game's effects")
+        faults += _spot_source_faults(where, n, path)
     return faults
+
+
+def _spot_source_faults(where, node, path):
+    """A service bell or wind chime rings its own source: one on the same object, with its clip, silent until
+    rung."""
+    kinds = [c["type"] for c in node.get("components", []) if c.get("type") in SPOT_CLIPS]
+    if not kinds:
+        return []
+    wanted = EFFECT_PATH + SPOT_CLIPS[kinds[0]]
+    own = [c for c in node["components"] if c.get("type") == "AudioSource"]
+    if len(own) != 1 or own[0].get("clip") != wanted or own[0].get("playOnAwake", True):
+        return [f"{where}: {path}: {kinds[0]} needs one AudioSource with clip \"{wanted}\" and playOnAwake false"]
+    return []
 
 
 def missing_clip_files(resources):

@@ -16,7 +16,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 import dressing  # noqa: E402
 import hydrants  # noqa: E402
 import traffic  # noqa: E402
-from audio_sources import audio_objects  # noqa: E402
+from audio_sources import audio_objects, spot_source  # noqa: E402
 from nodes import box, obj  # noqa: E402
 import night_panels  # noqa: E402
 
@@ -432,7 +432,7 @@ def shop_prefab(level, kind):
         obj("ServiceBell", (COUNTER_X + 0.95, COUNTER_TOP),
             [sprite("Images/Shops/ServiceBell", INSIDE, ON_FURNITURE, size=(0.7, 0.5)),
              field((1.0, 2.0), (0, 1.0 - COUNTER_TOP - BUILDING_Y)),
-             {"type": "ServiceBell", "TipIcon": "Inside/ServiceBell/TipIcon"}],
+             {"type": "ServiceBell", "TipIcon": "Inside/ServiceBell/TipIcon"}, spot_source("ServiceBell")],
             [prompt("TipIcon", (0, 1.0), "Check")], tag="Interactive", layer="Interactive")]
     if level == 3:  # the snowy level's shops have a stove to warm up at
         inside.append(obj("Fire", (0.95, 0.3), [sprite("Images/Shops/Hearth", INSIDE, FURNITURE, size=(1.6, 1.9)),
@@ -504,7 +504,8 @@ def drying_box_prefab(level):
 
 
 def wind_chime_prefab(level):
-    return obj("WindChime", None, [field((1.6, 2.4)), {"type": "AeolianBell", "TipIcon": "TipIcon"}],
+    return obj("WindChime", None, [field((1.6, 2.4)), {"type": "AeolianBell", "TipIcon": "TipIcon"},
+                                   spot_source("AeolianBell")],
                [obj("Picture", (0, 0.3), [sprite(f"Images/Level{level}/WindChime", "Back", 19, size=(1.2, 2.6))]),
                 prompt("TipIcon", (0.4, 3.0), "Check", kind="Check")], tag="Interactive", layer="Interactive")
 

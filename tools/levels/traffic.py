@@ -11,6 +11,7 @@ sys.path.append(os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "
 
 from nodes import box, obj  # noqa: E402
 from vehicles import SHAPES  # noqa: E402
+from audio_sources import vehicle_sounds  # noqa: E402
 
 PX = 100.0
 # Where vehicles drive: the middle of the road, between the near kerb (-0.69) and the far one (-3.29).
@@ -60,7 +61,8 @@ def vehicle_prefab(name):
     shape = SHAPES[name]
     w, h = shape["size"][0] / PX, shape["size"][1] / PX
     r = shape["r"] / PX
-    body = obj("Render", (0, 0), [sprite(f"{IMG}/{name}", BODY_ORDER, size=(w, h)), {"type": "CarRender"}])
+    body = obj("Render", (0, 0), [sprite(f"{IMG}/{name}", BODY_ORDER, size=(w, h)),
+                                  {"type": "CarRender", **vehicle_sounds(kind)}])
     children = [body]
     # The water thrown from the wet road all the time it drives, behind the body.
     wake_big = kind in ("Car", "Truck")
