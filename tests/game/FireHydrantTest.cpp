@@ -4,6 +4,7 @@
 #include "engine/animation/Animator.h"
 #include "engine/scene/World.h"
 #include "engine/store/KeyValueStore.h"
+#include "game/core/ArchivesManager.h"
 #include "game/core/DEF.h"
 #include "game/hazards/FireHydrant.h"
 #include "game/hazards/FireHydrantManager.h"
@@ -27,6 +28,7 @@ protected:
 
     FireHydrant* Build(int level, FireHydrantType type) {
         engine::KeyValueStore::Main().SetInt(DEF::Level, level);
+        world().CreateObject("ArchivesManager")->AddComponent<ArchivesManager>();
         engine::GameObject* root = world().CreateObject("FireHydrantManager");
         manager = root->AddComponent<FireHydrantManager>();
         figure = world().CreateObject("Player");
