@@ -87,8 +87,8 @@ TEST_F(FireHydrantTest, TheStartOpensTheJetsOfItsKindFromTheSecondStreetOn) {
         bool leftOn, rightOn;
     };
     const Case cases[] = {
-        {1, FireHydrantType::Both, false, false},  {1, FireHydrantType::Left, false, false},
-        {2, FireHydrantType::Both, true, true},    {2, FireHydrantType::Left, true, false},
+        {1, FireHydrantType::Both, false, false}, {1, FireHydrantType::Left, false, false},
+        {2, FireHydrantType::Both, true, true},   {2, FireHydrantType::Left, true, false},
         {3, FireHydrantType::Right, false, true},
     };
     for (const Case& c : cases) {
