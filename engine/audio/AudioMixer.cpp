@@ -11,9 +11,9 @@ AudioMixer& AudioMixer::Main() {
 
 AudioMixer::AudioMixer() { Reset(); }
 
-void AudioMixer::AddGroup(const std::string& name, const std::string& parent) {
+void AudioMixer::AddGroup(const std::string& name, const std::string& parent, float decibels) {
     if (groups_.count(name) || !groups_.count(parent)) return;
-    groups_[name] = {parent, 0};
+    groups_[name] = {parent, decibels};
     ++version_;
 }
 

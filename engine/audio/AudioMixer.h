@@ -18,8 +18,9 @@ public:
     static AudioMixer& Main();
 
     AudioMixer();
-    // A new group under `parent` (which must exist) at 0 dB; adding an existing group does nothing.
-    void AddGroup(const std::string& name, const std::string& parent = "Master");
+    // A new group under `parent` (which must exist) at `decibels`; adding an existing group does nothing.
+    // A group no parameter sets keeps its level: a fixed trim over the ones the settings turn.
+    void AddGroup(const std::string& name, const std::string& parent = "Master", float decibels = 0);
     bool HasGroup(const std::string& name) const;
     // `parameter` sets the volume of `group`.
     void ExposeParameter(const std::string& parameter, const std::string& group);

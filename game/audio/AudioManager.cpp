@@ -218,6 +218,9 @@ void AudioManager::RecoverRainVolme() { AudioMixerManager::SetRainVolume(0.8f); 
 void AudioManager::OnEnterDoorFinish(const std::any&) {
     if (!Bgm(BGMType::Rain)) GetAudioSources();
     if (engine::AudioSource* rain = Bgm(BGMType::Rain)) rain->volume = 0;
+    // The roof test rests indoors, so nothing else would stop the drumming on the umbrella; it starts
+    // again with the first roof test outside.
+    RainingOnUmbrella(false);
 }
 
 void AudioManager::OnExitDoorStart(const std::any&) {

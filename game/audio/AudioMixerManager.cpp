@@ -12,6 +12,7 @@ void AudioMixerManager::Reflect(engine::FieldVisitor& v) {
         g.Field("name", group.name);
         g.Field("parent", group.parent);
         g.Field("exposed", group.exposed);
+        g.Field("decibels", group.decibels);
     });
 }
 
@@ -28,7 +29,7 @@ void AudioMixerManager::Awake() {
                                      gameObject()->name + "/AudioMixerManager/audioMixer[" + std::to_string(i) + "]",
                                      group.name.empty() ? "a group without a name"
                                                         : "parent \"" + parent + "\" is no group listed before it");
-        mixer.AddGroup(group.name, parent);
+        mixer.AddGroup(group.name, parent, group.decibels);
         if (!group.exposed.empty()) mixer.ExposeParameter(group.exposed, group.name);
     }
 }

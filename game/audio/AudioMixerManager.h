@@ -9,11 +9,13 @@
 // to the one mixer of the program, so they work wherever the settings are applied.
 class AudioMixerManager : public MonoSingleton<AudioMixerManager> {
 public:
-    // One group of the mixer: its parent ("Master" when empty) and the parameter that sets it, if any.
+    // One group of the mixer: its parent ("Master" when empty), the parameter that sets it, if any, and
+    // the level it starts at (the lasting one of a group no parameter sets, which balances the mix).
     struct Group {
         std::string name;
         std::string parent;
         std::string exposed;
+        float decibels = 0;
     };
     std::vector<Group> audioMixer;
 

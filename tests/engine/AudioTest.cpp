@@ -88,6 +88,19 @@ TEST_F(AudioTest, MixerReceivesTheDecibelsSetAndSourcesInTheGroupFollow) {
     EXPECT_NEAR(rain.appliedGain(), 0.5f * 0.1f * std::pow(10.0f, -6 / 20.0f), 1e-6f) << "parents multiply";
 }
 
+// A trim balances the whole mix over the groups the settings turn: it keeps its level whatever they write.
+TEST_F(AudioTest, AGroupNoParameterSetsKeepsItsLevelOverTheOnesTheSettingsTurn) {
+    AudioMixer& mixer = AudioMixer::Main();
+    mixer.AddGroup("Mix", "Master", -6.0206f);
+    mixer.AddGroup("Mix", "Master", 0);
+    mixer.AddGroup("Rain", "Mix");
+    mixer.ExposeParameter("BGM_Rain", "Rain");
+    EXPECT_NEAR(mixer.GroupGain("Rain"), 0.5f, 1e-4f) << "a group added again keeps its first level";
+    mixer.SetFloat("BGM_Rain", -20);
+    EXPECT_NEAR(mixer.GroupGain("Rain"), 0.05f, 1e-4f);
+    EXPECT_NEAR(mixer.GroupGain("Mix"), 0.5f, 1e-4f);
+}
+
 TEST_F(AudioTest, DecibelsToGainTable) {
     struct Case {
         float db;

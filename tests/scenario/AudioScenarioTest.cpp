@@ -1,7 +1,8 @@
 // The level's sound through the real game: with a clip for every name the sound code and the scenes
 // use (short WAVs this test writes, beside the shipped scenes and pictures), the first street's walk
 // home hands its music from the town to the stationer's and back, to the forest at the home's edge and to
-// the home, and asks for no clip that is missing. Without a sound device the game plays on silently.
+// the home, leaves the rain outside, and asks for no clip that is missing. Without a sound device the game plays on
+// silently.
 #include <gtest/gtest.h>
 
 #include <stdlib.h>
@@ -95,6 +96,9 @@ TEST_F(AudioScenario, TheFirstStreetsWalkHandsTheMusicOverAtEveryDoorAndAtTheFor
             homeAtFull = homeAtFull || state["music"]["Forest"]["volume"].get<double>() == 1.0;
         if (state["building"] == "") {
             EXPECT_NEAR(state["music"]["Rain"]["volume"].get<double>(), 0.8, 1e-6) << "outdoors, t=" << sample["t"];
+        } else if (state["playerState"] == "InShop") {
+            EXPECT_FALSE(state["sounds"].contains("SFX_Rain"))
+                << "no rain drums on the umbrella indoors, t=" << sample["t"];
         }
     }
     const std::vector<std::string> expected = {

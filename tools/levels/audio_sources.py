@@ -28,10 +28,13 @@ CODE_EFFECTS = ["DoorOpen", "DoorClose", "UmbrellaUp", "UmbrellaDown", "IceBreak
 SPOT_CLIPS = {"ServiceBell": "ServiceBell", "AeolianBell": "AeolianBell"}
 
 # Mixer groups: the street and building music, the rain music, the effects. The settings write the
-# three exposed volumes in decibels.
-MIXER = [{"name": "Music", "parent": "Master", "exposed": "BGM_Main"},
-         {"name": "Rain", "parent": "Master", "exposed": "BGM_Rain"},
-         {"name": "SFX", "parent": "Master", "exposed": "SFX"}]
+# three exposed volumes in decibels. Over them a fixed trim: each track is made at -18 LUFS, and the
+# street as it is heard (its music, the rain bed and the rain on the umbrella together) would sit 3 LU
+# above that and peak near full scale.
+MIXER = [{"name": "Mix", "parent": "Master", "decibels": -3},
+         {"name": "Music", "parent": "Mix", "exposed": "BGM_Main"},
+         {"name": "Rain", "parent": "Mix", "exposed": "BGM_Rain"},
+         {"name": "SFX", "parent": "Mix", "exposed": "SFX"}]
 
 def _source(name, clip=None, loop=False, volume=1.0, play_on_awake=True, enabled=True, active=True, group="SFX"):
     comp = {"type": "AudioSource", "loop": loop, "volume": volume, "playOnAwake": play_on_awake,
