@@ -9,7 +9,7 @@
   indexes from 1, each with two walk-in points; level 3 has ice tagged "Ice".
 - Every shop has "Surface" with a door (two walk points or more) and a closed sign ("OpenTime" with
   "TextTomorrow" and "TextClose"), "Inside" with "GoodsShowing", a buying spot with its icons and price text
-  and a service bell (and a stove with "Flame" and "Mask" in level 3), "InsideCollider", a light and a view.
+  (a world text drawn in a named sorting layer, above its tag) and a service bell (and a stove with "Flame" and "Mask" in level 3), "InsideCollider", a light and a view.
   Home has the same outside, a bed with "Paper_Lie" and its "Eyes", "GoodsShowing" with slots, "AccessoriesShowing" and
   `Umbrella_House`. Each street has two benches or more (each with "SitPosition"), a drying box, a wind
   chime, a garbage can and a poster wall.
@@ -129,6 +129,9 @@ def check_level(level):
                 faults.append(f"Level{level}: roof {name} comes down to y={bottom:.2f}, into the figure")
     if shelters == 0:
         faults.append(f"Level{level}: no roofs")
+    faults += [f"Level{level}: {name} has a WorldText without a sortingLayer: it hides under the pictures around it"
+               for node, _, _, name in everything
+               if any(c["type"] == "WorldText" and "sortingLayer" not in c for c in node.get("components", []))]
     by_name = {n.get("name"): (n, w) for n, w, _, _ in everything}
     xs = [by_name.get(f"AreaPart{i}", (None, None))[1] for i in range(1, 5)]
     if None in xs:

@@ -421,7 +421,9 @@ def shop_prefab(level, kind):
                                                         size=(1.2, 0.44))],
                                                 [obj("PriceText", (0, 0), [{"type": "WorldText", "text": "¥0",
                                                                             "fontSize": 26, "color": "#3A342D",
-                                                                            "language": "English"}])])]),
+                                                                            "language": "English",
+                                                                            "sortingLayer": "Front",
+                                                                            "sortingOrder": 42}])])]),
              press_hint("Key", (0.55, 1.2), 0.42, 42)], active=False),
         obj("NoBuying", (0, 0), [sprite("Images/Shops/NoBuying", "Front", 40, size=(1.3, 1.4))], active=False)])
     inside = inside_common(f"Images/Shops/Inside_{kind}", "Images/Shops/Floor") + [
