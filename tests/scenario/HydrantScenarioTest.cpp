@@ -26,13 +26,13 @@ constexpr double kStartX = 3.56;  // where the figure steps off the bus
 constexpr double kJetOn = 43.65;
 constexpr double kJetOff = 46.65;
 constexpr double kInJet = -2.0;     // from the hydrant: in the left jet, 1.64 from its nozzle
-constexpr double kOutOfJet = -5.6;  // from the hydrant: a step beyond the left jet's end
+constexpr double kOutOfJet = -5.6;  // from the hydrant: two units clear of the left jet's end
 constexpr double kJetRate = 0.8;    // water a second from a jet, on top of the rain
 
 double Hydrant() { return *ObjectX(kLevel, "FireHydrant_0"); }
 
-// Input lines for a figure that walks and stops, holds keys and presses, keeping the time and where it
-// stands; lines may be added out of order.
+// Input lines for a figure that walks, stops and holds keys, keeping the time and where it stands; lines may
+// be added out of order.
 struct Script {
     double t = kPlay;
     double x = kStartX;
@@ -187,8 +187,7 @@ TEST_P(HydrantCut, TheJetStopsAtTheFigureOrItsUmbrellaAndComesBackWholeWhenTheFi
     constexpr double kOut = 1.4;  // seconds walking left: out of the jet and past its reach
     Script s = ToTheJet(Hydrant() + kInJet);
     s.Until(kLeave).Walk(Hydrant() + kInJet - kOut * kWalkSpeed);
-    if (c.umbrellaToTheJet) s.Line(kTurn, "key down E").Line(kLeave + kOut, "key up E");
-    else s.Line(kTurn, "key down E").Line(kUmbrellaCut + 0.05, "key up E");
+    s.Line(kTurn, "key down E").Line(c.umbrellaToTheJet ? kLeave + kOut : kUmbrellaCut + 0.05, "key up E");
     HomewardRun run;
     run.SetInputScript(s.Text());
     ASSERT_EQ(run.Run(Street(run, kJetOff - 0.1)), 0) << run.stderrText();

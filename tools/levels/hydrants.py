@@ -19,7 +19,7 @@ JET_TOP = 0.22            # the nozzle lies this far below the top of a piece's 
 JET_H = 1.0
 MASK_H = 1.3              # covers a piece's picture with room above for its drops
 STEP = 0.08               # seconds per piece as the jet grows or falls back
-# How far ahead of its middle the figure meets a jet: its umbrella's tip, pushed against the water, is 1.4 out.
+# How far ahead of its middle the figure meets a jet: its umbrella's tip, pushed against the water, is 1.2 out.
 # The jets are cut only while the figure stands within their bottom edges, so these lie that far beyond the
 # jets' ends: the last cut before the figure steps out falls clear of the water and leaves the jet whole.
 FIGURE_REACH = 1.6
