@@ -22,7 +22,10 @@ std::optional<double> ObjectX(int level, const std::string& name) {
     return found;
 }
 
-std::string CalmLevel(const HomewardRun& run, int level) {
+namespace {
+// A copy of the level without its vehicle generator, and without its hydrants unless `keepHydrants`, written
+// into the run's folder; "--scene-file PATH" of it.
+std::string LevelCopy(const HomewardRun& run, int level, bool keepHydrants) {
     const std::string file = "Level" + std::to_string(level) + ".json";
     std::ifstream in(std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/" + file);
     json scene = json::parse(in);
@@ -30,7 +33,7 @@ std::string CalmLevel(const HomewardRun& run, int level) {
     for (auto& o : scene["objects"]) {
         const std::string name = o.value("name", "");
         if (name == "VehicleManager") continue;
-        if (name == "FireHydrantManager") o.erase("children");
+        if (name == "FireHydrantManager" && !keepHydrants) o.erase("children");
         kept.push_back(o);
     }
     scene["objects"] = kept;
@@ -39,6 +42,11 @@ std::string CalmLevel(const HomewardRun& run, int level) {
     std::ofstream(path) << scene.dump();
     return "--scene-file " + path.string();
 }
+}  // namespace
+
+std::string CalmLevel(const HomewardRun& run, int level) { return LevelCopy(run, level, false); }
+
+std::string LevelWithoutTraffic(const HomewardRun& run, int level) { return LevelCopy(run, level, true); }
 
 json StateAt(const HomewardRun& run, double t) {
     json last;

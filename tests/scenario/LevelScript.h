@@ -38,6 +38,8 @@ WallRemark ReadWallRemarkAt(int level, double reach);
 // "--scene-file PATH" of a copy of the level without its traffic and its hydrants, written into the
 // run's folder, for walks that test something else and would otherwise be soaked on the way.
 std::string CalmLevel(const HomewardRun& run, int level);
+// The same copy with its hydrants kept: only the traffic is left out.
+std::string LevelWithoutTraffic(const HomewardRun& run, int level);
 
 // "T LINE\n" for each pair, in order.
 std::string Lines(std::initializer_list<std::pair<double, std::string>> lines);

@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <vector>
 
 #include "tests/TestFiles.h"
 #include "tests/scenario/HomewardRun.h"
@@ -14,6 +15,7 @@ namespace {
 using level_script::kPlay;
 using level_script::Lines;
 using nlohmann::json;
+namespace fs = std::filesystem;
 
 TEST(TrafficScenario, WalkingPastTheFirstSectionMarkerStartsThatSectionsTraffic) {
     HomewardRun run;
@@ -59,6 +61,61 @@ TEST(TrafficScenario, NoTrafficInTheFirstSectionHoweverLongTheFigureWaits) {
         EXPECT_TRUE(s["state"]["vehicles"].empty()) << s["t"];
         EXPECT_FALSE(s["state"]["signLeft"]);
     }
+}
+
+// Frames (every third sampled) at which a vehicle comes: one more on the street than a sample before, or a
+// warning sign coming on.
+std::vector<long long> Releases(const HomewardRun& run) {
+    std::vector<long long> frames;
+    json previous;
+    for (const auto& s : run.Samples()) {
+        const json& state = s["state"];
+        if (!previous.is_null()) {
+            const bool more = state["vehicles"].size() > previous["vehicles"].size();
+            const bool sign = (state["signLeft"].get<bool>() && !previous["signLeft"].get<bool>()) ||
+                              (state["signRight"].get<bool>() && !previous["signRight"].get<bool>());
+            if (more || sign) frames.push_back(s["frame"].get<long long>());
+        }
+        previous = state;
+    }
+    return frames;
+}
+
+// Level 1 with its last section marker moved beyond the street's end, written beside the run under the level's
+// own name. In the street as built the figure passes that marker before the door, and the quiet stretch after
+// it stops the traffic already; moved, the traffic still runs when the figure gets home.
+std::string LevelWithTrafficToTheDoor(const HomewardRun& run) {
+    std::ifstream in(std::string(HOMEWARD_SOURCE_ASSETS) + "/Scenes/Level1.json");
+    json scene = json::parse(in);
+    for (auto& o : scene["objects"])
+        if (o.value("name", "") == "AreaParts")
+            for (auto& marker : o["children"])
+                if (marker["name"] == "AreaPart4") marker["position"][0] = 200;
+    fs::path file = run.dir() / "Level1.json";
+    WriteFile(file, scene.dump());
+    return file.string();
+}
+
+TEST(TrafficScenario, NoVehicleComesAfterTheFigureIsHome) {
+    const fs::path walk = fs::path(HOMEWARD_SOURCE_ASSETS).parent_path() / "tests/data/walks/Level1.txt";
+    HomewardRun run;
+    run.SetInputScript(ReadFile(walk));
+    // The walk goes home at 83 s and sleeps from 90 s; the next street loads at 102 s.
+    ASSERT_EQ(run.Run("--scene-file " + LevelWithTrafficToTheDoor(run) + " --seconds 100 --seed 3 --sample-every 3"), 0)
+        << run.stderrText();
+    const long long home = run.FirstEventFrame("Event_ArriveHome");
+    ASSERT_GE(home, 0) << "the walk reaches home";
+    EXPECT_FALSE(run.HasLog("curPart=======Part0")) << "the figure stays in the last section to the door";
+    constexpr long long kLastSection = 20 * 60;  // frames: the last stretch of street before the door
+    // The last section sends a vehicle every 4 to 7 seconds: the run goes on for nearly two of the longest waits.
+    constexpr long long kLongAfter = 13 * 60;
+    ASSERT_GE(run.Samples().back()["frame"].get<long long>(), home + kLongAfter);
+    int before = 0;
+    for (long long frame : Releases(run)) {
+        if (frame > home - kLastSection && frame <= home) ++before;
+        EXPECT_LE(frame, home) << "a vehicle came at frame " << frame << ", after the figure was home at " << home;
+    }
+    EXPECT_GT(before, 1) << "vehicles still came on the way to the door";
 }
 
 // Level 1 with the figure's umbrella holding `durability`, written beside the run under the level's own name.

@@ -298,7 +298,8 @@ def spray(name, frame):
 
 def wake(name, big):
     """The sheet of water a vehicle throws from the wet road towards the pavement, seen from the side: a low
-    fan behind the front wheel, drawn behind the body. Centre bottom sits on the road."""
+    fan behind the front wheel, drawn behind the body. Centre bottom sits on the road. Pale and dense enough to
+    read as water under the night street's dim light."""
     rng = rng_for(name)
     w, h = (300, 200) if big else (160, 110)
     svg = Svg(w, h)
@@ -307,13 +308,13 @@ def wake(name, big):
         x0 = w * (0.2 + 0.07 * k)
         top = h * rng.uniform(0.1, 0.45) if big else h * rng.uniform(0.25, 0.6)
         svg.add(path(f"M{num(x0)} {num(base)} Q{num(x0 + 10)} {num(top)} {num(x0 + 26)} {num(top + 20)}", "none",
-                     "#C9D6E2", rng.uniform(2, 4.5), opacity=0.5))
+                     "#DDE8F2", rng.uniform(2.5, 5), opacity=0.75))
     fan = smooth_d(jitter([(w * 0.1, base), (w * 0.3, h * 0.45), (w * 0.6, h * 0.35), (w * 0.9, h * 0.6),
                            (w * 0.85, base)], rng, 3))
-    svg.add(path(fan, "#9FB3C8", opacity=0.35))
+    svg.add(path(fan, "#B4C7DA", opacity=0.55))
     for _ in range(18 if big else 8):
         svg.add(ellipse(rng.uniform(w * 0.15, w * 0.95), rng.uniform(h * 0.15, base), rng.uniform(1.8, 4),
-                        rng.uniform(2, 4.5), "#C9D6E2", opacity=rng.uniform(0.45, 0.8)))
+                        rng.uniform(2, 4.5), "#E4EDF5", opacity=rng.uniform(0.65, 0.95)))
     return svg
 
 

@@ -19,6 +19,10 @@ JET_TOP = 0.22            # the nozzle lies this far below the top of a piece's 
 JET_H = 1.0
 MASK_H = 1.3              # covers a piece's picture with room above for its drops
 STEP = 0.08               # seconds per piece as the jet grows or falls back
+# How far ahead of its middle the figure meets a jet: its umbrella's tip, pushed against the water, is 1.2 out.
+# The jets are cut only while the figure stands within their bottom edges, so these lie that far beyond the
+# jets' ends: the last cut before the figure steps out falls clear of the water and leaves the jet whole.
+FIGURE_REACH = 1.6
 PIECE_ORDER = 30
 IMG = "Images/Hydrants"
 ANIM = "Animations/Hydrants"
@@ -81,8 +85,8 @@ def hydrant_prefab(kind):
     broken = obj("Image_FireHydrantBroken", (0, 0), [_sprite(f"{IMG}/Hydrant_Broken", 20, (0.5, 0.035),
                                                               (0.96, 1.16))], active=False)
     edges = [obj("LeftEdge", (-0.3, 0)), obj("RightEdge", (0.3, 0)),
-             obj("LeftBottomEdge", (-NOZZLE[0] - JET_LENGTHS[-1] - 0.2, 0)),
-             obj("RightBottomEdge", (NOZZLE[0] + JET_LENGTHS[-1] + 0.2, 0))]
+             obj("LeftBottomEdge", (-NOZZLE[0] - JET_LENGTHS[-1] - FIGURE_REACH, 0)),
+             obj("RightBottomEdge", (NOZZLE[0] + JET_LENGTHS[-1] + FIGURE_REACH, 0))]
     jets = [jet("Left"), jet("Right")]
     return obj("FireHydrant", None, [box((0.5, 1.1), (0, 0.55)), {"type": "FireHydrant", "hydrantType": kind}],
                [body] + caps + [shielded, broken] + edges + jets, tag="FireHydrant", layer="Water")

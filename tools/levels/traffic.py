@@ -64,9 +64,10 @@ def vehicle_prefab(name):
     body = obj("Render", (0, 0), [sprite(f"{IMG}/{name}", BODY_ORDER, size=(w, h)),
                                   {"type": "CarRender", **vehicle_sounds(kind)}])
     children = [body]
-    # The water thrown from the wet road all the time it drives, behind the body.
+    # The water thrown from the wet road all the time it drives, behind the body; a car's climbs past the kerb
+    # to the height of a forward umbrella, as its splash zone does.
     wake_big = kind in ("Car", "Truck")
-    wake_size = (3.0, 2.0) if wake_big else (1.6, 1.1)
+    wake_size = (3.2, 2.6) if wake_big else (1.6, 1.1)
     wake = sprite(f"{IMG}/Wake_{'Big' if wake_big else 'Small'}", WATER_ORDER, size=wake_size)
     children.append(obj("Wake", (w * 0.15, 0), [wake]))
     # The wheel pictures are drawn at their own radius on a canvas 8 px wider; shown at this vehicle's radius.
