@@ -16,10 +16,10 @@ namespace {
 using level_script::kPlay;
 using level_script::kWalkSpeed;
 using level_script::ObjectX;
+using level_script::Script;
 using nlohmann::json;
 
 constexpr int kLevel = 2;
-constexpr double kStartX = 3.56;  // where the figure steps off the bus
 
 // The hydrant's left jet keeps its own clock from the start: after its delay it is off 3.5 s and on 3 s, so it
 // comes on for the seventh time at 43.65 s, after the figure has walked there under its raised umbrella.
@@ -31,38 +31,6 @@ constexpr double kJetRate = 0.8;    // water a second from a jet, on top of the 
 
 double Hydrant() { return *ObjectX(kLevel, "FireHydrant_0"); }
 
-// Input lines for a figure that walks, stops and holds keys, keeping the time and where it stands; lines may
-// be added out of order.
-struct Script {
-    double t = kPlay;
-    double x = kStartX;
-    std::vector<std::pair<double, std::string>> lines;
-
-    Script& Line(double at, const std::string& line) {
-        lines.emplace_back(at, line);
-        return *this;
-    }
-    std::string Text() const {
-        auto sorted = lines;
-        std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-        std::ostringstream out;
-        for (const auto& [at, line] : sorted) out << at << " " << line << "\n";
-        return out.str();
-    }
-    Script& Walk(double toX) {
-        const char* key = toX > x ? "D" : "A";
-        const double seconds = (toX > x ? toX - x : x - toX) / kWalkSpeed;
-        Line(t, std::string("key down ") + key).Line(t + seconds, std::string("key up ") + key);
-        t += seconds + 0.3;
-        x = toX;
-        return *this;
-    }
-    Script& Until(double at) {
-        t = at;
-        return *this;
-    }
-};
-
 // The level's street and hydrant without its traffic: the third section's vehicles pass every few seconds,
 // and their splashes would soak the figure before a measure ends.
 std::string Street(const HomewardRun& run, double seconds) {
@@ -73,7 +41,7 @@ std::string Street(const HomewardRun& run, double seconds) {
 // Walks up to the hydrant's left jet, standing at `x` before the jet comes on.
 Script ToTheJet(double x) {
     Script s;
-    s.Walk(x);
+    s.WalkTo(x);
     EXPECT_LT(s.t, kJetOn) << "the figure is late for the jet";
     return s;
 }
@@ -186,7 +154,7 @@ TEST_P(HydrantCut, TheJetStopsAtTheFigureOrItsUmbrellaAndComesBackWholeWhenTheFi
     constexpr double kLeave = kJetOn + 0.65;
     constexpr double kOut = 1.4;  // seconds walking left: out of the jet and past its reach
     Script s = ToTheJet(Hydrant() + kInJet);
-    s.Until(kLeave).Walk(Hydrant() + kInJet - kOut * kWalkSpeed);
+    s.Until(kLeave).WalkTo(Hydrant() + kInJet - kOut * kWalkSpeed);
     s.Line(kTurn, "key down E").Line(c.umbrellaToTheJet ? kLeave + kOut : kUmbrellaCut + 0.05, "key up E");
     HomewardRun run;
     run.SetInputScript(s.Text());

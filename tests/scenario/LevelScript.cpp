@@ -1,5 +1,9 @@
 #include "tests/scenario/LevelScript.h"
 
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <sstream>
@@ -89,6 +93,53 @@ WallRemark ReadWallRemarkAt(int level, double reach) {
 std::string Args(int level, double seconds) {
     std::ostringstream out;
     out << "--scene Level" << level << " --seconds " << seconds << " --sample-every 6 --seed 3";
+    return out.str();
+}
+
+double RequireX(int level, const std::string& name) {
+    std::optional<double> x = ObjectX(level, name);
+    EXPECT_TRUE(x.has_value()) << "Level" << level << " has no " << name;
+    return x.value_or(0);
+}
+
+Script& Script::Line(double at, const std::string& line) {
+    lines_.emplace_back(at, line);
+    return *this;
+}
+
+Script& Script::Tap(const std::string& key, double wait) {
+    Line(t, "key down " + key).Line(t + 0.05, "key up " + key);
+    t += wait;
+    return *this;
+}
+
+Script& Script::WalkTo(double target) {
+    const double seconds = std::abs(target - x) / kWalkSpeed;
+    Hold(target > x ? "D" : "A", seconds);
+    t += seconds + 0.3;
+    x = target;
+    return *this;
+}
+
+Script& Script::Hold(const std::string& key, double seconds) {
+    return Line(t, "key down " + key).Line(t + seconds, "key up " + key);
+}
+
+Script& Script::Wait(double seconds) {
+    t += seconds;
+    return *this;
+}
+
+Script& Script::Until(double at) {
+    t = at;
+    return *this;
+}
+
+std::string Script::Text() const {
+    auto sorted = lines_;
+    std::stable_sort(sorted.begin(), sorted.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+    std::ostringstream out;
+    for (const auto& [at, line] : sorted) out << at << " " << line << "\n";
     return out.str();
 }
 

@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -15,9 +16,35 @@ namespace level_script {
 constexpr double kWalkSpeed = 3;
 // Control starts when the bus has left, a little after four seconds; scripts begin after that.
 constexpr double kPlay = 5.0;
+constexpr double kStartX = 3.56;  // where the figure steps off the bus
 
 // World x of a named object in a level file (the sum of the positions down the tree).
 std::optional<double> ObjectX(int level, const std::string& name);
+// The same for an object the test cannot do without: a missing one fails the test and reads as 0.
+double RequireX(int level, const std::string& name);
+
+// A timed input script built step by step as a player would play it: walks at the figure's speed, key
+// taps and holds, waits. `t` is the time the next step starts, `x` where the figure then stands. Lines
+// may be added out of time order; the text has them sorted, same times in the order they came.
+class Script {
+public:
+    explicit Script(double startX = kStartX) : x(startX) {}
+    double t = kPlay;
+    double x;
+
+    Script& Line(double at, const std::string& line);
+    // Presses and releases `key` now, then lets `wait` seconds pass.
+    Script& Tap(const std::string& key, double wait = 0.4);
+    Script& WalkTo(double target);
+    // Holds `key` from now for `seconds` while the next steps run.
+    Script& Hold(const std::string& key, double seconds);
+    Script& Wait(double seconds);
+    Script& Until(double at);
+    std::string Text() const;
+
+private:
+    std::vector<std::pair<double, std::string>> lines_;
+};
 // The last sample taken at or before `t` seconds of game time.
 nlohmann::json StateAt(const HomewardRun& run, double t);
 // "--scene LevelN --seconds S", sampled every 6 frames with a fixed seed.

@@ -13,54 +13,16 @@
 namespace {
 
 using level_script::kPlay;
+using level_script::kStartX;
 using level_script::kWalkSpeed;
+using level_script::Script;
 using level_script::StateAt;
 using nlohmann::json;
 
 constexpr double kDoorX = 2.0;       // the door from the shop's centre
 constexpr double kRoomX = 0.4;       // where the walk in ends
 constexpr double kCounterX = -1.3;   // the buying spot
-constexpr double kStartX = 3.56;     // where the figure steps off the bus
 constexpr double kInnerWall = 3.09;  // how far left of the centre the inside wall stops the figure
-
-// A timed script built step by step: walks at the figure's speed, key taps.
-class Script {
-public:
-    double t = kPlay;
-    double x = kStartX;
-    Script& Tap(const std::string& key, double wait = 0.4) {
-        out_ << t << " key down " << key << "\n" << t + 0.05 << " key up " << key << "\n";
-        t += wait;
-        return *this;
-    }
-    Script& WalkTo(double target) {
-        const double seconds = std::abs(target - x) / kWalkSpeed;
-        const char* key = target > x ? "D" : "A";
-        out_ << t << " key down " << key << "\n" << t + seconds << " key up " << key << "\n";
-        t += seconds + 0.3;
-        x = target;
-        return *this;
-    }
-    // Holds `key` from now for `seconds` while the next steps run.
-    Script& Hold(const std::string& key, double seconds) {
-        out_ << t << " key down " << key << "\n" << t + seconds << " key up " << key << "\n";
-        return *this;
-    }
-    Script& Wait(double seconds) {
-        t += seconds;
-        return *this;
-    }
-    std::string Text() const { return out_.str(); }
-
-private:
-    std::ostringstream out_;
-};
-
-double ShopX(int level, const std::string& name) {
-    auto x = level_script::ObjectX(level, name);
-    EXPECT_TRUE(x.has_value()) << name;
-    return x.value_or(0);
-}
 
 // The payloads of one event, in order.
 std::vector<std::string> Payloads(const HomewardRun& run, const std::string& name) {
@@ -77,7 +39,7 @@ int EventCount(const HomewardRun& run, const std::string& name, const std::strin
 }
 
 TEST(ShopScenario, WalkingIntoTheBakeryDriesTheFigureInsideItsWallsAndWalkingOutGivesTheStreetBack) {
-    const double shop = ShopX(1, "Shop_0_Bakery");
+    const double shop = level_script::RequireX(1, "Shop_0_Bakery");
     Script s;
     // Forward all the way: the rain soaks the figure.
     s.Hold("S", (shop + kDoorX - kStartX) / kWalkSpeed).WalkTo(shop + kDoorX).Tap("F", 1.5);
@@ -112,7 +74,7 @@ TEST(ShopScenario, WalkingIntoTheBakeryDriesTheFigureInsideItsWallsAndWalkingOut
 }
 
 TEST(ShopScenario, TheFlowerStallSellsDaisiesUntilTheLastCoinAndThenRefuses) {
-    const double shop = ShopX(2, "Shop_2_FlowerStall");
+    const double shop = level_script::RequireX(2, "Shop_2_FlowerStall");
     Script s;
     s.WalkTo(shop + kDoorX).Tap("F", 1.5);
     s.x = shop + kRoomX;
@@ -134,7 +96,7 @@ TEST(ShopScenario, TheFlowerStallSellsDaisiesUntilTheLastCoinAndThenRefuses) {
 }
 
 TEST(ShopScenario, TheClosedGrocerOfTheSnowyDayOpensNoDoor) {
-    const double shop = ShopX(3, "Shop_2_Grocer");
+    const double shop = level_script::RequireX(3, "Shop_2_Grocer");
     Script s;
     s.WalkTo(shop + kDoorX).Tap("F", 2.0);
     HomewardRun run;
@@ -148,7 +110,7 @@ TEST(ShopScenario, TheClosedGrocerOfTheSnowyDayOpensNoDoor) {
 
 // Sideways poses come with the second level.
 TEST(ShopScenario, AnUmbrellaHeldForwardOrSidewaysKeepsTheDoorShutUntilItIsUpAgain) {
-    const double shop = ShopX(2, "Shop_1_Bakery");
+    const double shop = level_script::RequireX(2, "Shop_1_Bakery");
     Script s;
     s.WalkTo(shop + kDoorX);
     s.Hold("S", 1.0).Wait(0.3).Tap("F", 0.5);
@@ -169,8 +131,8 @@ TEST(ShopScenario, AnUmbrellaHeldForwardOrSidewaysKeepsTheDoorShutUntilItIsUpAga
 }
 
 TEST(ShopScenario, ArrivingHomeShowsTheDaysBreadAndStoresTheUntouchedUmbrella) {
-    const double shop = ShopX(1, "Shop_0_Bakery");
-    const double home = ShopX(1, "House_Home");
+    const double shop = level_script::RequireX(1, "Shop_0_Bakery");
+    const double home = level_script::RequireX(1, "House_Home");
     Script s;
     s.WalkTo(shop + kDoorX).Tap("F", 1.5);
     s.x = shop + kRoomX;
@@ -179,7 +141,7 @@ TEST(ShopScenario, ArrivingHomeShowsTheDaysBreadAndStoresTheUntouchedUmbrella) {
     s.x = shop + kDoorX - 0.6;
     // On the way home the wall's remark stops the figure until it has been read: a press finishes
     // the typing, the next closes it.
-    s.WalkTo(ShopX(1, "Wall_7") - 1.7).Tap("F", 0.2).Tap("F", 0.3);
+    s.WalkTo(level_script::RequireX(1, "Wall_7") - 1.7).Tap("F", 0.2).Tap("F", 0.3);
     s.WalkTo(home + kDoorX).Tap("F", 2.5);
     HomewardRun run;
     run.SetInputScript(s.Text());

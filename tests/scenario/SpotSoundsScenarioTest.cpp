@@ -17,6 +17,8 @@ namespace {
 using level_script::kPlay;
 using level_script::kWalkSpeed;
 using level_script::Lines;
+using level_script::RequireX;
+using level_script::Script;
 using level_script::StateAt;
 using nlohmann::json;
 
@@ -24,34 +26,6 @@ constexpr double kDoorX = 2.0;   // a shop's door from its centre
 constexpr double kRoomX = 0.4;   // where the walk in through the door ends
 constexpr double kBellX = -0.1;  // by the service bell, clear of the buying spot
 constexpr double kCounterX = -1.3;
-
-double X(int level, const std::string& name) {
-    auto x = level_script::ObjectX(level, name);
-    EXPECT_TRUE(x.has_value()) << name;
-    return x.value_or(0);
-}
-
-// A script that walks at the figure's speed and taps keys, from the moment control starts.
-class Walk {
-public:
-    explicit Walk(double from) : x(from) {}
-    double t = kPlay;
-    double x;
-    Walk& To(double target) {
-        const double seconds = std::abs(target - x) / kWalkSpeed;
-        const std::string key = target > x ? "D" : "A";
-        lines += Lines({{t, "key down " + key}, {t + seconds, "key up " + key}});
-        t += seconds + 0.3;
-        x = target;
-        return *this;
-    }
-    Walk& Tap(double wait) {
-        lines += Lines({{t, "key down F"}, {t + 0.05, "key up F"}});
-        t += wait;
-        return *this;
-    }
-    std::string lines;
-};
 
 // Frames of the log lines that say an effect played ("SoundEffectType" + its name).
 std::vector<long long> EffectFrames(const HomewardRun& run, const std::string& name) {
@@ -68,16 +42,16 @@ std::string Sounding(const json& state, const std::string& object) {
 }
 
 TEST(SpotSoundsScenario, TheServiceBellRingsFromItsOwnSourceWhenPressedAndNotBefore) {
-    const double shop = X(1, "Shop_0_Bakery");
-    Walk w(X(1, "Player"));
-    w.To(shop + kDoorX).Tap(1.5);
+    const double shop = RequireX(1, "Shop_0_Bakery");
+    Script w(RequireX(1, "Player"));
+    w.WalkTo(shop + kDoorX).Tap("F", 1.5);
     w.x = shop + kRoomX;
-    w.To(shop + kBellX);
+    w.WalkTo(shop + kBellX);
     const double before = w.t - 0.1;
-    w.Tap(0.5);
+    w.Tap("F", 0.5);
     const double rung = w.t;
     HomewardRun run;
-    run.SetInputScript(w.lines);
+    run.SetInputScript(w.Text());
     ASSERT_EQ(run.Run(level_script::Args(1, rung + 0.5)), 0) << run.stderrText();
     ASSERT_EQ(StateAt(run, before)["building"], "Shop_0_Bakery");
     EXPECT_EQ(Sounding(StateAt(run, before), "ServiceBell"), "") << "the room lit up without a ring";
@@ -87,11 +61,11 @@ TEST(SpotSoundsScenario, TheServiceBellRingsFromItsOwnSourceWhenPressedAndNotBef
 
 TEST(SpotSoundsScenario, AWindChimeRingsFromItsOwnSourceWhenPressed) {
     HomewardRun run;
-    Walk w(X(1, "Player"));
-    w.To(X(1, "WindChime_4"));
+    Script w(RequireX(1, "Player"));
+    w.WalkTo(RequireX(1, "WindChime_4"));
     const double before = w.t - 0.1;
-    w.Tap(0.5);
-    run.SetInputScript(w.lines);
+    w.Tap("F", 0.5);
+    run.SetInputScript(w.Text());
     ASSERT_EQ(
         run.Run(level_script::CalmLevel(run, 1) + " --seconds " + std::to_string(w.t) + " --sample-every 6 --seed 3"),
         0)
@@ -101,14 +75,14 @@ TEST(SpotSoundsScenario, AWindChimeRingsFromItsOwnSourceWhenPressed) {
 }
 
 TEST(SpotSoundsScenario, CoinsSoundOnceForEachGoodPaidForAndNotForTheRefusal) {
-    const double shop = X(2, "Shop_2_FlowerStall");
-    Walk w(X(2, "Player"));
-    w.To(shop + kDoorX).Tap(1.5);
+    const double shop = RequireX(2, "Shop_2_FlowerStall");
+    Script w(RequireX(2, "Player"));
+    w.WalkTo(shop + kDoorX).Tap("F", 1.5);
     w.x = shop + kRoomX;
-    w.To(shop + kCounterX);
-    for (int i = 0; i < 6; ++i) w.Tap(0.5);
+    w.WalkTo(shop + kCounterX);
+    for (int i = 0; i < 6; ++i) w.Tap("F", 0.5);
     HomewardRun run;
-    run.SetInputScript(w.lines);
+    run.SetInputScript(w.Text());
     ASSERT_EQ(run.Run(level_script::Args(2, w.t)), 0) << run.stderrText();
     std::vector<long long> paid;
     for (const json& e : run.Records("event"))
@@ -125,7 +99,7 @@ size_t Characters(const std::string& text) {
 
 // The first street's remark, typed out whole before the press that closes it.
 TEST(SpotSoundsScenario, TheSpeechBubbleTicksOnEverySecondCharacterItTypes) {
-    const double reach = kPlay + (X(1, "Wall_7") - 1.7 - X(1, "Player")) / kWalkSpeed;
+    const double reach = kPlay + (RequireX(1, "Wall_7") - 1.7 - RequireX(1, "Player")) / kWalkSpeed;
     HomewardRun run;
     run.SetInputScript(Lines(
         {{kPlay, "key down D"}, {reach + 0.1, "key up D"}, {reach + 3, "key down F"}, {reach + 3.05, "key up F"}}));
@@ -138,7 +112,7 @@ TEST(SpotSoundsScenario, TheSpeechBubbleTicksOnEverySecondCharacterItTypes) {
 }
 
 TEST(SpotSoundsScenario, APressThatFinishesTheTypingStopsTheTicks) {
-    const double reach = kPlay + (X(1, "Wall_7") - 1.7 - X(1, "Player")) / kWalkSpeed;
+    const double reach = kPlay + (RequireX(1, "Wall_7") - 1.7 - RequireX(1, "Player")) / kWalkSpeed;
     HomewardRun run;
     run.SetInputScript(Lines({{kPlay, "key down D"},
                               {reach + 0.1, "key up D"},

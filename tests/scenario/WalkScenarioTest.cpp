@@ -24,7 +24,9 @@
 namespace {
 
 using level_script::kPlay;
+using level_script::kStartX;
 using level_script::kWalkSpeed;
+using level_script::RequireX;
 using nlohmann::json;
 
 // Where the sequences leave the figure, from the spot's or building's x.
@@ -36,7 +38,6 @@ constexpr double kBedX = -2.3;
 constexpr double kSeatX = 0.2;        // a bench's seat
 constexpr double kBoxFrontX = -1.0;   // a drying box lets the figure out in front of itself
 constexpr double kPointBackX = -1.1;  // a checkpoint's sequence ends behind its post
-constexpr double kStartX = 3.56;      // where the figure steps off the bus
 constexpr double kWallStopX = -1.7;   // walking in from the left, the remark stops the figure here
 // A line of a remark is typed out in under two and a half seconds in every language.
 constexpr double kLineSeconds = 2.5;
@@ -57,12 +58,6 @@ json StateAt(const HomewardRun& run, double t) {
 std::filesystem::path WalkFile(int level) {
     return std::filesystem::path(HOMEWARD_SOURCE_ASSETS).parent_path() / "tests/data/walks" /
            ("Level" + std::to_string(level) + ".txt");
-}
-
-double X(int level, const std::string& name) {
-    auto x = level_script::ObjectX(level, name);
-    EXPECT_TRUE(x.has_value()) << name;
-    return x.value_or(0);
 }
 
 // A walk written as a player would play it: walks at the figure's speed, presses of the interaction
@@ -146,33 +141,33 @@ private:
 
 // Into a shop, to its counter, buying one, and out again.
 void Shop(Walk& w, const std::string& name, const std::string& key) {
-    const double shop = X(w.level, name);
+    const double shop = RequireX(w.level, name);
     w.Part("into " + name + ", buying at the counter, and out").To(shop + kDoorX).Press(1.5);
     w.Now(shop + kRoomX).Mark(key + "In").To(shop + kCounterX).Press().Mark(key + "Bought");
     w.To(shop + kDoorX).Press(3.5).Now(shop + kOutX).Mark(key + "Out");
 }
 
 void Bench(Walk& w, const std::string& name, double seated) {
-    const double bench = X(w.level, name);
+    const double bench = RequireX(w.level, name);
     w.Part("sitting down on " + name + " and standing up again").To(bench).Press(1.5);
     w.Now(bench + kSeatX).Mark("seated");
     w.Wait(seated).Press(1.5).Now(bench + kSeatX).Mark("stood");
 }
 
 void DryingBox(Walk& w, const std::string& name) {
-    const double box = X(w.level, name);
+    const double box = RequireX(w.level, name);
     w.Part("into " + name + " and out").To(box - 0.3).Press(4).Now(box).Mark("boxInside");
     w.Press(4).Now(box + kBoxFrontX).Mark("boxLeft");
 }
 
 // A spot used with one press once its prompt is up: a wind chime, a garbage can.
 void PressAt(Walk& w, const std::string& name, const std::string& what, const std::string& key) {
-    w.Part(what).To(X(w.level, name)).Wait(0.5).Mark(key + "Prompt").Press(1).Mark(key + "Pressed");
+    w.Part(what).To(RequireX(w.level, name)).Wait(0.5).Mark(key + "Prompt").Press(1).Mark(key + "Pressed");
 }
 
 // A checkpoint's sequence dries, warms and mends the umbrella, and leaves the figure behind the post.
 void Checkpoint(Walk& w, const std::string& name) {
-    const double point = X(w.level, name);
+    const double point = RequireX(w.level, name);
     w.Part("drying and warming at " + name).To(point).Mark(name + "Reached").Press(5).Now(point + kPointBackX);
     w.Mark(name);
 }
@@ -180,7 +175,7 @@ void Checkpoint(Walk& w, const std::string& name) {
 // Up to a talking wall, whose remark starts by itself and stops the figure; a press after each line
 // has been typed goes on to the next one, and after the last the walk goes on.
 void PastWall(Walk& w, const std::string& name, int lines) {
-    const double wall = X(w.level, name);
+    const double wall = RequireX(w.level, name);
     w.Part("up to " + name + ", which starts a remark by itself, and on after its " + std::to_string(lines) +
            " line(s)");
     w.To(wall + kWallStopX).Wait(0.5).Mark("atWall");
@@ -190,7 +185,7 @@ void PastWall(Walk& w, const std::string& name, int lines) {
 
 // Through a hydrant's jets with the umbrella held towards it: against the jet ahead, then the one behind.
 void PastHydrant(Walk& w, const std::string& name, bool left, bool right) {
-    const double hydrant = X(w.level, name);
+    const double hydrant = RequireX(w.level, name);
     constexpr double kReach = 4.0;  // a jet ends 3.6 from the hydrant
     w.Part("past " + name + ", the umbrella turned to its jets").To(hydrant - kReach);
     if (left) w.ToHolding(hydrant, "E");
@@ -203,14 +198,14 @@ void PastHydrant(Walk& w, const std::string& name, bool left, bool right) {
 // jets keep their own clock from the start of the level, so the moment is a time of the run: `dryAt`
 // is when the jet on the near side has just stopped and the far one stops while the figure passes.
 void PastHydrantWhenDry(Walk& w, const std::string& name, double dryAt) {
-    const double hydrant = X(w.level, name);
+    const double hydrant = RequireX(w.level, name);
     w.Part("waiting at " + name + " for its jets to fall quiet, then past it").To(hydrant - 5);
     EXPECT_LE(w.t, dryAt) << "the walk reaches " << name << " after its quiet moment";
     w.Wait(dryAt - w.t).To(hydrant + 4);
 }
 
 void HomeAndBed(Walk& w) {
-    const double home = X(w.level, "House_Home");
+    const double home = RequireX(w.level, "House_Home");
     w.Part("home through its door").To(home + kDoorX).Press(2.5).Now(home + kRoomX).Mark("home");
     w.Part("to bed, and asleep till the next level").To(home + kBedX).Wait(0.5).Mark("bedPrompt").Press(2);
     w.Mark("inBed").Wait(kNightSeconds);
@@ -246,13 +241,13 @@ Walk Level2() {
 // uses the checkpoints before the cold slows it down. It never stops on ice, where a cold figure slides.
 Walk Level3() {
     Walk w(3, 3);  // the list: a packet of hand warmers from the pharmacy
-    const double bakery = X(3, "Shop_0_Bakery");
+    const double bakery = RequireX(3, "Shop_0_Bakery");
     w.Part("into the bakery, warming at the stove, putting it out, and out");
     w.To(bakery + kDoorX).Mark("coldOutside").Press(1.5).Now(bakery + kRoomX);
     w.To(bakery + 0.95).Wait(0.5).Mark("firePrompt").Press().Mark("fireOut");
     w.To(bakery + kDoorX).Press(3.5).Now(bakery + kOutX);
-    w.Part("over Ice_0 without stopping").To(X(3, "Ice_0") + 2.5).Mark("pastIce");
-    const double bench = X(3, "Bench_1");
+    w.Part("over Ice_0 without stopping").To(RequireX(3, "Ice_0") + 2.5).Mark("pastIce");
+    const double bench = RequireX(3, "Bench_1");
     w.Part("sitting down on Bench_1, twirling while seated, and standing up again").To(bench).Press(1.5);
     w.Now(bench + kSeatX).Mark("seated");
     w.Twirl(1.5).Mark("twirled").Press(1.5).Mark("stood");
@@ -267,7 +262,7 @@ Walk Level3() {
     Checkpoint(w, "UmbrellaRecoveryPoint_2");
     w.Part("twirling between the ice of the last stretch").To(104).Twirl(1.2);
     PastWall(w, "Wall_0", 1);
-    w.Part("twirling in the wood before home").To(X(3, "GuideBoard") + 4).Twirl(1.2);
+    w.Part("twirling in the wood before home").To(RequireX(3, "GuideBoard") + 4).Twirl(1.2);
     HomeAndBed(w);
     return w;
 }
