@@ -30,6 +30,7 @@ const std::vector<std::vector<std::string>> kGameLayers = {
 // Files outside engine/backend that include SDL themselves, and why they must.
 const std::map<std::string, std::string> kSdlExceptions = {
     {"tests/smoke/WindowSmokeTest.cpp", "loads the runner's screenshots and reads the real window's pixels back"},
+    {"tests/engine/AudioDeviceLossTest.cpp", "pushes a sound card's hot-plug events into SDL's own queue"},
 };
 
 // Where C++ lives; build folders sit beside these and are never read.
