@@ -310,14 +310,13 @@ void Panel_Main::Fade(bool isFade) {
     engine::ui::Image* water = GetImage("TotalWater");
     SetImageActive(Umbrella(), show);
     SetImageActive("TotalWater", show);
+    // A seat takes the gauge's background away; showing the HUD again gives it back on every device.
+    if (water) water->SetEnabled(show);
     ShowColdGauge(show);
     SetImageEnabled("TotalWaterJoystickArrowRight", show);
     SetImageEnabled("TotalWaterJoystickArrowLeft", show);
     if (mobile) {
-        if (water) {
-            water->SetEnabled(show);
-            if (!show) water->rectTransform()->anchoredPosition = _totalWaterMobilePos;
-        }
+        if (water && !show) water->rectTransform()->anchoredPosition = _totalWaterMobilePos;
         SetButtonActive("Setting", show);
         if (PlayerIn(PlayerState::InShop)) SetImageActive(Umbrella(), false);
     }

@@ -194,6 +194,23 @@ TEST_F(HudPanelMainTest, OnABenchInLevelThreeTheWetnessStaysWithoutItsBackground
     EXPECT_EQ(Anchored("Interactive"), hud->_interactiveButtonUpPos);
 }
 
+// Standing up from the bench brings the gauge's background back, on a desktop as on a phone.
+TEST_F(HudPanelMainTest, StandingUpFromTheBenchGivesTheWetnessItsBackgroundAgain) {
+    for (bool touch : {false, true}) {
+        SCOPED_TRACE(touch ? "touch" : "desktop");
+        Build(3, touch);
+        managers->AddComponent<CollectWaterManager>();
+        auto* seat = managers->AddComponent<PlayerStateManager>();
+        seat->SetState(PlayerState::OnBench);
+        hud->Fade(true);
+        ASSERT_FALSE(Enabled("TotalWater"));
+        seat->SetState(PlayerState::Normal);
+        hud->Fade(false);
+        EXPECT_TRUE(Shown("TotalWater"));
+        EXPECT_TRUE(Enabled("TotalWater"));
+    }
+}
+
 TEST_F(HudPanelMainTest, TouchDevicesShowTheirOwnControls) {
     Build(1, true);
     EXPECT_EQ(hud->Umbrella(), "UmbrellaJoystick");
