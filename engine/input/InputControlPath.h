@@ -26,8 +26,11 @@ private:
     InputReading ReadTouchscreen() const;
     InputReading ReadGamepads() const;
 
+    // Read every frame by every binding: the layout is told apart once, not compared as text.
+    enum class Layout { Unknown, Keyboard, Mouse, Touchscreen, Gamepad, DualShockGamepad, XInputController };
+
     std::string path_;
-    std::string layout_;
+    Layout layout_ = Layout::Unknown;
     std::string control_;
 };
 
