@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "engine/resources/Resources.h"
@@ -286,10 +287,25 @@ void World::RunStep(std::string_view hook, void (Component::*step)(), unsigned c
         Component* c = due[i];
         if (c->emptySteps_ & emptyBit) continue;
         due[kept++] = c;
-        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_) {
             HookGuard::Run(c, hook, [c, step] { (c->*step)(); });
+            if (c->emptySteps_ & emptyBit) LearnEmptyStep(c, emptyBit);
+        }
     }
     due.resize(kept);
+}
+
+// Whether a kind has a step is the same for all of its components: the rest, and those made later,
+// know it without running it.
+void World::LearnEmptyStep(const Component* c, unsigned char emptyBit) {
+    const std::type_index kind(typeid(*c));
+    unsigned char& known = emptyKinds_[kind];
+    if (known & emptyBit) return;
+    known |= emptyBit;
+    for (Component* other : components_)
+        if (typeid(*other) == typeid(*c)) other->emptySteps_ |= emptyBit;
+    for (Component* other : incoming_)
+        if (typeid(*other) == typeid(*c)) other->emptySteps_ |= emptyBit;
 }
 
 void World::EndFrame() {
@@ -302,6 +318,8 @@ void World::EndFrame() {
 void World::RegisterComponent(Component* component) {
     component->sequence_ = nextSequence_++;
     component->order_ = component->ExecutionOrder();
+    if (auto known = emptyKinds_.find(std::type_index(typeid(*component))); known != emptyKinds_.end())
+        component->emptySteps_ |= known->second;
     incoming_.push_back(component);
     GameObject* o = component->owner_;
     if (building_ > 0 || !o->activeInHierarchy_ || o->pendingDestroy_) return;
