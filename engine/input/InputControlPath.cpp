@@ -102,6 +102,10 @@ InputControlPath::InputControlPath(const std::string& path) : path_(path) {
     else if (layout == "Gamepad") layout_ = Layout::Gamepad;
     else if (layout == "DualShockGamepad") layout_ = Layout::DualShockGamepad;
     else if (layout == "XInputController") layout_ = Layout::XInputController;
+    anyKey_ = layout_ == Layout::Keyboard && control_ == "anyKey";
+    position_ =
+        (layout_ == Layout::Mouse && control_ == "position") || (layout_ == Layout::Touchscreen && control_ != "press");
+    button_ = layout_ == Layout::Mouse && control_ == "press" ? "left" : control_;
 }
 
 InputReading InputControlPath::Read() const {
@@ -119,7 +123,7 @@ InputReading InputControlPath::Read() const {
 
 InputReading InputControlPath::ReadKeyboard() const {
     const ButtonSet& keys = Input::keyboard();
-    if (control_ != "anyKey") return ReadButton(keys, control_, DeviceKind::Keyboard);
+    if (!anyKey_) return ReadButton(keys, button_, DeviceKind::Keyboard);
     InputReading r;
     r.held = keys.AnyHeld();
     r.pressedThisFrame = keys.AnyPressedThisFrame();
@@ -129,20 +133,20 @@ InputReading InputControlPath::ReadKeyboard() const {
 }
 
 InputReading InputControlPath::ReadMouse() const {
-    if (control_ == "position") {
+    if (position_) {
         InputReading r;
         r.vector = Input::mousePosition();
         r.device = DeviceKind::Mouse;
         return r;
     }
-    return ReadButton(Input::mouseButtons(), control_ == "press" ? "left" : control_, DeviceKind::Mouse);
+    return ReadButton(Input::mouseButtons(), button_, DeviceKind::Mouse);
 }
 
 InputReading InputControlPath::ReadTouchscreen() const {
     const Touchscreen& screen = Input::touchscreen();
     InputReading r;
     r.device = DeviceKind::Touchscreen;
-    if (control_ == "press") {
+    if (!position_) {
         r.held = screen.press().held;
         r.pressedThisFrame = screen.press().pressedThisFrame;
         r.value = r.held ? 1.0f : 0.0f;

@@ -32,6 +32,9 @@ private:
     std::string path_;
     Layout layout_ = Layout::Unknown;
     std::string control_;
+    std::string button_;     // the key or mouse button read ("press" reads the left button)
+    bool anyKey_ = false;    // "anyKey"
+    bool position_ = false;  // the mouse's or the first finger's position, not a button
 };
 
 }  // namespace engine
