@@ -1,4 +1,4 @@
-// How fast the levels run: game seconds simulated per wall second headless (target 200 or more),
+// How fast the levels run: game seconds simulated per wall second headless (target 1000 or more),
 // and the wall time from start to the first drawn frame of a level in a window (target under 0.5 s;
 // run under `xvfb-run -a` where there is no display).
 #include <chrono>

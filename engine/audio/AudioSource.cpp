@@ -74,7 +74,13 @@ void AudioSource::OnDisable() { Stop(); }
 
 float AudioSource::Gain() const {
     if (mute) return 0;
-    return std::clamp(volume, 0.0f, 1.0f) * AudioMixer::Main().GroupGain(outputGroup);
+    const AudioMixer& mixer = AudioMixer::Main();
+    if (groupGainVersion_ != mixer.version() || groupGainOf_ != outputGroup) {
+        groupGain_ = mixer.GroupGain(outputGroup);
+        groupGainVersion_ = mixer.version();
+        groupGainOf_ = outputGroup;
+    }
+    return std::clamp(volume, 0.0f, 1.0f) * groupGain_;
 }
 
 void AudioSource::Play() {

@@ -89,6 +89,10 @@ private:
     float fadeTarget_ = 0;
     float fadeSpeed_ = 0;
     float appliedGain_ = 0;
+    // Every source asks for its group's gain every frame; it changes only with the mixer's version.
+    mutable int groupGainVersion_ = -1;
+    mutable std::string groupGainOf_;
+    mutable float groupGain_ = 1;
 };
 
 }  // namespace engine

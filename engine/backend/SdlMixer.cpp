@@ -32,7 +32,8 @@ struct Clip {
 };
 
 struct Voice {
-    int channel = -1;  // -1 for music playing from its file
+    int channel = -1;      // -1 for music playing from its file, and for every voice of a headless run
+    bool unheard = false;  // a headless run's: kept until stopped, never mixed
     int clip = 0;
     bool loop = false;
     float gain = 0;
@@ -43,6 +44,10 @@ struct Voice {
 struct State {
     bool open = false;
     bool silent = false;
+    // A headless run hears nothing: its clips are measured, not decoded, and its voices never mixed.
+    bool headless = false;
+    // A headless run's measured OGG files: a sound played again is not read again.
+    std::map<std::string, std::pair<double, int>> measured;
     int listener = 0;
     int reopens = 0;
     int nextClip = 1;
@@ -101,6 +106,7 @@ bool Alive(int voice) {
     State& s = state();
     auto it = s.voices.find(voice);
     if (it == s.voices.end()) return false;
+    if (it->second.unheard) return true;
     if (it->second.stream) return !it->second.stream->ended();
     return it->second.channel >= 0 && s.channelOwner[size_t(it->second.channel)] == voice;
 }
@@ -149,6 +155,16 @@ void StartOnChannel(int voiceId, Voice& v) {
     state().channelOwner[size_t(v.channel)] = voiceId;
 }
 
+// The file's length and rate (a negative length when it is no OGG file).
+std::pair<double, int> Measure(const std::string& file) {
+    State& s = state();
+    if (auto it = s.measured.find(file); it != s.measured.end()) return it->second;
+    int rate = 0;
+    std::pair<double, int> found{SdlMixerStream::Length(file, &rate), rate};
+    if (s.headless) s.measured[file] = found;
+    return found;
+}
+
 // Silence is said once, when it starts; so is the sound coming back.
 void SetSilent(bool silent, const std::string& why) {
     State& s = state();
@@ -174,6 +190,7 @@ bool SdlMixer::OpenFor(bool wantDevice) {
         s.open = OpenDevice(true);
         if (headless) s.silent = true;
     }
+    s.headless = headless;
     if (!s.open) {
         Log::Fault(std::string("No sound output at all: ") + Mix_GetError());
         return false;
@@ -220,8 +237,12 @@ void SdlMixer::HandleEvent(const SDL_Event& e) {
 int SdlMixer::LoadClip(const std::string& file, double& seconds) {
     Open();
     Clip clip{file, nullptr, false};
-    double streamedLength = SdlMixerStream::Length(file);
-    if (streamedLength > kStreamSeconds) {
+    auto [streamedLength, rate] = Measure(file);
+    // At the output's rate the file's own length is the decoded one to the last bit.
+    const bool measureOnly = state().headless && streamedLength >= 0 && rate == kRate;
+    if (measureOnly) {
+        seconds = streamedLength;
+    } else if (streamedLength > kStreamSeconds) {
         clip.streamed = true;
         seconds = streamedLength;
     } else if (isOpen()) {
@@ -257,6 +278,16 @@ int SdlMixer::Play(int clip, bool loop, float gain) {
     if (!s.open || found == s.clips.end()) return 0;
     DropEndedStreams();
     int id = s.nextVoice++;
+    if (s.headless) {
+        Voice v;
+        v.clip = clip;
+        v.loop = loop;
+        v.gain = gain;
+        v.unheard = true;
+        std::lock_guard<std::mutex> lock(s.streams);
+        s.voices[id] = std::move(v);
+        return id;
+    }
     if (found->second.streamed) {
         auto stream = std::make_unique<SdlMixerStream>(found->second.file, loop, kRate, kChannels);
         if (!stream->ok()) {
@@ -340,7 +371,7 @@ void SdlMixer::ReopenDevice() {
     {
         std::lock_guard<std::mutex> lock(s.streams);
         for (auto it = s.voices.begin(); it != s.voices.end();) {
-            if (it->second.stream) ++it;
+            if (it->second.stream || (it->second.unheard && it->second.loop)) ++it;
             else if (it->second.loop) loops.push_back((it++)->first);
             else it = s.voices.erase(it);
         }

@@ -13,7 +13,8 @@ namespace engine::backend {
 // A voice id names one playing sound; calls on a voice that has ended do nothing.
 // Without a sound device the game plays on silently through SDL's dummy driver (headless runs always
 // do), with one line in the log; a device that goes away or comes back is reopened, the music goes on
-// where it was and loops start again. The SDL platform's audio device.
+// where it was and loops start again. A headless run hears nothing, so it decodes nothing: its OGG
+// clips are only measured, and its voices are kept until stopped. The SDL platform's audio device.
 class SdlMixer : public AudioDevice {
 public:
     // Opens the default output device (the dummy one when the platform is headless or no device

@@ -4,10 +4,11 @@
 
 namespace engine::backend {
 
-double SdlMixerStream::Length(const std::string& file) {
+double SdlMixerStream::Length(const std::string& file, int* rate) {
     OggVorbis_File vf;
     if (ov_fopen(file.c_str(), &vf) != 0) return -1;
     double seconds = ov_time_total(&vf, -1);
+    if (rate) *rate = int(ov_info(&vf, -1)->rate);
     ov_clear(&vf);
     return seconds;
 }

@@ -15,8 +15,9 @@ namespace engine::backend {
 // whole decoded length in memory.
 class SdlMixerStream {
 public:
-    // The file's length in seconds, or a negative number when it is no OGG Vorbis file.
-    static double Length(const std::string& file);
+    // The file's length in seconds, or a negative number when it is no OGG Vorbis file; `rate`, when
+    // given, receives its samples per second.
+    static double Length(const std::string& file, int* rate = nullptr);
 
     SdlMixerStream(const std::string& file, bool loop, int rate, int channels);
     ~SdlMixerStream();

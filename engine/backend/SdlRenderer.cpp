@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <tuple>
 #include <utility>
 
@@ -95,14 +96,21 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const std::filesystem::path& cacheFolder) {
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
-    if (!s) return nullptr;
-    SDL_Renderer* r = SDL_CreateSoftwareRenderer(s);
+    // calloc hands a picture this large over as untouched zero pages: a headless run that never
+    // draws pays nothing for its 8 MB, where SDL's own surface would clear every byte.
+    const int pitch = width * 4;
+    void* pixels = std::calloc(size_t(height), size_t(pitch));
+    if (!pixels) return nullptr;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormatFrom(pixels, width, height, 32, pitch, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Renderer* r = s ? SDL_CreateSoftwareRenderer(s) : nullptr;
     if (!r) {
         SDL_FreeSurface(s);
+        std::free(pixels);
         return nullptr;
     }
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s, cacheFolder));
+    auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, s, cacheFolder));
+    renderer->pixels_ = pixels;
+    return renderer;
 }
 
 SdlRenderer::~SdlRenderer() {
@@ -111,6 +119,7 @@ SdlRenderer::~SdlRenderer() {
     textures_.reset();
     SDL_DestroyRenderer(renderer_);
     if (surface_) SDL_FreeSurface(surface_);
+    std::free(pixels_);
 }
 
 void SdlRenderer::UpdateLetterbox() {

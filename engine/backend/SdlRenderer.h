@@ -80,7 +80,8 @@ private:
 
     SDL_Renderer* renderer_;
     TextureMaker maker_;
-    SDL_Surface* surface_;  // offscreen only
+    SDL_Surface* surface_;    // offscreen only
+    void* pixels_ = nullptr;  // the offscreen surface's, ours to free
     SDL_Rect viewport_{0, 0, 0, 0};
     bool barless_ = false;  // the game area fills the whole output
     Texture* target_ = nullptr;

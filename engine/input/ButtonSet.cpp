@@ -24,6 +24,16 @@ const ButtonState* ButtonSet::Find(const std::string& name) const {
     return it == controls_.end() ? nullptr : &it->second.state;
 }
 
+InputReading ButtonSet::Read(const std::string& name) const {
+    InputReading r;
+    auto it = controls_.find(name);
+    if (it == controls_.end()) return r;
+    r.held = it->second.state.held;
+    r.pressedThisFrame = it->second.state.pressedThisFrame;
+    r.value = it->second.value;
+    return r;
+}
+
 bool ButtonSet::Held(const std::string& name) const {
     const ButtonState* s = Find(name);
     return s && s->held;

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/input/ButtonState.h"
+#include "engine/input/InputReading.h"
 
 namespace engine {
 
@@ -22,6 +23,8 @@ public:
     bool AnyHeld() const;
     bool AnyPressedThisFrame() const;
     const ButtonState* Find(const std::string& name) const;
+    // Held, pressed this frame and value of one control, found once (no device set).
+    InputReading Read(const std::string& name) const;
 
 private:
     struct Control {

@@ -74,10 +74,7 @@ bool Split(const std::string& path, std::string& layout, std::string& control) {
 }
 
 InputReading ReadButton(const ButtonSet& set, const std::string& name, DeviceKind device) {
-    InputReading r;
-    r.held = set.Held(name);
-    r.pressedThisFrame = set.PressedThisFrame(name);
-    r.value = set.Value(name);
+    InputReading r = set.Read(name);
     r.device = device;
     return r;
 }
@@ -96,19 +93,37 @@ std::string InputControlPath::Validate(const std::string& path) {
     return known ? "" : "unknown control \"" + control + "\" of " + layout;
 }
 
-InputControlPath::InputControlPath(const std::string& path) : path_(path) { Split(path, layout_, control_); }
+InputControlPath::InputControlPath(const std::string& path) : path_(path) {
+    std::string layout;
+    Split(path, layout, control_);
+    if (layout == "Keyboard") layout_ = Layout::Keyboard;
+    else if (layout == "Mouse") layout_ = Layout::Mouse;
+    else if (layout == "Touchscreen") layout_ = Layout::Touchscreen;
+    else if (layout == "Gamepad") layout_ = Layout::Gamepad;
+    else if (layout == "DualShockGamepad") layout_ = Layout::DualShockGamepad;
+    else if (layout == "XInputController") layout_ = Layout::XInputController;
+    anyKey_ = layout_ == Layout::Keyboard && control_ == "anyKey";
+    position_ =
+        (layout_ == Layout::Mouse && control_ == "position") || (layout_ == Layout::Touchscreen && control_ != "press");
+    button_ = layout_ == Layout::Mouse && control_ == "press" ? "left" : control_;
+}
 
 InputReading InputControlPath::Read() const {
-    if (layout_ == "Keyboard") return ReadKeyboard();
-    if (layout_ == "Mouse") return ReadMouse();
-    if (layout_ == "Touchscreen") return ReadTouchscreen();
-    if (IsGamepadLayout(layout_)) return ReadGamepads();
+    switch (layout_) {
+        case Layout::Keyboard: return ReadKeyboard();
+        case Layout::Mouse: return ReadMouse();
+        case Layout::Touchscreen: return ReadTouchscreen();
+        case Layout::Gamepad:
+        case Layout::DualShockGamepad:
+        case Layout::XInputController: return ReadGamepads();
+        case Layout::Unknown: break;
+    }
     return {};
 }
 
 InputReading InputControlPath::ReadKeyboard() const {
     const ButtonSet& keys = Input::keyboard();
-    if (control_ != "anyKey") return ReadButton(keys, control_, DeviceKind::Keyboard);
+    if (!anyKey_) return ReadButton(keys, button_, DeviceKind::Keyboard);
     InputReading r;
     r.held = keys.AnyHeld();
     r.pressedThisFrame = keys.AnyPressedThisFrame();
@@ -118,20 +133,20 @@ InputReading InputControlPath::ReadKeyboard() const {
 }
 
 InputReading InputControlPath::ReadMouse() const {
-    if (control_ == "position") {
+    if (position_) {
         InputReading r;
         r.vector = Input::mousePosition();
         r.device = DeviceKind::Mouse;
         return r;
     }
-    return ReadButton(Input::mouseButtons(), control_ == "press" ? "left" : control_, DeviceKind::Mouse);
+    return ReadButton(Input::mouseButtons(), button_, DeviceKind::Mouse);
 }
 
 InputReading InputControlPath::ReadTouchscreen() const {
     const Touchscreen& screen = Input::touchscreen();
     InputReading r;
     r.device = DeviceKind::Touchscreen;
-    if (control_ == "press") {
+    if (!position_) {
         r.held = screen.press().held;
         r.pressedThisFrame = screen.press().pressedThisFrame;
         r.value = r.held ? 1.0f : 0.0f;
@@ -144,8 +159,8 @@ InputReading InputControlPath::ReadTouchscreen() const {
 InputReading InputControlPath::ReadGamepads() const {
     InputReading best;
     for (const auto& pad : Input::gamepads()) {
-        if (layout_ == "DualShockGamepad" && pad->family() != GamepadFamily::PlayStation) continue;
-        if (layout_ == "XInputController" && pad->family() != GamepadFamily::Xbox) continue;
+        if (layout_ == Layout::DualShockGamepad && pad->family() != GamepadFamily::PlayStation) continue;
+        if (layout_ == Layout::XInputController && pad->family() != GamepadFamily::Xbox) continue;
         InputReading r = ReadButton(pad->controls(), control_, DeviceKind::Gamepad);
         r.vector = pad->Stick(control_);
         r.family = pad->family();

@@ -26,9 +26,15 @@ private:
     InputReading ReadTouchscreen() const;
     InputReading ReadGamepads() const;
 
+    // Read every frame by every binding: the layout is told apart once, not compared as text.
+    enum class Layout { Unknown, Keyboard, Mouse, Touchscreen, Gamepad, DualShockGamepad, XInputController };
+
     std::string path_;
-    std::string layout_;
+    Layout layout_ = Layout::Unknown;
     std::string control_;
+    std::string button_;     // the key or mouse button read ("press" reads the left button)
+    bool anyKey_ = false;    // "anyKey"
+    bool position_ = false;  // the mouse's or the first finger's position, not a button
 };
 
 }  // namespace engine

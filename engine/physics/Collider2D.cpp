@@ -1,5 +1,7 @@
 #include "engine/physics/Collider2D.h"
 
+#include <cstring>
+
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
@@ -25,7 +27,17 @@ const Polygon2D& Collider2D::PlacedShape() const {
     outline_.clear();
     BuildLocalOutline(outline_);
     GameObject* o = gameObject();
-    shape_.Assign(outline_, o ? o->transform()->WorldMatrix() : Affine2{});
+    const Affine2 toWorld = o ? o->transform()->WorldMatrix() : Affine2{};
+    // Compared bit for bit: the same outline and matrix place the very same shape again.
+    const bool same =
+        placed_ && std::memcmp(&toWorld, &placedMatrix_, sizeof toWorld) == 0 &&
+        outline_.size() == placedOutline_.size() &&
+        (outline_.empty() || std::memcmp(outline_.data(), placedOutline_.data(), outline_.size() * sizeof(Vec2)) == 0);
+    if (same) return shape_;
+    shape_.Assign(outline_, toWorld);
+    placedMatrix_ = toWorld;
+    placedOutline_ = outline_;
+    placed_ = true;
     return shape_;
 }
 

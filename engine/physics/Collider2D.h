@@ -1,6 +1,7 @@
 #pragma once
 #include <vector>
 
+#include "engine/math/Affine2.h"
 #include "engine/math/Rect.h"
 #include "engine/math/Vec2.h"
 #include "engine/physics/Polygon2D.h"
@@ -51,6 +52,10 @@ private:
     long long sequence_;
     mutable std::vector<Vec2> outline_;
     mutable Polygon2D shape_;
+    // What shape_ was placed from: most colliders stand still, and every query places them all.
+    mutable std::vector<Vec2> placedOutline_;
+    mutable Affine2 placedMatrix_;
+    mutable bool placed_ = false;
 };
 
 }  // namespace engine

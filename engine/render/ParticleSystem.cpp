@@ -81,15 +81,19 @@ void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
 
 void ParticleSystem::Simulate(float dt) {
     if (dt <= 0) return;
-    for (Drop& d : drops_) {
+    for (Ring& r : rings_) r.age += dt;
+    // One pass over the rain: move, splash on the ground, and keep what still falls.
+    size_t kept = 0;
+    for (size_t i = 0; i < drops_.size(); ++i) {
+        Drop d = drops_[i];
         d.position += d.velocity * dt;
         d.age += dt;
-    }
-    for (Ring& r : rings_) r.age += dt;
-    for (const Drop& d : drops_)
-        if (splashes && d.position.y <= groundY && static_cast<int>(rings_.size()) < maxParticles / 4)
+        const bool landed = d.position.y <= groundY;
+        if (splashes && landed && static_cast<int>(rings_.size()) < maxParticles / 4)
             rings_.push_back({{d.position.x, groundY}, 0});
-    std::erase_if(drops_, [&](const Drop& d) { return d.age >= lifetime || d.position.y <= groundY; });
+        if (!(d.age >= lifetime) && !landed) drops_[kept++] = d;
+    }
+    drops_.resize(kept);
     std::erase_if(rings_, [](const Ring& r) { return r.age >= kRingLife; });
     if (!playing_ || kind == Kind::Burst) return;
     carry_ += rate * dt;

@@ -31,9 +31,10 @@ struct State {
     std::map<std::string, std::unique_ptr<nlohmann::json>> jsonCache;
 };
 
+// Never destroyed: freeing every parsed file node by node would only slow the exit.
 State& S() {
-    static State state;
-    return state;
+    static State* state = new State;
+    return *state;
 }
 
 // Compound extensions first, so "Bench.prefab.json" lists as "Bench" and not "Bench.prefab".

@@ -45,7 +45,11 @@ void Trace::Log(const std::string& line) { Write({{"kind", "log"}, {"line", line
 
 void Trace::Scene(const std::string& name) { Write({{"kind", "scene"}, {"name", name}}); }
 
-void Trace::Sample() { Write({{"kind", "sample"}, {"state", State()}}); }
+// The state is built only when there is a trace to write it to.
+void Trace::Sample() {
+    if (!enabled()) return;
+    Write({{"kind", "sample"}, {"state", State()}});
+}
 
 void Trace::SetStateProvider(std::function<nlohmann::json()> provider) { stateProvider = std::move(provider); }
 

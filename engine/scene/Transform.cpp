@@ -10,19 +10,27 @@ namespace engine {
 Vec2 Transform::position() const { return parent_ ? parent_->WorldMatrix().Apply(localPosition_) : localPosition_; }
 
 void Transform::SetPosition(Vec2 world) {
-    localPosition_ = parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world;
+    SetLocalPosition(parent_ ? parent_->WorldMatrix().Inverse().Apply(world) : world);
 }
 
 float Transform::rotation() const { return parent_ ? parent_->rotation() + localRotation_ : localRotation_; }
 
 void Transform::SetRotation(float worldDegrees) {
-    localRotation_ = parent_ ? worldDegrees - parent_->rotation() : worldDegrees;
+    SetLocalRotation(parent_ ? worldDegrees - parent_->rotation() : worldDegrees);
 }
 
 Vec2 Transform::lossyScale() const {
     if (!parent_) return localScale_;
     Vec2 p = parent_->lossyScale();
     return {p.x * localScale_.x, p.y * localScale_.y};
+}
+
+const Affine2& Transform::LocalMatrix() const {
+    if (localStale_) {
+        localMatrix_ = Affine2::FromTRS(localPosition_, localRotation_, localScale_);
+        localStale_ = false;
+    }
+    return localMatrix_;
 }
 
 Affine2 Transform::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
@@ -45,7 +53,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
         SetPosition(worldPos);
         SetRotation(worldRot);
         Vec2 ps = newParent ? newParent->lossyScale() : Vec2{1, 1};
-        localScale_ = {ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y};
+        SetLocalScale({ps.x != 0 ? worldScale.x / ps.x : worldScale.x, ps.y != 0 ? worldScale.y / ps.y : worldScale.y});
     }
     owner_->HierarchyChanged();
 }

@@ -20,11 +20,20 @@ public:
     GameObject* gameObject() const { return owner_; }
 
     Vec2 localPosition() const { return localPosition_; }
-    void SetLocalPosition(Vec2 p) { localPosition_ = p; }
+    void SetLocalPosition(Vec2 p) {
+        localPosition_ = p;
+        localStale_ = true;
+    }
     float localRotation() const { return localRotation_; }
-    void SetLocalRotation(float degrees) { localRotation_ = degrees; }
+    void SetLocalRotation(float degrees) {
+        localRotation_ = degrees;
+        localStale_ = true;
+    }
     Vec2 localScale() const { return localScale_; }
-    void SetLocalScale(Vec2 s) { localScale_ = s; }
+    void SetLocalScale(Vec2 s) {
+        localScale_ = s;
+        localStale_ = true;
+    }
     // Depth for drawing order among equal sorting orders; not part of the 2D maths.
     float localZ() const { return localZ_; }
     void SetLocalZ(float z) { localZ_ = z; }
@@ -36,7 +45,7 @@ public:
     // Product of the scales up the chain (sign included, so a mirrored parent shows as negative x).
     Vec2 lossyScale() const;
 
-    Affine2 LocalMatrix() const { return Affine2::FromTRS(localPosition_, localRotation_, localScale_); }
+    const Affine2& LocalMatrix() const;
     Affine2 WorldMatrix() const;
     Vec2 TransformPoint(Vec2 local) const { return WorldMatrix().Apply(local); }
     Vec2 InverseTransformPoint(Vec2 world) const { return WorldMatrix().Inverse().Apply(world); }
@@ -70,6 +79,10 @@ private:
     float localRotation_ = 0;
     Vec2 localScale_{1, 1};
     float localZ_ = 0;
+    // Colliders place themselves from every ancestor's matrix at every step and query; most never
+    // move, so the sine and cosine are worked out again only after a change.
+    mutable Affine2 localMatrix_;
+    mutable bool localStale_ = true;
 
     friend class World;
 };

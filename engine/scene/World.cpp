@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include <typeinfo>
 #include <unordered_set>
 
 #include "engine/resources/Resources.h"
@@ -55,6 +56,7 @@ void World::Reset() {
     w.owned_.clear();
     w.roots_.clear();
     w.components_.clear();
+    w.staleDue_ = 0xff;
     w.incoming_.clear();
     w.starting_.clear();
     w.touched_.clear();
@@ -243,6 +245,7 @@ void World::MergeIncoming() {
     size_t mid = components_.size();
     components_.insert(components_.end(), incoming_.begin(), incoming_.end());
     incoming_.clear();
+    staleDue_ = 0xff;
     std::inplace_merge(components_.begin(), components_.begin() + static_cast<long>(mid), components_.end(),
                        RunsBefore);
 }
@@ -260,21 +263,49 @@ void World::RunStarts() {
     }
 }
 
-void World::RunFixedUpdate() { RunStep("FixedUpdate", &Component::FixedUpdate, Component::kNoFixedUpdate); }
+void World::RunFixedUpdate() {
+    RunStep("FixedUpdate", &Component::FixedUpdate, Component::kNoFixedUpdate, dueFixedUpdate_);
+}
 
-void World::RunUpdate() { RunStep("Update", &Component::Update, Component::kNoUpdate); }
+void World::RunUpdate() { RunStep("Update", &Component::Update, Component::kNoUpdate, dueUpdate_); }
 
-void World::RunLateUpdate() { RunStep("LateUpdate", &Component::LateUpdate, Component::kNoLateUpdate); }
+void World::RunLateUpdate() { RunStep("LateUpdate", &Component::LateUpdate, Component::kNoLateUpdate, dueLateUpdate_); }
 
-void World::RunStep(std::string_view hook, void (Component::*step)(), unsigned char emptyBit) {
+void World::RunStep(std::string_view hook, void (Component::*step)(), unsigned char emptyBit,
+                    std::vector<Component*>& due) {
     MergeIncoming();
-    // Hooks never change this list: new components wait in incoming_, destroyed ones stay until the sweep.
-    for (size_t i = 0; i < components_.size(); ++i) {
-        Component* c = components_[i];
-        if (c->emptySteps_ & emptyBit) continue;
-        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_)
-            HookGuard::Run(c, hook, [c, step] { (c->*step)(); });
+    if (staleDue_ & emptyBit) {
+        due.clear();
+        for (Component* c : components_)
+            if (!(c->emptySteps_ & emptyBit)) due.push_back(c);
+        staleDue_ &= static_cast<unsigned char>(~emptyBit);
     }
+    // Hooks never change components_ (new components wait in incoming_, destroyed ones stay until the
+    // sweep), so neither do they change this list; one found empty this time is dropped from it.
+    size_t kept = 0;
+    for (size_t i = 0; i < due.size(); ++i) {
+        Component* c = due[i];
+        if (c->emptySteps_ & emptyBit) continue;
+        due[kept++] = c;
+        if (c->started_ && c->enabledCalled_ && !c->destroyed_ && !c->owner_->pendingDestroy_) {
+            HookGuard::Run(c, hook, [c, step] { (c->*step)(); });
+            if (c->emptySteps_ & emptyBit) LearnEmptyStep(c, emptyBit);
+        }
+    }
+    due.resize(kept);
+}
+
+// Whether a kind has a step is the same for all of its components: the rest, and those made later,
+// know it without running it.
+void World::LearnEmptyStep(const Component* c, unsigned char emptyBit) {
+    const std::type_index kind(typeid(*c));
+    unsigned char& known = emptyKinds_[kind];
+    if (known & emptyBit) return;
+    known |= emptyBit;
+    for (Component* other : components_)
+        if (typeid(*other) == typeid(*c)) other->emptySteps_ |= emptyBit;
+    for (Component* other : incoming_)
+        if (typeid(*other) == typeid(*c)) other->emptySteps_ |= emptyBit;
 }
 
 void World::EndFrame() {
@@ -287,6 +318,8 @@ void World::EndFrame() {
 void World::RegisterComponent(Component* component) {
     component->sequence_ = nextSequence_++;
     component->order_ = component->ExecutionOrder();
+    if (auto known = emptyKinds_.find(std::type_index(typeid(*component))); known != emptyKinds_.end())
+        component->emptySteps_ |= known->second;
     incoming_.push_back(component);
     GameObject* o = component->owner_;
     if (building_ > 0 || !o->activeInHierarchy_ || o->pendingDestroy_) return;
@@ -424,7 +457,7 @@ void World::DestroyNow(GameObject* object) {
 void World::Sweep() {
     anyDied_ = false;
     auto deadComponent = [](const Component* c) { return c->destroyed_ && (c->destroyHooksRan_ || c->owner_->dead_); };
-    std::erase_if(components_, deadComponent);
+    if (std::erase_if(components_, deadComponent) > 0) staleDue_ = 0xff;
     std::erase_if(incoming_, deadComponent);
     std::erase_if(starting_, deadComponent);
     std::erase_if(roots_, [](const GameObject* o) { return o->dead_; });

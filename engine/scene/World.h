@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <typeindex>
+#include <unordered_map>
 #include <vector>
 
 #include "engine/scene/GameObject.h"
@@ -131,7 +133,9 @@ private:
     void PerformSceneLoad();
     static bool RunsBefore(const Component* a, const Component* b);
     void MergeIncoming();
-    void RunStep(std::string_view hook, void (Component::*step)(), unsigned char emptyBit);
+    void RunStep(std::string_view hook, void (Component::*step)(), unsigned char emptyBit,
+                 std::vector<Component*>& due);
+    void LearnEmptyStep(const Component* c, unsigned char emptyBit);
     void RunCreation(std::vector<Component*>& list);
     void EnableNow(Component* c);
     void DisableNow(Component* c);
@@ -144,7 +148,13 @@ private:
     std::vector<Component*> components_;  // every attached component, sorted by (order, sequence)
     std::vector<Component*> incoming_;    // attached since the last phase began; merged at the next
     std::vector<Component*> starting_;    // enabled but not yet started
-    std::vector<GameObject*> touched_;    // objects that lost a component this frame
+    // Per step, components_ less those known to leave it empty, in the same order: most components
+    // have no Update, and walking past them every frame costs more than the steps that run.
+    std::vector<Component*> dueUpdate_, dueFixedUpdate_, dueLateUpdate_;
+    unsigned char staleDue_ = 0xff;  // EmptyStep bits of the due lists components_ has changed under
+    // EmptyStep bits learnt per kind: an inactive component never runs its step to learn them itself.
+    std::unordered_map<std::type_index, unsigned char> emptyKinds_;
+    std::vector<GameObject*> touched_;  // objects that lost a component this frame
     bool anyDied_ = false;
     bool ranksStale_ = true;  // some object's hierarchyRank_ is out of date
     int building_ = 0;
