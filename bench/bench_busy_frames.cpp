@@ -134,6 +134,8 @@ void Frame(benchmark::State& state, void (*build)(), bool spray, const std::stri
         FrameLoop::Step(kFrame, true);
         video.SaveScreenshot(std::string(shot) + "-" + name + ".png");
     }
+    // The frames drawn unseen while the picture was set up count towards no measured frame's fill.
+    video.Present();
     int frame = 0;
     double overdraw = 0;
     for (auto _ : state) {
