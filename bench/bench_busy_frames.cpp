@@ -5,10 +5,12 @@
 // - shop: the figure inside the second street's tea shop (three goods, two lights).
 // And how fast each level simulates headless, walking its walk home and standing idle (target 500 game
 // seconds a wall second or more; the counter game_s_per_s).
+// Each picture's counter overdraw is the pixels filled a frame per pixel of the screen.
 // With HOMEWARD_BENCH_SHOT=PREFIX the first frame of each picture is saved as PREFIX-<name>.png.
 //   bench_busy_frames --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +19,7 @@
 #include "engine/backend/SdlPlatform.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/VideoDevice.h"
+#include "engine/render/RenderBackend.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/runner/Runner.h"
 #include "engine/scene/World.h"
@@ -131,12 +134,18 @@ void Frame(benchmark::State& state, void (*build)(), bool spray, const std::stri
         FrameLoop::Step(kFrame, true);
         video.SaveScreenshot(std::string(shot) + "-" + name + ".png");
     }
+    // The frames drawn unseen while the picture was set up count towards no measured frame's fill.
+    video.Present();
     int frame = 0;
+    double overdraw = 0;
     for (auto _ : state) {
         if (spray && ++frame % kSprayEveryFrames == 0) SprayAll();
         FrameLoop::Step(kFrame, true);
         video.Present();
+        if (RenderBackend* renderer = RenderBackend::Current()) overdraw += renderer->lastOverdraw();
     }
+    state.counters["overdraw"] =
+        overdraw / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
     World::Reset();
     video.Close();
 }

@@ -46,8 +46,9 @@ bool QuadClipper::Clip(SDL_FRect& dest, SDL_FRect& uv, float width, float height
     return ClipSpan(dest.x, dest.w, uv.x, uv.w, width) && ClipSpan(dest.y, dest.h, uv.y, uv.h, height);
 }
 
-void QuadClipper::Clip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float width, float height) {
-    if (indices.size() % 6 != 0) return;
+bool QuadClipper::Clip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float width, float height) {
+    if (indices.size() % 6 != 0) return false;
+    bool upright = true;
     std::vector<int> kept;
     kept.reserve(indices.size());
     for (size_t i = 0; i < indices.size(); i += 6) {
@@ -56,6 +57,7 @@ void QuadClipper::Clip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indi
         const bool quad = QuadIndices(indices, i, base) && base >= 0 &&
                           static_cast<size_t>(base) + 3 < vertices.size() && UprightQuad(vertices, base, dest, uv);
         if (!quad) {
+            upright = false;
             kept.insert(kept.end(), indices.begin() + static_cast<long>(i), indices.begin() + static_cast<long>(i) + 6);
             continue;
         }
@@ -72,6 +74,7 @@ void QuadClipper::Clip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indi
         kept.insert(kept.end(), {base, base + 1, base + 2, base, base + 2, base + 3});
     }
     indices.swap(kept);
+    return upright;
 }
 
 }  // namespace engine::backend

@@ -12,8 +12,9 @@ class QuadClipper {
 public:
     // Quads are four vertices (top-left, top-right, bottom-right, bottom-left) indexed 0,1,2 0,2,3.
     // Each upright quad of one colour is cut to [0, width] x [0, height], its texture coordinates
-    // with it, and dropped when nothing of it is left; other triangles pass unchanged.
-    static void Clip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float width, float height);
+    // with it, and dropped when nothing of it is left; other triangles pass unchanged. True when
+    // every triangle left belongs to such a quad: the rasteriser can fill the draw as rectangles.
+    static bool Clip(std::vector<SDL_Vertex>& vertices, std::vector<int>& indices, float width, float height);
     // One upright quad, as position and size with texture coordinates; false when nothing is left.
     static bool Clip(SDL_FRect& dest, SDL_FRect& uv, float width, float height);
 };

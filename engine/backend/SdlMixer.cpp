@@ -79,7 +79,7 @@ void MixStreams(void*, Uint8* out, int bytes) {
         if (v.stream && !v.paused) v.stream->MixInto(out, bytes, Volume(v.gain));
 }
 
-bool OpenDevice(bool dummy) {
+bool TryOpenDevice(bool dummy) {
     // The override wins over an SDL_AUDIODRIVER that names a driver that does not work.
     if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
@@ -87,6 +87,15 @@ bool OpenDevice(bool dummy) {
     if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
+}
+
+bool OpenDevice(bool dummy) {
+    const bool opened = TryOpenDevice(dummy);
+    // Starting the audio subsystem announces the devices it finds as just added. Taken for a device
+    // plugged in while silent, that would reopen the output on every frame, each reopen posting the
+    // next (the dummy driver's device, too): a frame of 70 ms in a window without sound.
+    SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
+    return opened;
 }
 
 void CloseDevice() {

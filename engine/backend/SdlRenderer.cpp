@@ -251,11 +251,15 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
     }
     clippedIndices_.assign(indices.begin(), indices.end());
     const SDL_FPoint area = OutputSize();
-    QuadClipper::Clip(v, clippedIndices_, area.x, area.y);
+    const bool upright = QuadClipper::Clip(v, clippedIndices_, area.x, area.y);
     Filled(TrianglesArea(v.data(), clippedIndices_.data(), clippedIndices_.size()));
-    if (!clippedIndices_.empty())
-        SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), clippedIndices_.data(),
-                           static_cast<int>(clippedIndices_.size()));
+    if (clippedIndices_.empty()) return;
+    // SDL joins geometry of one picture and blend into one draw, and the rasteriser fills a draw as
+    // rectangles only when all of it is: turned quads go in a draw of their own.
+    if (!upright) SDL_RenderFlush(renderer_);
+    SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), clippedIndices_.data(),
+                       static_cast<int>(clippedIndices_.size()));
+    if (!upright) SDL_RenderFlush(renderer_);
     HandOver(clippedIndices_.size());
 }
 

@@ -118,12 +118,46 @@ void Footprint(float from, float to, float origin, float texelsPerPixel, int tex
 
 }  // namespace
 
+void SpriteRenderer::PrepareTurned() {
+    const AlphaCoverage& coverage = *texture_->coverage();
+    const Rect& d = placed_.dest;
+    const float cell = static_cast<float>(OcclusionGrid::kCell);
+    const float perX = static_cast<float>(texture_->width()) / d.size.x;
+    const float perY = static_cast<float>(texture_->height()) / d.size.y;
+    const int columns = static_cast<int>(std::ceil(d.size.x / cell)),
+              rows = static_cast<int>(std::ceil(d.size.y / cell));
+    cells_.Reset(columns, rows);
+    // A pixel whose centre falls in a cell left out samples only see-through texels of that cell's
+    // footprint, turned or not: drawing it would change nothing.
+    for (int r = 0; r < rows; ++r) {
+        int ty0, ty1;
+        Footprint(static_cast<float>(r) * cell, std::min(d.size.y, static_cast<float>(r + 1) * cell), 0, perY,
+                  texture_->height(), placed_.flipY, ty0, ty1);
+        for (int c = 0; c < columns; ++c) {
+            int tx0, tx1;
+            Footprint(static_cast<float>(c) * cell, std::min(d.size.x, static_cast<float>(c + 1) * cell), 0, perX,
+                      texture_->width(), placed_.flipX, tx0, tx1);
+            if (coverage.AnyVisible(tx0, ty0, tx1, ty1)) cells_.Show(c, r);
+        }
+    }
+    for (const ShownCells::Piece& p : cells_.Group()) {
+        float left = static_cast<float>(p.first) * cell, right = std::min(d.size.x, static_cast<float>(p.end) * cell);
+        float top = static_cast<float>(p.top) * cell, bottom = std::min(d.size.y, static_cast<float>(p.bottom) * cell);
+        pieces_.push_back({{d.min.x + left, d.min.y + top}, {right - left, bottom - top}});
+    }
+}
+
 void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion) {
     piecewise_ = false;
-    if (maskInteraction != MaskInteraction::None || transform()->rotation() != 0) return;
+    if (maskInteraction != MaskInteraction::None) return;
     if (!Place(context, placed_) || !texture_->coverage()) return;
     piecewise_ = true;
     pieces_.clear();
+    degrees_ = -transform()->rotation();
+    if (degrees_ != 0) {
+        PrepareTurned();
+        return;
+    }
     const AlphaCoverage& coverage = *texture_->coverage();
     const Rect& d = placed_.dest;
     const float cell = static_cast<float>(OcclusionGrid::kCell);
@@ -176,13 +210,21 @@ void SpriteRenderer::DrawPieces(DrawContext& context) {
         float u = (x - d.min.x) / d.size.x, w = (y - d.min.y) / d.size.y;
         return Vec2{placed_.flipX ? 1 - u : u, placed_.flipY ? 1 - w : w};
     };
+    // Turned clockwise on the screen about the placement's centre, as a whole picture turns.
+    const Vec2 pivotAt = d.min + placed_.centre;
+    const float turn = degrees_ * 3.14159265f / 180.f, cs = std::cos(turn), sn = std::sin(turn);
+    auto at = [&](float x, float y) {
+        if (degrees_ == 0) return Vec2{x, y};
+        const float dx = x - pivotAt.x, dy = y - pivotAt.y;
+        return Vec2{pivotAt.x + dx * cs - dy * sn, pivotAt.y + dx * sn + dy * cs};
+    };
     for (const Rect& p : pieces_) {
         int base = static_cast<int>(v.size());
         float l = p.min.x, t = p.min.y, r = p.min.x + p.size.x, b = p.min.y + p.size.y;
-        v.push_back({{l, t}, color, uv(l, t)});
-        v.push_back({{r, t}, color, uv(r, t)});
-        v.push_back({{r, b}, color, uv(r, b)});
-        v.push_back({{l, b}, color, uv(l, b)});
+        v.push_back({at(l, t), color, uv(l, t)});
+        v.push_back({at(r, t), color, uv(r, t)});
+        v.push_back({at(r, b), color, uv(r, b)});
+        v.push_back({at(l, b), color, uv(l, b)});
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
     context.backend->DrawTriangles(texture_.get(), v, idx, BlendMode::Alpha);
@@ -199,6 +241,7 @@ SpriteMask* SpriteRenderer::FindMask() {
 bool SpriteRenderer::DrawMasked(DrawContext& context, const Placement& p, SpriteMask& mask) {
     if (transform()->rotation() != 0 || !mask.Shape(context, maskShape_)) return false;
     placed_ = p;
+    degrees_ = 0;
     pieces_.clear();
     const Vec2 lo = p.dest.min, hi = p.dest.Max();
     for (const Rect& r : maskShape_) {

@@ -28,7 +28,8 @@ public:
 
     void Reflect(FieldVisitor& v) override;
     void Draw(DrawContext& context) override;
-    // Upright sprites note the screen cells they can still show and cover those they fill opaquely.
+    // Upright sprites note the screen cells they can still show and cover those they fill opaquely;
+    // turned ones note the parts of their picture that show anything.
     void PrepareDraw(DrawContext& context, OcclusionGrid& occlusion) override;
     void ReleaseTextures() override;
 
@@ -49,6 +50,8 @@ private:
     Reach ReachOf(const DrawContext& context, const Rect& dest);
     // Loads the picture at the size shown; false when there is nothing to draw (or it is off the output).
     bool Place(DrawContext& context, Placement& out);
+    // The cells of a turned picture's own box that show anything, as pieces of that box unturned.
+    void PrepareTurned();
     void DrawPieces(DrawContext& context);
     SpriteMask* FindMask();
     // False when the mask has no shape to trim by (then its bounds clip the picture).
@@ -57,10 +60,10 @@ private:
     TexturePtr texture_;
     Placement placed_;
     ShownCells cells_;
-    std::vector<Rect> pieces_;
-    std::vector<Rect>
-        maskShape_;  // reused from frame to frame  // the parts that show, when drawn in pieces this frame
+    std::vector<Rect> pieces_;     // the parts that show, when drawn in pieces this frame
+    std::vector<Rect> maskShape_;  // reused from frame to frame
     bool piecewise_ = false;
+    float degrees_ = 0;  // the pieces turn by this much about the placement's centre
     std::string texturePath_;
     int textureWidth_ = -1;
     int textureHeight_ = -1;

@@ -188,5 +188,19 @@ TEST_F(AudioTest, AfterTheDeviceIsReopenedLoopsPlayOnAndOneShotsAreDropped) {
     EXPECT_EQ(audio.Gain(loopVoice), 0.0f);
 }
 
+// A windowed run on the dummy driver, as without a sound device: the device its own reopening
+// announces is no new device to reopen for.
+TEST_F(AudioTest, ReopeningWithoutASoundDeviceHappensOnceNotOnEveryFrame) {
+    backend::SdlPlatform& platform = backend::SdlPlatform::Get();
+    ASSERT_TRUE(platform.Init(false));
+    ASSERT_TRUE(backend::SdlMixer::isOpen());
+    int before = backend::SdlMixer::reopenCount();
+    backend::SdlMixer::ReopenDevice();
+    for (int frame = 0; frame < 5; ++frame) platform.PumpEvents();
+    EXPECT_EQ(backend::SdlMixer::reopenCount(), before + 1);
+    EXPECT_TRUE(backend::SdlMixer::isOpen());
+    platform.Init(true);
+}
+
 }  // namespace
 }  // namespace engine

@@ -25,8 +25,8 @@ TEST(QuadClipper, QuadsAreCutToTheOutputWithTheirTextureAndDroppedWhenOutside) {
     AddQuad(v, idx, {90, -10, 20, 40}, {0, 0, 1, 1});         // over the right and top edges
     AddQuad(v, idx, {150, 10, 20, 20}, {0, 0, 1, 1});         // wholly outside
     AddQuad(v, idx, {-10, 50, 20, 10}, {0.5f, 0, -0.5f, 1});  // mirrored picture over the left edge
-    QuadClipper::Clip(v, idx, 100, 80);
-    ASSERT_EQ(idx.size(), 18u);  // the one outside is gone
+    EXPECT_TRUE(QuadClipper::Clip(v, idx, 100, 80));          // all upright: the draw can be filled as rectangles
+    ASSERT_EQ(idx.size(), 18u);                               // the one outside is gone
     EXPECT_EQ(v[0].position.x, 10);
     EXPECT_EQ(v[2].tex_coord.x, 1);
     // The second: x 90..100 of 90..110 keeps u 0..0.5; y 0..30 of -10..30 keeps v 0.25..1.
@@ -56,11 +56,11 @@ TEST(QuadClipper, TrianglesThatAreNoUprightQuadPassUnchanged) {
         {{-10, 0}, white, {0, 0}}, {{50, -20}, white, {1, 0}}, {{60, 40}, white, {1, 1}}, {{0, 50}, white, {0, 1}}};
     std::vector<int> idx = {0, 1, 2, 0, 2, 3};
     const auto before = v;
-    QuadClipper::Clip(v, idx, 100, 100);
+    EXPECT_FALSE(QuadClipper::Clip(v, idx, 100, 100));
     ASSERT_EQ(idx.size(), 6u);
     for (size_t i = 0; i < v.size(); ++i) EXPECT_EQ(v[i].position.x, before[i].position.x);
     std::vector<int> fan = {0, 1, 2};
-    QuadClipper::Clip(v, fan, 100, 100);
+    EXPECT_FALSE(QuadClipper::Clip(v, fan, 100, 100));
     EXPECT_EQ(fan.size(), 3u);
 }
 

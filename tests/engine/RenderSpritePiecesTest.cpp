@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <memory>
 #include <vector>
 
@@ -17,7 +18,9 @@ namespace {
 // 100x100 hole in its middle.
 class PieceBackend : public RenderBackend {
 public:
-    std::vector<Rect> drawn;  // one rectangle per quad of two triangles
+    std::vector<Rect> drawn;   // one rectangle per quad of two triangles
+    std::vector<Rect> bounds;  // the same quads' bounds, whichever way they are turned
+    int wholes = 0;            // pictures drawn whole
     int clears = 0;
 
     int width() const override { return 1920; }
@@ -37,10 +40,18 @@ public:
     void DrawTexture(const Texture&, const Rect&, const Rect& dest, float, Vec2, bool, bool, Color,
                      BlendMode) override {
         drawn.push_back(dest);
+        ++wholes;
     }
     void DrawTriangles(const Texture*, const std::vector<Vertex2D>& v, const std::vector<int>&, BlendMode) override {
-        for (size_t i = 0; i + 3 < v.size(); i += 4)
+        for (size_t i = 0; i + 3 < v.size(); i += 4) {
             drawn.push_back({v[i].position, v[i + 2].position - v[i].position});
+            Vec2 lo = v[i].position, hi = v[i].position;
+            for (size_t k = i; k < i + 4; ++k) {
+                lo = {std::min(lo.x, v[k].position.x), std::min(lo.y, v[k].position.y)};
+                hi = {std::max(hi.x, v[k].position.x), std::max(hi.y, v[k].position.y)};
+            }
+            bounds.push_back({lo, hi - lo});
+        }
     }
     void FillRect(const Rect&, Color, BlendMode) override {}
     void DrawLine(Vec2, Vec2, Color) override {}
@@ -111,6 +122,28 @@ TEST_F(SpritePieces, WhatASolidPictureInFrontHidesIsNotDrawnBehindIt) {
     SpriteRenderer* front = Sprite("Opaque", {-0.48f, 0.28f});
     DrawFrame({back, front});
     ASSERT_EQ(backend.drawn.size(), 1u);  // only the front one
+}
+
+// A turned picture leaves out the parts that show nothing, as an upright one does, and its pieces
+// turn with it about its pivot; it hides nothing behind it, since its edges cross the cells aslant.
+TEST_F(SpritePieces, ATurnedPictureIsDrawnInTurnedPiecesAndHidesNothing) {
+    SpriteRenderer* back = Sprite("Opaque", {0, 0});
+    SpriteRenderer* ring = Sprite("Ring", {0, 0});
+    ring->pivot = {0, 0};                     // its bottom-left corner on the screen's centre
+    ring->transform()->SetLocalRotation(90);  // a quarter turn up and to the left of the centre
+    DrawFrame({back, ring});
+    EXPECT_EQ(backend.wholes, 0);
+    std::vector<Rect> turned(backend.bounds.begin() + 1, backend.bounds.end());  // the back one comes first
+    ASSERT_GE(turned.size(), 2u);
+    EXPECT_LE(turned.size(), 4u);
+    // Turned a quarter, the picture spans x 800..960 and y 380..540 on the screen.
+    for (float y = 0.5f; y < 160; y += 4)
+        for (float x = 0.5f; x < 160; x += 4) {
+            if (x >= 30 && x < 130 && y >= 30 && y < 130) continue;  // the hole
+            EXPECT_TRUE(Inside(turned, {800 + x, 380 + y})) << x << "," << y;
+        }
+    EXPECT_FALSE(Inside(turned, {880, 460}));             // the middle of the hole
+    EXPECT_EQ(backend.bounds[0].size, (Vec2{160, 160}));  // the back one whole
 }
 
 // The screen is cleared only where something of the clear could show: not behind a solid picture
