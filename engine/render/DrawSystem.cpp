@@ -4,7 +4,6 @@
 #include <array>
 #include <chrono>
 #include <cmath>
-#include <functional>
 
 #include "engine/camera/Camera.h"
 #include "engine/render/FullScreenPass.h"
@@ -140,10 +139,12 @@ bool FoldsAmbient(RenderBackend& b, Color ambient) {
     return b.Supports(BlendMode::MultiplyDouble) && std::min({ambient.r, ambient.g, ambient.b}) >= 0.5f;
 }
 
-// Lays the light map's texels out in boxes that tile it, each either where some light falls or away
-// from every light, and hands each over as its texels and the output pixels it lands on.
-void ForEachLightBox(const DrawContext& c, const Texture& map, const std::vector<Rect>& lit,
-                     const std::function<void(const Rect& texels, const Rect& pixels, bool lit)>& put) {
+// Multiplies the frame by the light map. Away from every light the map holds just the ambient
+// colour, so those parts take a flat multiply and only the lit parts read the map: the same
+// pixels for a fraction of the fill. With the ambient folded into the world's colours the flat
+// parts are already right and only the lit parts are drawn.
+void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient, bool folded) {
+    RenderBackend& b = *c.backend;
     const int w = map.width(), h = map.height();
     const float sx = c.width / static_cast<float>(w), sy = c.height / static_cast<float>(h);
     std::vector<std::array<int, 4>> boxes = LitTexels(lit, w, h);
@@ -151,12 +152,19 @@ void ForEachLightBox(const DrawContext& c, const Texture& map, const std::vector
     for (const auto& r : boxes) ys.insert(ys.end(), {r[1], r[3]});
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    auto box = [&](int x0, int y0, int x1, int y1, bool textured) {
-        Rect texels{{static_cast<float>(x0), static_cast<float>(y0)},
+    auto put = [&](int x0, int y0, int x1, int y1, bool textured) {
+        Rect dest{{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
+                  {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}};
+        if (!textured) {
+            if (!folded) b.FillRect(dest, ambient, BlendMode::Multiply);
+            return;
+        }
+        Rect source{{static_cast<float>(x0), static_cast<float>(y0)},
                     {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
-        Rect pixels{{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
-                    {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}};
-        put(texels, pixels, textured);
+        if (folded)
+            b.DrawTexture(map, source, dest, 0, {}, false, false,
+                          {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
+        else b.DrawTexture(map, source, dest, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
     };
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         int y0 = ys[i], y1 = ys[i + 1];
@@ -167,41 +175,12 @@ void ForEachLightBox(const DrawContext& c, const Texture& map, const std::vector
         int x = 0;
         for (auto [from, to] : spans) {
             if (to <= x) continue;
-            if (from > x) box(x, y0, from, y1, false);
-            box(std::max(x, from), y0, to, y1, true);
+            if (from > x) put(x, y0, from, y1, false);
+            put(std::max(x, from), y0, to, y1, true);
             x = to;
         }
-        if (x < w) box(x, y0, w, y1, false);
+        if (x < w) put(x, y0, w, y1, false);
     }
-}
-
-// Multiplies the frame by the light map. Away from every light the map holds just the ambient
-// colour, so those parts take a flat multiply and only the lit parts read the map: the same
-// pixels for a fraction of the fill. With the ambient folded into the world's colours the flat
-// parts are already right and only the lit parts are drawn.
-void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient, bool folded) {
-    RenderBackend& b = *c.backend;
-    ForEachLightBox(c, map, lit, [&](const Rect& texels, const Rect& pixels, bool textured) {
-        if (!textured) {
-            if (!folded) b.FillRect(pixels, ambient, BlendMode::Multiply);
-            return;
-        }
-        if (folded)
-            b.DrawTexture(map, texels, pixels, 0, {}, false, false,
-                          {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
-        else b.DrawTexture(map, texels, pixels, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
-    });
-}
-
-// Copies the unlit frame over the output and lights it on the way: away from every light the copy
-// itself is tinted by the ambient colour, so only the lit parts take a multiply after it.
-void CopyLit(DrawContext& c, Texture& frame, Texture& map, const std::vector<Rect>& lit, Color ambient) {
-    RenderBackend& b = *c.backend;
-    ForEachLightBox(c, map, lit, [&](const Rect& texels, const Rect& pixels, bool textured) {
-        b.DrawTexture(frame, pixels, pixels, 0, {}, false, false, textured ? Color{1, 1, 1, 1} : ambient,
-                      BlendMode::Copy);
-        if (textured) b.DrawTexture(map, texels, pixels, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
-    });
 }
 
 struct LightMap {
@@ -217,20 +196,17 @@ LightMap DrawLightMap(DrawContext& c) {
     std::vector<Light2D*> lights = LiveInOrder<Light2D>();
     stats.lit = !lights.empty();
     if (lights.empty()) return out;
+    RenderBackend& b = *c.backend;
+    // Half resolution is plenty for soft light and halves the fill cost.
+    int w = std::max(1, static_cast<int>(c.width) / 2), h = std::max(1, static_cast<int>(c.height) / 2);
+    TexturePtr& map = Sized(targets.lights, b, w, h);
+    if (!map) return out;
     Color ambient{0, 0, 0, 1};
     for (Light2D* l : lights)
         if (l->lightType == Light2D::Type::Global)
             ambient = {ambient.r + l->color.r * l->intensity, ambient.g + l->color.g * l->intensity,
                        ambient.b + l->color.b * l->intensity, 1};
     out.ambient = {std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1};
-    // Lights only add, and the map holds no more than white: under a white ambient it is white
-    // whatever the lights, and multiplying by it would change nothing.
-    if (std::min({out.ambient.r, out.ambient.g, out.ambient.b}) >= 1) return out;
-    RenderBackend& b = *c.backend;
-    // Half resolution is plenty for soft light and halves the fill cost.
-    int w = std::max(1, static_cast<int>(c.width) / 2), h = std::max(1, static_cast<int>(c.height) / 2);
-    TexturePtr& map = Sized(targets.lights, b, w, h);
-    if (!map) return out;
     b.SetTarget(map.get());
     b.Clear(out.ambient);
     TexturePtr glow = b.LoadPicture("builtin:glow", 0, 0);
@@ -260,10 +236,8 @@ float BlurWeight() {
     return std::min(weight, 1.f);
 }
 
-// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the
-// blur weight. A frame still to be lit (`unlit`) is lit as it is copied, and its small copy is lit at
-// its own size: one pass over the screen where lighting the frame first took two.
-void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, const LightMap* unlit) {
+// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the blur weight.
+void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
     RenderBackend& b = *c.backend;
     int w = std::max(1, static_cast<int>(c.width) / 8), h = std::max(1, static_cast<int>(c.height) / 8);
     TexturePtr& small = Sized(targets.small, b, w, h);
@@ -272,16 +246,8 @@ void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, co
     b.SetTarget(small.get());
     b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false,
                   {1, 1, 1, 1}, BlendMode::Alpha);
-    if (unlit) {
-        DrawContext smallContext = c;
-        smallContext.width = static_cast<float>(w);
-        smallContext.height = static_cast<float>(h);
-        ApplyLightMap(smallContext, *targets.lights, unlit->lit, unlit->ambient, false);
-    }
     b.SetTarget(out);
-    // The frame is opaque, so it is copied: nothing of the output beneath needs reading.
-    if (unlit) CopyLit(c, scene, *targets.lights, unlit->lit, unlit->ambient);
-    else b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
+    b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
     b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0,
                   {}, false, false, {1, 1, 1, weight}, BlendMode::Alpha);
 }
@@ -342,10 +308,8 @@ void DrawSystem::Draw(RenderBackend& b) {
     if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
     DrawWorld(c, items);
     if (folded) b.SetAmbient({1, 1, 1, 1});
-    // A blurred frame with the ambient still to apply is lit as it is copied out.
-    const bool litOnCopy = scene && lights.drawn && !folded;
-    if (lights.drawn && !litOnCopy) ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded);
-    if (scene) DrawBlurOver(c, *scene, world.get(), weight, litOnCopy ? &lights : nullptr);
+    if (lights.drawn) ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded);
+    if (scene) DrawBlurOver(c, *scene, world.get(), weight);
     DrawContext full = MakeContext(b, b.width(), b.height());
     if (world) StretchWorld(full, *world);
     // Over the stretched world at full size, so the overlay's pictures stay crisp.
