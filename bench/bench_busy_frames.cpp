@@ -16,7 +16,7 @@
 #include <filesystem>
 #include <string>
 
-#include "engine/backend/SdlPlatform.h"
+#include "bench/BenchVideo.h"
 #include "engine/camera/Camera.h"
 #include "engine/platform/VideoDevice.h"
 #include "engine/render/RenderBackend.h"
@@ -116,24 +116,11 @@ void BuildShop() {
 }
 
 void Frame(benchmark::State& state, void (*build)(), bool spray, const std::string& name) {
-    if (!std::getenv("DISPLAY")) {
-        state.SkipWithError("no DISPLAY (run under xvfb-run for the default renderer)");
-        return;
-    }
-    VideoOptions o;
-    o.width = 1920;
-    o.height = 1080;
-    o.fullscreen = false;
-    o.pace = false;
-    o.vsync = false;
-    backend::SdlPlatform::Install();
-    VideoDevice& video = Platform::Current().video();
-    video.Open(o);
+    VideoDevice* opened = OpenBenchVideo(state);
+    if (!opened) return;
+    VideoDevice& video = *opened;
     build();
-    if (const char* shot = std::getenv("HOMEWARD_BENCH_SHOT")) {
-        FrameLoop::Step(kFrame, true);
-        video.SaveScreenshot(std::string(shot) + "-" + name + ".png");
-    }
+    SaveBenchShot(video, kFrame, name);
     // The frames drawn unseen while the picture was set up count towards no measured frame's fill.
     video.Present();
     int frame = 0;

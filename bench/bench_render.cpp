@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "engine/backend/SdlPlatform.h"
+#include "bench/BenchVideo.h"
 #include "engine/platform/VideoDevice.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
@@ -56,25 +56,11 @@ void BuildLevel() {
 }
 
 void Frame(benchmark::State& state, bool window, void (*build)(), const std::string& name) {
-    if (window && !std::getenv("DISPLAY")) {
-        state.SkipWithError("no DISPLAY (run under xvfb-run for the default renderer)");
-        return;
-    }
-    VideoOptions o;
-    o.headless = !window;
-    o.width = 1920;
-    o.height = 1080;
-    o.fullscreen = false;
-    o.pace = false;
-    o.vsync = false;
-    backend::SdlPlatform::Install();
-    VideoDevice& video = Platform::Current().video();
-    video.Open(o);
+    VideoDevice* opened = OpenBenchVideo(state, window);
+    if (!opened) return;
+    VideoDevice& video = *opened;
     build();
-    if (const char* shot = std::getenv("HOMEWARD_BENCH_SHOT")) {
-        FrameLoop::Step(1.f / 60.f, true);
-        video.SaveScreenshot(std::string(shot) + "-" + name + ".png");
-    }
+    SaveBenchShot(video, 1.f / 60.f, name);
     for (auto _ : state) {
         FrameLoop::Step(1.f / 60.f, true);
         video.Present();

@@ -18,16 +18,6 @@ constexpr double kFieldEdgeX = -1.7;
 
 std::string Press(double t) { return Lines({{t, "key down F"}, {t + 0.05, "key up F"}}); }
 
-// The last sample taken at or before `t` seconds of real time: the remark pauses the game time.
-json AtRealTime(const HomewardRun& run, double t) {
-    json last;
-    for (const auto& s : run.Samples()) {
-        if (s["state"].value("unscaledTime", 0.0) > t + 1e-6) break;
-        last = s["state"];
-    }
-    return last;
-}
-
 int Count(const HomewardRun& run, const std::string& event) {
     int n = 0;
     for (const auto& name : run.EventNames()) n += name == event;
@@ -59,7 +49,7 @@ TEST_P(WallRemark, TypesItselfOutWhileTheGameWaitsAndAPressCloses) {
     run.SetInputScript(Lines({{kPlay, "key down D"}, {reach + 0.1, "key up D"}}) + Press(reach + 3));
     ASSERT_EQ(run.Run(Args(1, reach + 5) + " --language " + GetParam().language), 0) << run.stderrText();
 
-    const json typing = AtRealTime(run, reach + 0.3);
+    const json typing = StateAtRealTime(run, reach + 0.3);
     ASSERT_TRUE(DialogShown(typing)) << typing["panels"];
     const std::string partial = typing["dialog"];
     const std::string full = GetParam().text;
@@ -68,11 +58,11 @@ TEST_P(WallRemark, TypesItselfOutWhileTheGameWaitsAndAPressCloses) {
     EXPECT_EQ(full.rfind(partial, 0), 0u) << partial << " is how the line starts";
     EXPECT_EQ(typing["timeScale"], 0);
 
-    const json typed = AtRealTime(run, reach + 2.9);
+    const json typed = StateAtRealTime(run, reach + 2.9);
     EXPECT_EQ(typed["dialog"], full);
     EXPECT_NEAR(typed["x"].get<double>(), typing["x"].get<double>(), 1e-6) << "the figure waits";
 
-    const json after = AtRealTime(run, reach + 4.5);
+    const json after = StateAtRealTime(run, reach + 4.5);
     EXPECT_FALSE(DialogShown(after));
     EXPECT_EQ(after["timeScale"], 1);
     EXPECT_EQ(Count(run, "Event_DialogEnd"), 1);
@@ -92,10 +82,10 @@ TEST(WallRemarkScenario, APressWhileTypingShowsTheWholeLineAndTheNextOneCloses) 
     run.SetInputScript(Lines({{kPlay, "key down D"}, {reach + 0.1, "key up D"}}) + Press(reach + 0.4) +
                        Press(reach + 1.0));
     ASSERT_EQ(run.Run(Args(1, reach + 3) + " --language en"), 0) << run.stderrText();
-    const json skipped = AtRealTime(run, reach + 0.6);
+    const json skipped = StateAtRealTime(run, reach + 0.6);
     ASSERT_TRUE(DialogShown(skipped));
     EXPECT_EQ(skipped["dialog"], "A sunny beach… one day I'll take my umbrella there, for the sun.");
-    EXPECT_FALSE(DialogShown(AtRealTime(run, reach + 1.3)));
+    EXPECT_FALSE(DialogShown(StateAtRealTime(run, reach + 1.3)));
     EXPECT_EQ(Count(run, "Event_DialogEnd"), 1);
 }
 
@@ -110,11 +100,11 @@ TEST(WallRemarkScenario, WalkingIntoTheWallTwiceBringsTheRemarkTwice) {
         Lines({{back, "key down A"}, {back + 1, "key up A"}, {again, "key down D"}, {again + 1.5, "key up D"}}) +
         Press(again + 4));
     ASSERT_EQ(run.Run(Args(1, again + 6) + " --language en"), 0) << run.stderrText();
-    EXPECT_FALSE(DialogShown(AtRealTime(run, again - 0.1))) << "out of the field, no remark";
-    const json second = AtRealTime(run, again + 2.5);
+    EXPECT_FALSE(DialogShown(StateAtRealTime(run, again - 0.1))) << "out of the field, no remark";
+    const json second = StateAtRealTime(run, again + 2.5);
     ASSERT_TRUE(DialogShown(second)) << second["panels"];
     EXPECT_NE(second["dialog"], "");
-    EXPECT_FALSE(DialogShown(AtRealTime(run, again + 5)));
+    EXPECT_FALSE(DialogShown(StateAtRealTime(run, again + 5)));
     EXPECT_EQ(Count(run, "Event_DialogEnd"), 2);
 }
 

@@ -90,6 +90,15 @@ WallRemark ReadWallRemarkAt(int level, double reach) {
     return remark;
 }
 
+json StateAtRealTime(const HomewardRun& run, double t) {
+    json last;
+    for (const auto& s : run.Samples()) {
+        if (s["state"].value("unscaledTime", 0.0) > t + 1e-6) break;
+        last = s["state"];
+    }
+    return last;
+}
+
 std::string Args(int level, double seconds) {
     std::ostringstream out;
     out << "--scene Level" << level << " --seconds " << seconds << " --sample-every 6 --seed 3";

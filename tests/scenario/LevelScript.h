@@ -47,6 +47,9 @@ private:
 };
 // The last sample taken at or before `t` seconds of game time.
 nlohmann::json StateAt(const HomewardRun& run, double t);
+// The last sample taken at or before `t` seconds of real time, for moments when the game's time stands still
+// (a remark on the screen, the night after the bed).
+nlohmann::json StateAtRealTime(const HomewardRun& run, double t);
 // "--scene LevelN --seconds S", sampled every 6 frames with a fixed seed.
 std::string Args(int level, double seconds);
 // A street's talking wall stops a figure walking right into its field and waits for the player:

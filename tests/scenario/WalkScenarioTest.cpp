@@ -27,6 +27,7 @@ using level_script::kPlay;
 using level_script::kStartX;
 using level_script::kWalkSpeed;
 using level_script::RequireX;
+using level_script::StateAtRealTime;
 using nlohmann::json;
 
 // Where the sequences leave the figure, from the spot's or building's x.
@@ -44,16 +45,6 @@ constexpr double kLineSeconds = 2.5;
 // From lying down to the next level: the room darkens and the eyes close, the clock turns through
 // the night and the next day (a little over five seconds after the first street), the curtain closes.
 constexpr double kNightSeconds = 12;
-
-// The last sample taken at or before `t` seconds of real time.
-json StateAt(const HomewardRun& run, double t) {
-    json last;
-    for (const auto& s : run.Samples()) {
-        if (s["state"].value("unscaledTime", 0.0) > t + 1e-6) break;
-        last = s["state"];
-    }
-    return last;
-}
 
 std::filesystem::path WalkFile(int level) {
     return std::filesystem::path(HOMEWARD_SOURCE_ASSETS).parent_path() / "tests/data/walks" /
@@ -287,7 +278,7 @@ bool Shows(const json& state, const std::string& panel) {
 // After the first two streets the eyes close, the clock turns and the next street is played, stored
 // as the level to go on with.
 void NextStreet(const HomewardRun& run, const Walk& w) {
-    EXPECT_TRUE(Shows(StateAt(run, w.at.at("inBed").first), "Panel_FinishMask"));
+    EXPECT_TRUE(Shows(StateAtRealTime(run, w.at.at("inBed").first), "Panel_FinishMask"));
     // The clock turns at 80 degrees a second through 405 degrees after the first street, 315 after the second.
     double clockUp = -1, curtain = -1;
     for (const auto& s : run.Samples())
@@ -297,7 +288,7 @@ void NextStreet(const HomewardRun& run, const Walk& w) {
     ASSERT_GE(clockUp, 0) << "the clock never showed";
     ASSERT_GE(curtain, 0) << "the curtain never closed";
     EXPECT_NEAR(curtain - clockUp, (w.level == 1 ? 405 : 315) / 80.0, 0.15);
-    const json next = StateAt(run, w.nextLevelAt);
+    const json next = StateAtRealTime(run, w.nextLevelAt);
     EXPECT_EQ(next["level"], w.level + 1);
     EXPECT_EQ(next["building"], "");
     EXPECT_EQ(run.dump()["store"].value("Level", 0), w.level + 1);
@@ -306,7 +297,7 @@ void NextStreet(const HomewardRun& run, const Walk& w) {
 // The last street has no clock after it: the figure sleeps on, the level stays.
 void LastStreet(const HomewardRun& run, const Walk& w) {
     EXPECT_TRUE(run.HasLog("Panel_Transition: level 3 has no clock"));
-    EXPECT_EQ(StateAt(run, w.nextLevelAt)["level"], 3);
+    EXPECT_EQ(StateAtRealTime(run, w.nextLevelAt)["level"], 3);
     EXPECT_EQ(run.dump()["store"].value("Level", 0), 3);
 }
 
@@ -319,7 +310,7 @@ int LogCount(const HomewardRun& run, const std::string& line) {
 // The cold street: the stove warms and, put out, earns its achievement; the ice is crossed; the twirls
 // and checkpoints keep the figure below the cold that slows it, so it never freezes.
 void ColdStreet(const HomewardRun& run, const Walk& w) {
-    auto state = [&](const std::string& moment) { return StateAt(run, w.at.at(moment).first); };
+    auto state = [&](const std::string& moment) { return StateAtRealTime(run, w.at.at(moment).first); };
     EXPECT_GT(state("coldOutside")["curFreezingValue"].get<double>(), 0.1);
     EXPECT_LT(state("firePrompt")["curFreezingValue"].get<double>(), 0.01) << "the lit stove warms";
     EXPECT_EQ(state("firePrompt")["prompts"].count("Fire/TipIcon"), 1u);
@@ -364,10 +355,10 @@ TEST_P(WalkScenario, TheWalkUsesEverySpotAndEndsInBedWithThePurchaseListDone) {
     HomewardRun run;
     run.SetInputScript(ReadFile(file));
     ASSERT_EQ(run.Run(w.Args()), 0) << run.stderrText();
-    auto state = [&](const std::string& moment) { return StateAt(run, w.at.at(moment).first); };
+    auto state = [&](const std::string& moment) { return StateAtRealTime(run, w.at.at(moment).first); };
     // The script kept pace with the figure: at every named moment it stands where the route says.
     for (const auto& [name, when] : w.at)
-        EXPECT_NEAR(StateAt(run, when.first)["x"].get<double>(), when.second, 0.3) << name;
+        EXPECT_NEAR(StateAtRealTime(run, when.first)["x"].get<double>(), when.second, 0.3) << name;
     EXPECT_EQ(Count(run, "Event_GameOver"), 0);
     // Every sound and picture the walk meets is there.
     for (const char* missing : {"NO AUDIO CLIP", "NO MUSIC", "No sound clip", "Missing picture"})
