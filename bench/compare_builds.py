@@ -5,7 +5,8 @@ turns between the builds (so a busy machine hurts both alike), and prints the me
     bench/compare_builds.py BEFORE/homeward AFTER/homeward [--rounds 5] [--seconds 8] [--levels 1,3] [--cpu-only]
 
 Needs a 1920x1080 X display (DISPLAY), e.g. `Xvfb :57 -screen 0 1920x1080x24 &` and DISPLAY=:57.
-Every run gets a store and a picture cache of its own; a warm start reuses one filled before.
+Every run gets a store of its own. The picture cache lives beside the store, so each run but the
+cold start gets a copy of one filled before (a player's second start and after).
 The "after" build is also measured with the world drawn at two thirds of the screen ("after, 2/3").
 Figures, per level where it says so:
   peak memory       the largest resident size of a walking run of S seconds in a 1920x1080 window
@@ -54,8 +55,11 @@ def run(binary, args, env_extra=None, home=None, store=None):
     return wall, usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime, frames
 
 
-def fresh_store(root, scale=None):
+def fresh_store(root, scale=None, cache=None):
+    """A store of its own; with `cache`, holding a copy of that filled picture cache (a warm start)."""
     store = tempfile.mkdtemp(dir=root)
+    if cache:
+        shutil.copytree(cache, os.path.join(store, "cache"))
     data = {"Level": 1}
     if scale is not None:
         data["RenderScale"] = scale
@@ -64,7 +68,7 @@ def fresh_store(root, scale=None):
     return store
 
 
-def measure(name, binary, scale, opts, root, walk, warm_home, results):
+def measure(name, binary, scale, opts, root, walk, warm_home, warm_cache, results):
     def add(key, value):
         results.setdefault((name, key), []).append(value)
 
@@ -75,8 +79,9 @@ def measure(name, binary, scale, opts, root, walk, warm_home, results):
 
         renderers = (("default", {}), ("software", {"SDL_RENDER_DRIVER": "software"}))
         for renderer, env in renderers[:1] if opts.cpu_only else renderers:
-            wall, peak, cpu, frames = run(binary, window(opts.seconds), env, warm_home, fresh_store(root, scale))
-            wall2, _, cpu2, frames2 = run(binary, window(2), env, warm_home, fresh_store(root, scale))
+            wall, peak, cpu, frames = run(binary, window(opts.seconds), env, warm_home,
+                                          fresh_store(root, scale, warm_cache))
+            wall2, _, cpu2, frames2 = run(binary, window(2), env, warm_home, fresh_store(root, scale, warm_cache))
             if not opts.cpu_only:
                 add(f"peak memory L{level}, {renderer} (MiB)", peak)
             if renderer == "default":
@@ -86,14 +91,14 @@ def measure(name, binary, scale, opts, root, walk, warm_home, results):
     if opts.cpu_only or (scale is not None and scale != 100):
         return  # start and headless do not depend on the scale
     # A plain start: the stored level, full screen as stored by default.
-    add("start, warm (s)", run(binary, ["--frames", "1"], {}, warm_home, fresh_store(root, scale))[0])
+    add("start, warm (s)", run(binary, ["--frames", "1"], {}, warm_home, fresh_store(root, scale, warm_cache))[0])
     cold_home = tempfile.mkdtemp(dir=root)
     add("start, cold (s)", run(binary, ["--frames", "1"], {}, cold_home, fresh_store(root, scale))[0])
     shutil.rmtree(cold_home, ignore_errors=True)
     for level in (1, 2, 3):
         for how, extra in (("walking", ["--input-script", walk]), ("idle", [])):
             wall = run(binary, ["--headless", "--scene", f"Level{level}", "--seconds", "60"] + extra, {}, warm_home,
-                       fresh_store(root, scale))[0]
+                       fresh_store(root, scale, warm_cache))[0]
             add(f"headless L{level} {how} (game s / s)", 60 / wall)
 
 
@@ -116,15 +121,21 @@ def main():
     builds = [("before", opts.before, None), ("after", opts.after, 100), ("after, 2/3", opts.after, 67)]
     if opts.cpu_only:
         builds = builds[:2]
-    homes = {}
+    homes, caches = {}, {}
     for name, binary, scale in builds:
         homes[binary] = homes.get(binary) or tempfile.mkdtemp(dir=root)
-        run(binary, ["--frames", "1"], {}, homes[binary], fresh_store(root, scale))  # fills the picture cache
+        # Fills a picture cache with every level's pictures, full screen and in the 1080p window.
+        store = fresh_store(root, scale)
+        run(binary, ["--frames", "1"], {}, homes[binary], store)
+        for level in opts.levels:
+            run(binary, ["--scene", f"Level{level}", "--seconds", str(opts.seconds), "--windowed", "--window",
+                         "1920x1080", "--input-script", walk], {}, homes[binary], store)
+        caches[name] = os.path.join(store, "cache")
     results = {}
     print("load before:", os.getloadavg(), flush=True)
     for r in range(opts.rounds):
         for name, binary, scale in builds:
-            measure(name, binary, scale, opts, root, walk, homes[binary], results)
+            measure(name, binary, scale, opts, root, walk, homes[binary], caches[name], results)
         print(f"round {r + 1} of {opts.rounds} done, load {os.getloadavg()}", flush=True)
     keys = []
     for (_, key) in results:

@@ -233,6 +233,10 @@ void Panel_Main::ScreenFreezing(float radio) {
     if (!overlay) return;
     const float scale = radio < 0 ? 2.5f : 2.5f - 1.3f * std::min(radio, 1.0f);
     overlay->transform()->SetLocalScale({scale, scale});
+    // Without frost its clear middle covers the whole screen: nothing shows, so nothing is drawn and
+    // its screen-sized picture is never made.
+    const bool frosted = scale < 2.5f;
+    if (overlay->enabled() != frosted) overlay->SetEnabled(frosted);
 }
 
 void Panel_Main::OnSpeedDown(int freezingLevel) {

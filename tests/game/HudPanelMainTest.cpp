@@ -126,6 +126,7 @@ TEST_F(HudPanelMainTest, FrostOverlayScaleByFreezingRatio) {
     for (Row row : {Row{-0.5f, 2.5f}, Row{0, 2.5f}, Row{0.5f, 1.85f}, Row{1, 1.2f}, Row{4, 1.2f}}) {
         hud->ScreenFreezing(row.ratio);
         EXPECT_FLOAT_EQ(Scale("ScreenFreezing"), row.scale) << row.ratio;
+        EXPECT_EQ(hud->GetImage("ScreenFreezing")->enabled(), row.scale < 2.5f) << "drawn only with frost to show";
     }
 }
 
