@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <map>
 #include <memory>
+#include <unordered_map>
 
 #include "engine/resources/BoundedFile.h"
 #include "engine/resources/SceneError.h"
@@ -29,6 +30,9 @@ struct State {
     fs::path root;
     bool rootSet = false;
     std::map<std::string, std::unique_ptr<nlohmann::json>> jsonCache;
+    // Files found by Find, by path and extensions: a level asks for the same few sprites and prefabs
+    // hundreds of times, and each miss of an extension costs a file system call.
+    std::unordered_map<std::string, fs::path> found;
 };
 
 // Never destroyed: freeing every parsed file node by node would only slow the exit.
@@ -126,15 +130,23 @@ const fs::path& Resources::AssetRoot() {
     return s.root;
 }
 
-void Resources::ClearCache() { S().jsonCache.clear(); }
+void Resources::ClearCache() {
+    S().jsonCache.clear();
+    S().found.clear();
+}
 
 fs::path Resources::Find(const std::string& path, const std::vector<std::string>& extensions) {
+    std::string key = path;
+    for (const std::string& ext : extensions) key += '\0' + ext;
+    auto& found = S().found;
+    if (auto it = found.find(key); it != found.end()) return it->second;
     std::error_code ec;
     fs::path base = ResourcesRoot() / path;
     for (const std::string& ext : extensions) {
         fs::path candidate = base;
         candidate += ext;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        // Only hits are kept: a file missing now may be there when next asked for.
+        if (fs::is_regular_file(candidate, ec)) return found.emplace(key, candidate).first->second;
     }
     return {};
 }

@@ -33,7 +33,13 @@ const Affine2& Transform::LocalMatrix() const {
     return localMatrix_;
 }
 
-Affine2 Transform::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+Affine2 Transform::WorldMatrix() const {
+    if (worldMoves_ != moves_) {
+        worldMatrix_ = parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix();
+        worldMoves_ = moves_;
+    }
+    return worldMatrix_;
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
@@ -45,6 +51,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     DetachFromParent();
     World::Get().HierarchyMoved();
+    TreeChanged();
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     else World::Get().AddRoot(owner_);
@@ -63,6 +70,7 @@ void Transform::DetachFromParent() {
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         parent_ = nullptr;
+        TreeChanged();
     } else {
         World::Get().RemoveRoot(owner_);
     }

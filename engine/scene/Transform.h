@@ -22,17 +22,17 @@ public:
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p) {
         localPosition_ = p;
-        localStale_ = true;
+        LocalChanged();
     }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
         localRotation_ = degrees;
-        localStale_ = true;
+        LocalChanged();
     }
     Vec2 localScale() const { return localScale_; }
     void SetLocalScale(Vec2 s) {
         localScale_ = s;
-        localStale_ = true;
+        LocalChanged();
     }
     // Depth for drawing order among equal sorting orders; not part of the 2D maths.
     float localZ() const { return localZ_; }
@@ -71,6 +71,12 @@ public:
 
 private:
     void DetachFromParent();
+    void LocalChanged() {
+        localStale_ = true;
+        ++moves_;
+    }
+    // Any parent or local change anywhere moves the world matrices below it.
+    static void TreeChanged() { ++moves_; }
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -83,6 +89,12 @@ private:
     // move, so the sine and cosine are worked out again only after a change.
     mutable Affine2 localMatrix_;
     mutable bool localStale_ = true;
+    // The world matrix as of the last ask. Every transform change of the program bumps moves_, so a
+    // matrix is reused only while nothing at all has moved: between the steps that move things (the
+    // physics pairing, a frame's drawing) every collider and sprite asks for the same chains again.
+    inline static unsigned long long moves_ = 1;
+    mutable Affine2 worldMatrix_;
+    mutable unsigned long long worldMoves_ = 0;
 
     friend class World;
 };

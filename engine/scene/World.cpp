@@ -66,6 +66,7 @@ void World::Reset() {
     w.sceneName_.clear();
     w.anyDied_ = false;
     w.ranksStale_ = true;
+    ++w.treeVersion_;
     w.building_ = 0;
     w.nextSequence_ = 0;
     w.sceneLoaded_ = nullptr;
@@ -73,10 +74,12 @@ void World::Reset() {
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     ranksStale_ = true;
+    ++treeVersion_;
     owned_.push_back(std::make_unique<GameObject>(name));
     GameObject* o = owned_.back().get();
     if (parent) {
         o->transform_.parent_ = &parent->transform_;
+        Transform::TreeChanged();
         parent->transform_.children_.push_back(&o->transform_);
         o->PropagateActive(parent->activeInHierarchy_);
     } else {
@@ -121,6 +124,7 @@ void World::Destroy(GameObject* object) {
 void World::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     component->destroyed_ = true;
+    ++treeVersion_;
     pendingComponentDestroy_.push_back(component);
 }
 
@@ -425,6 +429,7 @@ void World::DestroyComponentNow(Component* c) {
 void World::DestroyNow(GameObject* object) {
     if (object->dead_) return;
     anyDied_ = true;
+    ++treeVersion_;
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) o->dead_ = true;
@@ -451,11 +456,13 @@ void World::DestroyNow(GameObject* object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
         object->transform_.parent_ = nullptr;
+        Transform::TreeChanged();
     }
 }
 
 void World::Sweep() {
     anyDied_ = false;
+    ++treeVersion_;
     auto deadComponent = [](const Component* c) { return c->destroyed_ && (c->destroyHooksRan_ || c->owner_->dead_); };
     if (std::erase_if(components_, deadComponent) > 0) staleDue_ = 0xff;
     std::erase_if(incoming_, deadComponent);
@@ -471,6 +478,7 @@ void World::Sweep() {
 
 void World::Discard(GameObject* object) {
     if (!object) return;
+    ++treeVersion_;
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) {
