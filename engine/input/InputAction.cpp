@@ -46,11 +46,12 @@ void InputAction::RemovePerformedListener(int handle) {
 InputReading InputAction::Strongest() const {
     InputReading best;
     InputReading latest;  // from the device used last: positions of mouse and finger both always read
+    const DeviceKind last = Input::lastDevice();
     for (const InputBinding& b : bindings_) {
         InputReading r = b.Read();
         if (r.device == DeviceKind::None) continue;
         if (best.device == DeviceKind::None || IsStronger(r, best)) best = r;
-        if (r.device == Input::lastDevice() && r.vector.Length() > 0) latest = r;
+        if (r.device == last && r.vector.Length() > 0) latest = r;
     }
     if (type_ == InputActionType::Value && latest.device != DeviceKind::None) return latest;
     return best;

@@ -73,10 +73,10 @@ private:
     void DetachFromParent();
     void LocalChanged() {
         localStale_ = true;
-        ++moves_;
+        worldStamp_ = 0;
     }
-    // Any parent or local change anywhere moves the world matrices below it.
-    static void TreeChanged() { ++moves_; }
+    // Brings the world matrix up to date and returns the stamp of the one in force.
+    unsigned long long WorldStamp() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -89,12 +89,13 @@ private:
     // move, so the sine and cosine are worked out again only after a change.
     mutable Affine2 localMatrix_;
     mutable bool localStale_ = true;
-    // The world matrix as of the last ask. Every transform change of the program bumps moves_, so a
-    // matrix is reused only while nothing at all has moved: between the steps that move things (the
-    // physics pairing, a frame's drawing) every collider and sprite asks for the same chains again.
-    inline static unsigned long long moves_ = 1;
+    // The world matrix as last worked out, stamped with a number no other matrix ever had (0: out of
+    // date), and the parent's stamp it was worked out from. Most of the scenery never moves, and a
+    // parent chain checked stamp by stamp costs far less than multiplied out at every ask.
     mutable Affine2 worldMatrix_;
-    mutable unsigned long long worldMoves_ = 0;
+    mutable unsigned long long worldStamp_ = 0;
+    mutable unsigned long long parentStamp_ = 0;
+    inline static unsigned long long lastStamp_ = 0;
 
     friend class World;
 };

@@ -79,7 +79,6 @@ GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     GameObject* o = owned_.back().get();
     if (parent) {
         o->transform_.parent_ = &parent->transform_;
-        Transform::TreeChanged();
         parent->transform_.children_.push_back(&o->transform_);
         o->PropagateActive(parent->activeInHierarchy_);
     } else {
@@ -456,7 +455,7 @@ void World::DestroyNow(GameObject* object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
         object->transform_.parent_ = nullptr;
-        Transform::TreeChanged();
+        object->transform_.worldStamp_ = 0;
     }
 }
 
