@@ -50,6 +50,19 @@ TEST_F(InputActionTest, PressIsSeenInItsFrameOnlyAndHoldLasts) {
     EXPECT_FALSE(jump->IsPressed());
 }
 
+// Bindings keep where their key sits; fresh devices must not be read through the old ones.
+TEST_F(InputActionTest, AKeyHeldBeforeTheDevicesWereResetIsLetGo) {
+    Input::SetKey("Space", true);
+    Input::BeginFrame();
+    EXPECT_TRUE(jump->IsPressed());
+    Input::Reset();
+    Input::BeginFrame();
+    EXPECT_FALSE(jump->IsPressed());
+    Input::SetKey("Space", true);
+    Input::BeginFrame();
+    EXPECT_TRUE(jump->WasPressedThisFrame());
+}
+
 TEST_F(InputActionTest, TapBetweenTwoFramesStillPressesOnce) {
     int performed = 0;
     jump->AddPerformedListener([&](InputAction&) { ++performed; });
