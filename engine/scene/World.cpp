@@ -24,6 +24,15 @@ private:
     World& world_;
 };
 
+// Takes over whatever the start-up's prefetch parsed once the scene is built, or failed to be.
+class PrefetchScope {
+public:
+    PrefetchScope() = default;
+    ~PrefetchScope() { Resources::EndPrefetch(); }
+    PrefetchScope(const PrefetchScope&) = delete;
+    PrefetchScope& operator=(const PrefetchScope&) = delete;
+};
+
 SceneBuilder* builder = nullptr;
 
 SceneBuilder& Builder() {
@@ -220,6 +229,7 @@ void World::BuildScene(const std::string& nameOrPath, bool isFile) {
     std::vector<GameObject*> made;
     {
         BuildScope scope(*this);
+        PrefetchScope prefetch;
         made = Builder().BuildScene(file);
     }
     sceneName_ = isFile ? file.stem().string() : nameOrPath;
