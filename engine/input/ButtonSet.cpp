@@ -1,5 +1,7 @@
 #include "engine/input/ButtonSet.h"
 
+#include "engine/input/InputChanges.h"
+
 namespace engine {
 
 unsigned long long ButtonSet::NextGeneration() {
@@ -26,6 +28,7 @@ ButtonSet& ButtonSet::operator=(ButtonSet&& other) noexcept {
 }
 
 void ButtonSet::Set(const std::string& name, float value, float pressPoint) {
+    InputChanges::Note();
     auto [it, added] = controls_.try_emplace(name);
     if (added) generation_ = NextGeneration();
     Control& c = it->second;
@@ -34,10 +37,15 @@ void ButtonSet::Set(const std::string& name, float value, float pressPoint) {
 }
 
 void ButtonSet::BeginFrame() {
-    for (auto& [name, c] : controls_) c.state.BeginFrame();
+    for (auto& [name, c] : controls_) {
+        const ButtonState& s = c.state;
+        if (s.pressedThisFrame || s.releasedThisFrame || s.pressedPending || s.releasedPending) InputChanges::Note();
+        c.state.BeginFrame();
+    }
 }
 
 void ButtonSet::ReleaseAll() {
+    InputChanges::Note();
     for (auto& [name, c] : controls_) {
         c.value = 0;
         c.state.Set(false);
