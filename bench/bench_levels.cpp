@@ -1,10 +1,12 @@
-// How fast the levels run: game seconds simulated per wall second headless (target 1000 or more),
+// How fast the levels run: game seconds simulated per wall second headless, idle and walking right
+// (target 1000 or more; a separate process per run also pays for its start, see compare_builds.py),
 // and the wall time from start to the first drawn frame of a level in a window (target under 0.5 s;
 // run under `xvfb-run -a` where there is no display).
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "engine/runner/Runner.h"
@@ -35,13 +37,18 @@ int main() {
     auto store = std::filesystem::temp_directory_path() / "homeward-bench-store";
     std::filesystem::create_directories(store);
     const double gameSeconds = 60;
+    const std::filesystem::path walk = store / "walk.txt";
+    std::ofstream(walk) << "0 key down D\n";
     for (int level = 1; level <= 3; ++level) {
-        auto o = Options("Level" + std::to_string(level), store);
-        o.headless = true;
-        o.seconds = gameSeconds;
-        double wall = RunSeconds(o);
-        std::printf("Level%d headless: %.0f game seconds per wall second (%.2f s for %.0f s)\n", level,
-                    gameSeconds / wall, wall, gameSeconds);
+        for (bool walking : {false, true}) {
+            auto o = Options("Level" + std::to_string(level), store);
+            o.headless = true;
+            o.seconds = gameSeconds;
+            if (walking) o.inputScript = walk.string();
+            double wall = RunSeconds(o);
+            std::printf("Level%d headless, %s: %.0f game seconds per wall second (%.2f s for %.0f s)\n", level,
+                        walking ? "walking" : "idle", gameSeconds / wall, wall, gameSeconds);
+        }
     }
     if (std::getenv("DISPLAY")) {
         for (int level = 1; level <= 3; ++level) {

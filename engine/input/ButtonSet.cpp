@@ -1,18 +1,51 @@
 #include "engine/input/ButtonSet.h"
 
+#include "engine/input/InputChanges.h"
+
 namespace engine {
 
+unsigned long long ButtonSet::NextGeneration() {
+    static unsigned long long last = 0;
+    return ++last;
+}
+
+ButtonSet::ButtonSet(ButtonSet&& other) noexcept
+    : controls_(std::move(other.controls_)), generation_(NextGeneration()) {
+    other.generation_ = NextGeneration();
+}
+
+ButtonSet& ButtonSet::operator=(const ButtonSet& other) {
+    controls_ = other.controls_;
+    generation_ = NextGeneration();
+    return *this;
+}
+
+ButtonSet& ButtonSet::operator=(ButtonSet&& other) noexcept {
+    controls_ = std::move(other.controls_);
+    generation_ = NextGeneration();
+    other.generation_ = NextGeneration();
+    return *this;
+}
+
 void ButtonSet::Set(const std::string& name, float value, float pressPoint) {
-    Control& c = controls_[name];
+    InputChanges::Note();
+    auto [it, added] = controls_.try_emplace(name);
+    if (added) generation_ = NextGeneration();
+    Control& c = it->second;
     c.value = value;
     c.state.Set(value >= pressPoint);
 }
 
 void ButtonSet::BeginFrame() {
-    for (auto& [name, c] : controls_) c.state.BeginFrame();
+    for (auto& [name, c] : controls_) {
+        const ButtonState& s = c.state;
+        if (s.pressedThisFrame || s.releasedThisFrame || s.pressedPending || s.releasedPending) InputChanges::Note();
+        c.state.BeginFrame();
+    }
 }
 
 void ButtonSet::ReleaseAll() {
+    InputChanges::Note();
     for (auto& [name, c] : controls_) {
         c.value = 0;
         c.state.Set(false);
@@ -24,14 +57,27 @@ const ButtonState* ButtonSet::Find(const std::string& name) const {
     return it == controls_.end() ? nullptr : &it->second.state;
 }
 
-InputReading ButtonSet::Read(const std::string& name) const {
+InputReading ButtonSet::ReadingOf(const Control* c) {
     InputReading r;
-    auto it = controls_.find(name);
-    if (it == controls_.end()) return r;
-    r.held = it->second.state.held;
-    r.pressedThisFrame = it->second.state.pressedThisFrame;
-    r.value = it->second.value;
+    if (!c) return r;
+    r.held = c->state.held;
+    r.pressedThisFrame = c->state.pressedThisFrame;
+    r.value = c->value;
     return r;
+}
+
+InputReading ButtonSet::Read(const std::string& name) const {
+    auto it = controls_.find(name);
+    return ReadingOf(it == controls_.end() ? nullptr : &it->second);
+}
+
+InputReading ButtonSet::Read(const std::string& name, Lookup& lookup) const {
+    if (lookup.generation_ != generation_) {
+        auto it = controls_.find(name);
+        lookup.control_ = it == controls_.end() ? nullptr : &it->second;
+        lookup.generation_ = generation_;
+    }
+    return ReadingOf(lookup.control_);
 }
 
 bool ButtonSet::Held(const std::string& name) const {

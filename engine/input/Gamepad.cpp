@@ -1,5 +1,7 @@
 #include "engine/input/Gamepad.h"
 
+#include "engine/input/InputChanges.h"
+
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -22,6 +24,7 @@ Gamepad::Gamepad(int id, GamepadFamily family, std::string name) : id_(id), fami
 void Gamepad::SetButton(const std::string& button, bool down) { controls_.Set(button, down ? 1.0f : 0.0f); }
 
 void Gamepad::SetAxis(const std::string& axis, float value) {
+    InputChanges::Note();
     int index = AxisIndex(axis);
     if (index < 0) return;
     axes_[index] = value;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/input/InputChanges.h"
 #include "engine/ui/EventSystem.h"
 
 namespace engine {
@@ -73,11 +74,13 @@ Gamepad* Input::CurrentGamepad() {
 }
 
 void Input::SetKey(const std::string& key, bool down) {
+    InputChanges::Note();
     devices().keyboard.Set(key, down ? 1.0f : 0.0f);
     if (down) devices().lastDevice = DeviceKind::Keyboard;
 }
 
 void Input::SetMouseButton(const std::string& button, bool down, Vec2 position) {
+    InputChanges::Note();
     Devices& d = devices();
     d.mousePosition = position;
     d.mouseButtons.Set(button, down ? 1.0f : 0.0f);
@@ -87,6 +90,7 @@ void Input::SetMouseButton(const std::string& button, bool down, Vec2 position) 
 }
 
 void Input::MoveMouse(Vec2 position) {
+    InputChanges::Note();
     Devices& d = devices();
     d.mousePosition = position;
     d.lastDevice = DeviceKind::Mouse;
@@ -94,23 +98,27 @@ void Input::MoveMouse(Vec2 position) {
 }
 
 void Input::TouchDown(int id, Vec2 position) {
+    InputChanges::Note();
     devices().touchscreen.Down(id, position);
     devices().lastDevice = DeviceKind::Touchscreen;
     Notify(devices().pointerDown, id, position);
 }
 
 void Input::TouchMove(int id, Vec2 position) {
+    InputChanges::Note();
     devices().touchscreen.Move(id, position);
     devices().lastDevice = DeviceKind::Touchscreen;
     Notify(devices().pointerMove, id, position);
 }
 
 void Input::TouchUp(int id, Vec2 position) {
+    InputChanges::Note();
     devices().touchscreen.Up(id, position);
     Notify(devices().pointerUp, id, position);
 }
 
 Gamepad* Input::ConnectGamepad(int id, GamepadFamily family, const std::string& name) {
+    InputChanges::Note();
     DisconnectGamepad(id);
     Devices& d = devices();
     d.gamepads.push_back(std::make_unique<Gamepad>(id, family, name));
@@ -119,6 +127,7 @@ Gamepad* Input::ConnectGamepad(int id, GamepadFamily family, const std::string& 
 }
 
 void Input::DisconnectGamepad(int id) {
+    InputChanges::Note();
     Devices& d = devices();
     auto same = [id](const std::unique_ptr<Gamepad>& p) { return p->id() == id; };
     d.gamepads.erase(std::remove_if(d.gamepads.begin(), d.gamepads.end(), same), d.gamepads.end());
@@ -126,6 +135,7 @@ void Input::DisconnectGamepad(int id) {
 }
 
 void Input::SetGamepadButton(int id, const std::string& button, bool down) {
+    InputChanges::Note();
     Gamepad* pad = FindGamepad(id);
     if (!pad) return;
     pad->SetButton(button, down);
@@ -136,6 +146,7 @@ void Input::SetGamepadButton(int id, const std::string& button, bool down) {
 }
 
 void Input::SetGamepadAxis(int id, const std::string& axis, float value) {
+    InputChanges::Note();
     Gamepad* pad = FindGamepad(id);
     if (!pad) return;
     bool wasHeld = pad->controls().AnyHeld();
@@ -147,7 +158,10 @@ void Input::SetGamepadAxis(int id, const std::string& axis, float value) {
     }
 }
 
-void Input::ReleaseKeyboard() { devices().keyboard.ReleaseAll(); }
+void Input::ReleaseKeyboard() {
+    InputChanges::Note();
+    devices().keyboard.ReleaseAll();
+}
 
 void Input::SetPointerHandlers(PointerHandler down, PointerHandler move, PointerHandler up) {
     Devices& d = devices();
@@ -186,6 +200,7 @@ void Input::RemoveFrameListener(const void* owner) {
 }
 
 void Input::Reset() {
+    InputChanges::Note();
     Devices& d = devices();
     PointerHandler down = d.pointerDown, move = d.pointerMove, up = d.pointerUp;
     d = Devices{};

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/input/InputChanges.h"
 
 namespace engine {
 
@@ -11,6 +12,7 @@ InputAction::InputAction(std::string name, InputActionType type) : name_(std::mo
 void InputAction::Enable() {
     if (enabled_) return;
     enabled_ = true;
+    readAt_ = 0;
     InputReading r = Strongest();
     pressed_ = r.held;
     value_ = type_ == InputActionType::Value ? r.vector : Vec2{};
@@ -18,6 +20,7 @@ void InputAction::Enable() {
 
 void InputAction::Disable() {
     enabled_ = false;
+    readAt_ = 0;
     pressed_ = pressedThisFrame_ = releasedThisFrame_ = performedThisFrame_ = false;
     value_ = {};
 }
@@ -46,11 +49,12 @@ void InputAction::RemovePerformedListener(int handle) {
 InputReading InputAction::Strongest() const {
     InputReading best;
     InputReading latest;  // from the device used last: positions of mouse and finger both always read
+    const DeviceKind last = Input::lastDevice();
     for (const InputBinding& b : bindings_) {
         InputReading r = b.Read();
         if (r.device == DeviceKind::None) continue;
         if (best.device == DeviceKind::None || IsStronger(r, best)) best = r;
-        if (r.device == Input::lastDevice() && r.vector.Length() > 0) latest = r;
+        if (r.device == last && r.vector.Length() > 0) latest = r;
     }
     if (type_ == InputActionType::Value && latest.device != DeviceKind::None) return latest;
     return best;
@@ -59,6 +63,12 @@ InputReading InputAction::Strongest() const {
 void InputAction::Update() {
     pressedThisFrame_ = releasedThisFrame_ = performedThisFrame_ = false;
     if (!enabled_) return;
+    // Nothing a binding reads has changed since the last reading: it was no tap (a new frame clears
+    // those edges, which counts as a change), and reading it again would press, release and perform
+    // nothing.
+    const unsigned long long now = InputChanges::count();
+    if (now == readAt_) return;
+    readAt_ = now;
     InputReading r = Strongest();
     if (type_ == InputActionType::Button) UpdateButton(r);
     else UpdateValue(r);

@@ -24,7 +24,10 @@ public:
     const std::string& name() const { return name_; }
     InputActionType type() const { return type_; }
     const std::vector<InputBinding>& bindings() const { return bindings_; }
-    void AddBinding(InputBinding binding) { bindings_.push_back(std::move(binding)); }
+    void AddBinding(InputBinding binding) {
+        bindings_.push_back(std::move(binding));
+        readAt_ = 0;
+    }
 
     bool enabled() const { return enabled_; }
     // Enabling takes the controls as they are: a key already held does not count as a new press.
@@ -58,6 +61,8 @@ private:
     std::string name_;
     InputActionType type_;
     std::vector<InputBinding> bindings_;
+    // InputChanges::count() when the bindings were last read (0: read them at the next update).
+    unsigned long long readAt_ = 0;
     bool enabled_ = false;
     bool pressed_ = false;
     bool pressedThisFrame_ = false;

@@ -123,7 +123,11 @@ InputReading InputControlPath::Read() const {
 
 InputReading InputControlPath::ReadKeyboard() const {
     const ButtonSet& keys = Input::keyboard();
-    if (!anyKey_) return ReadButton(keys, button_, DeviceKind::Keyboard);
+    if (!anyKey_) {
+        InputReading r = keys.Read(button_, lookup_);
+        r.device = DeviceKind::Keyboard;
+        return r;
+    }
     InputReading r;
     r.held = keys.AnyHeld();
     r.pressedThisFrame = keys.AnyPressedThisFrame();
@@ -139,7 +143,9 @@ InputReading InputControlPath::ReadMouse() const {
         r.device = DeviceKind::Mouse;
         return r;
     }
-    return ReadButton(Input::mouseButtons(), button_, DeviceKind::Mouse);
+    InputReading r = Input::mouseButtons().Read(button_, lookup_);
+    r.device = DeviceKind::Mouse;
+    return r;
 }
 
 InputReading InputControlPath::ReadTouchscreen() const {

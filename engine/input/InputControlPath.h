@@ -1,6 +1,7 @@
 #pragma once
 #include <string>
 
+#include "engine/input/ButtonSet.h"
 #include "engine/input/InputReading.h"
 
 namespace engine {
@@ -32,9 +33,10 @@ private:
     std::string path_;
     Layout layout_ = Layout::Unknown;
     std::string control_;
-    std::string button_;     // the key or mouse button read ("press" reads the left button)
-    bool anyKey_ = false;    // "anyKey"
-    bool position_ = false;  // the mouse's or the first finger's position, not a button
+    std::string button_;                // the key or mouse button read ("press" reads the left button)
+    bool anyKey_ = false;               // "anyKey"
+    bool position_ = false;             // the mouse's or the first finger's position, not a button
+    mutable ButtonSet::Lookup lookup_;  // of the keyboard or the mouse buttons, whichever the layout reads
 };
 
 }  // namespace engine

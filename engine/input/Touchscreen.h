@@ -18,7 +18,7 @@ public:
     void Down(int id, Vec2 position);
     void Move(int id, Vec2 position);
     void Up(int id, Vec2 position);
-    void BeginFrame() { press_.BeginFrame(); }
+    void BeginFrame();
     void ReleaseAll();
 
     // Any finger down.

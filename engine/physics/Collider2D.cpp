@@ -5,6 +5,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "engine/serial/FieldVisitor.h"
 
 namespace engine {
@@ -47,7 +48,13 @@ bool Collider2D::OverlapPoint(Vec2 worldPoint) const { return PlacedShape().Cont
 
 Rigidbody2D* Collider2D::attachedRigidbody() const {
     GameObject* o = gameObject();
-    return o ? o->GetComponentInParent<Rigidbody2D>() : nullptr;
+    if (!o) return nullptr;
+    const unsigned long long version = World::Get().treeVersion();
+    if (bodyVersion_ != version) {
+        body_ = o->GetComponentInParent<Rigidbody2D>();
+        bodyVersion_ = version;
+    }
+    return body_;
 }
 
 void Collider2D::Reflect(FieldVisitor& v) {

@@ -56,6 +56,9 @@ private:
     mutable std::vector<Vec2> placedOutline_;
     mutable Affine2 placedMatrix_;
     mutable bool placed_ = false;
+    // The body found at the tree version it was looked up at: every pair and trigger call asks.
+    mutable Rigidbody2D* body_ = nullptr;
+    mutable unsigned long long bodyVersion_ = 0;
 };
 
 }  // namespace engine

@@ -23,7 +23,8 @@ void PhysicsWorld::Step(float dt) {
 }
 
 LayerCollisionMatrix& PhysicsWorld::layerCollisions() {
-    const std::string root = Resources::AssetRoot().string();
+    // Asked at every step: the root is compared where it lies, not copied.
+    const std::string& root = Resources::AssetRoot().native();
     if (!layerCollisionsLoaded_ || layerCollisionsRoot_ != root) {
         std::filesystem::path file = Resources::AssetRoot() / "Settings" / "LayerCollisions.json";
         std::error_code ec;

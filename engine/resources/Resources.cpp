@@ -1,9 +1,15 @@
 #include "engine/resources/Resources.h"
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstdlib>
+#include <deque>
 #include <map>
 #include <memory>
+#include <mutex>
+#include <set>
+#include <thread>
+#include <unordered_map>
 
 #include "engine/resources/BoundedFile.h"
 #include "engine/resources/SceneError.h"
@@ -29,6 +35,18 @@ struct State {
     fs::path root;
     bool rootSet = false;
     std::map<std::string, std::unique_ptr<nlohmann::json>> jsonCache;
+    // Files found by Find, by path and extensions: a level asks for the same few sprites and prefabs
+    // hundreds of times, and each miss of an extension costs a file system call.
+    std::unordered_map<std::string, fs::path> found;
+    std::mutex foundMutex;  // the prefetch worker finds prefabs too
+
+    // A scene's files parsed on a worker while the program opens its devices (see PrefetchScene).
+    std::thread worker;
+    std::mutex mutex;
+    std::condition_variable done;
+    std::map<std::string, std::unique_ptr<nlohmann::json>> prefetched;  // parsed, not yet taken
+    std::set<std::string> claimed;                                      // taken up by either side
+    std::string parsing;                                                // what the worker parses now
 };
 
 // Never destroyed: freeing every parsed file node by node would only slow the exit.
@@ -109,9 +127,75 @@ std::string SyntaxProblem(const std::string& what) {
     return "JSON " + problem;
 }
 
+std::string CacheKey(const fs::path& file) { return file.lexically_normal().string(); }
+
+// Collects the prefab paths named anywhere in a scene or prefab file.
+void CollectPrefabs(const nlohmann::json& j, std::vector<std::string>& out) {
+    if (j.is_object()) {
+        if (auto it = j.find("prefab"); it != j.end() && it->is_string()) out.push_back(it->get<std::string>());
+        for (const auto& [key, value] : j.items()) CollectPrefabs(value, out);
+    } else if (j.is_array()) {
+        for (const auto& value : j) CollectPrefabs(value, out);
+    }
+}
+
+// The worker: the scene file first, then every prefab it names, depth first as the loader meets them.
+// A file the main thread claimed is left to it; a file that fails to parse is left for ReadJson to
+// report as it always does.
+// Touches nothing a static destructor frees (`prefabExtensions` is its own copy), so a run that ends
+// early may exit while it still works.
+void Prefetch(fs::path first, std::vector<std::string> prefabExtensions) {
+    State& s = S();
+    std::deque<fs::path> queue{std::move(first)};
+    while (!queue.empty()) {
+        fs::path file = std::move(queue.front());
+        queue.pop_front();
+        std::string key = CacheKey(file);
+        {
+            std::lock_guard lock(s.mutex);
+            if (!s.claimed.insert(key).second) continue;
+            s.parsing = key;
+        }
+        std::unique_ptr<nlohmann::json> parsed;
+        try {
+            parsed = std::make_unique<nlohmann::json>(Resources::ParseJson(file));
+        } catch (...) {
+            parsed.reset();
+        }
+        std::vector<std::string> prefabs;
+        if (parsed) CollectPrefabs(*parsed, prefabs);
+        {
+            std::lock_guard lock(s.mutex);
+            if (parsed) s.prefetched.emplace(key, std::move(parsed));
+            s.parsing.clear();
+        }
+        s.done.notify_all();
+        for (auto it = prefabs.rbegin(); it != prefabs.rend(); ++it) {
+            fs::path prefab = Resources::Find(*it, prefabExtensions);
+            if (!prefab.empty()) queue.push_front(std::move(prefab));
+        }
+    }
+}
+
 }  // namespace
 
+void Resources::PrefetchScene(const fs::path& sceneFile) {
+    EndPrefetch();
+    AssetRoot();  // settled here, before the worker reads it
+    S().worker = std::thread(Prefetch, sceneFile, ExtensionsFor("prefab"));
+}
+
+void Resources::EndPrefetch() {
+    State& s = S();
+    if (s.worker.joinable()) s.worker.join();
+    std::lock_guard lock(s.mutex);
+    for (auto& [key, parsed] : s.prefetched) s.jsonCache.emplace(key, std::move(parsed));
+    s.prefetched.clear();
+    s.claimed.clear();
+}
+
 void Resources::SetAssetRoot(const fs::path& root) {
+    EndPrefetch();
     S().root = root;
     S().rootSet = true;
     ClearCache();
@@ -126,15 +210,30 @@ const fs::path& Resources::AssetRoot() {
     return s.root;
 }
 
-void Resources::ClearCache() { S().jsonCache.clear(); }
+void Resources::ClearCache() {
+    EndPrefetch();
+    S().jsonCache.clear();
+    std::lock_guard lock(S().foundMutex);
+    S().found.clear();
+}
 
 fs::path Resources::Find(const std::string& path, const std::vector<std::string>& extensions) {
+    std::string key = path;
+    for (const std::string& ext : extensions) key += '\0' + ext;
+    auto& found = S().found;
+    {
+        std::lock_guard lock(S().foundMutex);
+        if (auto it = found.find(key); it != found.end()) return it->second;
+    }
     std::error_code ec;
     fs::path base = ResourcesRoot() / path;
     for (const std::string& ext : extensions) {
         fs::path candidate = base;
         candidate += ext;
-        if (fs::is_regular_file(candidate, ec)) return candidate;
+        // Only hits are kept: a file missing now may be there when next asked for.
+        if (!fs::is_regular_file(candidate, ec)) continue;
+        std::lock_guard lock(S().foundMutex);
+        return found.emplace(key, candidate).first->second;
     }
     return {};
 }
@@ -155,16 +254,30 @@ std::string Resources::ReadText(const fs::path& file) {
 }
 
 const nlohmann::json& Resources::ReadJson(const fs::path& file) {
-    auto& cache = S().jsonCache;
-    std::string key = file.lexically_normal().string();
+    State& s = S();
+    auto& cache = s.jsonCache;
+    std::string key = CacheKey(file);
     if (auto it = cache.find(key); it != cache.end()) return *it->second;
+    {
+        std::unique_lock lock(s.mutex);
+        s.done.wait(lock, [&] { return s.parsing != key; });
+        if (auto it = s.prefetched.find(key); it != s.prefetched.end()) {
+            auto parsed = std::move(it->second);
+            s.prefetched.erase(it);
+            return *cache.emplace(key, std::move(parsed)).first->second;
+        }
+        s.claimed.insert(key);
+    }
+    return *cache.emplace(key, std::make_unique<nlohmann::json>(ParseJson(file))).first->second;
+}
+
+nlohmann::json Resources::ParseJson(const fs::path& file) {
     std::string text = ReadText(file);
     if (size_t deep = TooDeepAt(text); deep != std::string::npos)
         throw SceneError(DisplayName(file), LineColumn(text, deep + 1),
                          "nested deeper than " + std::to_string(kMaxNesting) + " levels");
-    auto parsed = std::make_unique<nlohmann::json>();
     try {
-        *parsed = nlohmann::json::parse(text, nullptr, true, true);
+        return nlohmann::json::parse(text, nullptr, true, true);
     } catch (const nlohmann::json::parse_error& e) {
         throw SceneError(DisplayName(file), LineColumn(text, e.byte), SyntaxProblem(e.what()));
     } catch (const nlohmann::json::out_of_range& e) {
@@ -172,7 +285,6 @@ const nlohmann::json& Resources::ReadJson(const fs::path& file) {
         std::string place = at == std::string::npos ? "" : LineColumn(text, at + 1);
         throw SceneError(DisplayName(file), place, "a number too large for a double");
     }
-    return *cache.emplace(key, std::move(parsed)).first->second;
 }
 
 std::vector<std::string> Resources::List(const std::string& folder) {

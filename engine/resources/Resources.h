@@ -21,6 +21,13 @@ public:
     // Whole file as text/JSON; throws SceneError naming the file on a missing or malformed file.
     static std::string ReadText(const std::filesystem::path& file);
     static const nlohmann::json& ReadJson(const std::filesystem::path& file);  // parsed once, cached
+    // The same, parsed anew and not cached; throws as ReadJson does.
+    static nlohmann::json ParseJson(const std::filesystem::path& file);
+    // Starts parsing a scene file and the prefabs it names (theirs too) on a worker thread: at
+    // start-up that overlaps the opening of the devices, and ReadJson then finds them parsed.
+    static void PrefetchScene(const std::filesystem::path& sceneFile);
+    // Waits for the worker and keeps what it parsed (scene loads, SetAssetRoot and ClearCache call it).
+    static void EndPrefetch();
     // Resource paths (without extension) of the files directly inside a folder, sorted.
     static std::vector<std::string> List(const std::string& folder);
 

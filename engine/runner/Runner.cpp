@@ -18,6 +18,7 @@
 #include "engine/platform/Platform.h"
 #include "engine/platform/VideoDevice.h"
 #include "engine/render/DrawSystem.h"
+#include "engine/resources/Resources.h"
 #include "engine/runner/FrameLoop.h"
 #include "engine/runner/InputScriptPlayer.h"
 #include "engine/runner/StopSignals.h"
@@ -82,10 +83,12 @@ public:
         backend::SdlPlatform::Install();
         OpenStoreAndTrace();
         std::string first = setup ? setup(options_) : std::string();
+        const std::string scene = options_.scene.empty() ? first : options_.scene;
+        // The scene's files are parsed on a worker while the devices open.
+        Resources::PrefetchScene(options_.sceneFile.empty() ? World::SceneFile(scene) : options_.sceneFile);
         OpenVideoAndInput();
         if (!options_.sceneFile.empty()) World::Get().LoadSceneNow(options_.sceneFile, true);
         else {
-            const std::string scene = options_.scene.empty() ? first : options_.scene;
             CheckSceneName(scene);
             World::Get().LoadSceneNow(scene, false);
         }

@@ -16,6 +16,7 @@ void GameObject::SetActive(bool on) {
 }
 
 void GameObject::HierarchyChanged() {
+    World::Get().TreeChanged();
     bool was = activeInHierarchy_;
     Transform* parent = transform_.parent();
     PropagateActive(parent ? parent->gameObject()->activeInHierarchy_ : true);
@@ -42,6 +43,7 @@ void GameObject::Attach(std::unique_ptr<Component> c, const std::string& typeNam
     raw->owner_ = this;
     raw->typeName_ = typeName;
     components_.push_back(std::move(c));
+    World::Get().TreeChanged();
     World::Get().RegisterComponent(raw);
 }
 

@@ -33,7 +33,20 @@ const Affine2& Transform::LocalMatrix() const {
     return localMatrix_;
 }
 
-Affine2 Transform::WorldMatrix() const { return parent_ ? parent_->WorldMatrix() * LocalMatrix() : LocalMatrix(); }
+Affine2 Transform::WorldMatrix() const {
+    WorldStamp();
+    return worldMatrix_;
+}
+
+unsigned long long Transform::WorldStamp() const {
+    const unsigned long long parentStamp = parent_ ? parent_->WorldStamp() : 0;
+    if (worldStamp_ == 0 || parentStamp != parentStamp_) {
+        worldMatrix_ = parent_ ? parent_->worldMatrix_ * LocalMatrix() : LocalMatrix();
+        parentStamp_ = parentStamp;
+        worldStamp_ = ++lastStamp_;
+    }
+    return worldStamp_;
+}
 
 void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
     if (newParent == parent_) return;
@@ -45,6 +58,7 @@ void Transform::SetParent(Transform* newParent, bool worldPositionStays) {
 
     DetachFromParent();
     World::Get().HierarchyMoved();
+    worldStamp_ = 0;
     parent_ = newParent;
     if (newParent) newParent->children_.push_back(this);
     else World::Get().AddRoot(owner_);
@@ -63,6 +77,7 @@ void Transform::DetachFromParent() {
         auto& list = parent_->children_;
         list.erase(std::remove(list.begin(), list.end(), this), list.end());
         parent_ = nullptr;
+        worldStamp_ = 0;
     } else {
         World::Get().RemoveRoot(owner_);
     }

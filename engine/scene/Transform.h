@@ -22,17 +22,17 @@ public:
     Vec2 localPosition() const { return localPosition_; }
     void SetLocalPosition(Vec2 p) {
         localPosition_ = p;
-        localStale_ = true;
+        LocalChanged();
     }
     float localRotation() const { return localRotation_; }
     void SetLocalRotation(float degrees) {
         localRotation_ = degrees;
-        localStale_ = true;
+        LocalChanged();
     }
     Vec2 localScale() const { return localScale_; }
     void SetLocalScale(Vec2 s) {
         localScale_ = s;
-        localStale_ = true;
+        LocalChanged();
     }
     // Depth for drawing order among equal sorting orders; not part of the 2D maths.
     float localZ() const { return localZ_; }
@@ -71,6 +71,12 @@ public:
 
 private:
     void DetachFromParent();
+    void LocalChanged() {
+        localStale_ = true;
+        worldStamp_ = 0;
+    }
+    // Brings the world matrix up to date and returns the stamp of the one in force.
+    unsigned long long WorldStamp() const;
 
     GameObject* owner_;
     Transform* parent_ = nullptr;
@@ -83,6 +89,13 @@ private:
     // move, so the sine and cosine are worked out again only after a change.
     mutable Affine2 localMatrix_;
     mutable bool localStale_ = true;
+    // The world matrix as last worked out, stamped with a number no other matrix ever had (0: out of
+    // date), and the parent's stamp it was worked out from. Most of the scenery never moves, and a
+    // parent chain checked stamp by stamp costs far less than multiplied out at every ask.
+    mutable Affine2 worldMatrix_;
+    mutable unsigned long long worldStamp_ = 0;
+    mutable unsigned long long parentStamp_ = 0;
+    inline static unsigned long long lastStamp_ = 0;
 
     friend class World;
 };

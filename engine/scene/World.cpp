@@ -24,6 +24,15 @@ private:
     World& world_;
 };
 
+// Takes over whatever the start-up's prefetch parsed once the scene is built, or failed to be.
+class PrefetchScope {
+public:
+    PrefetchScope() = default;
+    ~PrefetchScope() { Resources::EndPrefetch(); }
+    PrefetchScope(const PrefetchScope&) = delete;
+    PrefetchScope& operator=(const PrefetchScope&) = delete;
+};
+
 SceneBuilder* builder = nullptr;
 
 SceneBuilder& Builder() {
@@ -66,6 +75,7 @@ void World::Reset() {
     w.sceneName_.clear();
     w.anyDied_ = false;
     w.ranksStale_ = true;
+    ++w.treeVersion_;
     w.building_ = 0;
     w.nextSequence_ = 0;
     w.sceneLoaded_ = nullptr;
@@ -73,6 +83,7 @@ void World::Reset() {
 
 GameObject* World::CreateObject(const std::string& name, GameObject* parent) {
     ranksStale_ = true;
+    ++treeVersion_;
     owned_.push_back(std::make_unique<GameObject>(name));
     GameObject* o = owned_.back().get();
     if (parent) {
@@ -121,6 +132,7 @@ void World::Destroy(GameObject* object) {
 void World::Destroy(Component* component) {
     if (!component || component->destroyed_) return;
     component->destroyed_ = true;
+    ++treeVersion_;
     pendingComponentDestroy_.push_back(component);
 }
 
@@ -217,6 +229,7 @@ void World::BuildScene(const std::string& nameOrPath, bool isFile) {
     std::vector<GameObject*> made;
     {
         BuildScope scope(*this);
+        PrefetchScope prefetch;
         made = Builder().BuildScene(file);
     }
     sceneName_ = isFile ? file.stem().string() : nameOrPath;
@@ -425,6 +438,7 @@ void World::DestroyComponentNow(Component* c) {
 void World::DestroyNow(GameObject* object) {
     if (object->dead_) return;
     anyDied_ = true;
+    ++treeVersion_;
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) o->dead_ = true;
@@ -451,11 +465,13 @@ void World::DestroyNow(GameObject* object) {
         auto& siblings = parent->children_;
         siblings.erase(std::remove(siblings.begin(), siblings.end(), &object->transform_), siblings.end());
         object->transform_.parent_ = nullptr;
+        object->transform_.worldStamp_ = 0;
     }
 }
 
 void World::Sweep() {
     anyDied_ = false;
+    ++treeVersion_;
     auto deadComponent = [](const Component* c) { return c->destroyed_ && (c->destroyHooksRan_ || c->owner_->dead_); };
     if (std::erase_if(components_, deadComponent) > 0) staleDue_ = 0xff;
     std::erase_if(incoming_, deadComponent);
@@ -471,6 +487,7 @@ void World::Sweep() {
 
 void World::Discard(GameObject* object) {
     if (!object) return;
+    ++treeVersion_;
     std::vector<GameObject*> tree;
     CollectTree(object, tree);
     for (GameObject* o : tree) {

@@ -68,7 +68,14 @@ public:
     // new object numbers the tree again.
     bool HierarchyBefore(const Component* a, const Component* b);
     // Objects were added or moved in the hierarchy (Transform calls this).
-    void HierarchyMoved() { ranksStale_ = true; }
+    void HierarchyMoved() {
+        ranksStale_ = true;
+        ++treeVersion_;
+    }
+    // Changes whenever a search up or down the tree could find something else: an object moved,
+    // switched on or off, or a component came or was destroyed. Lets callers keep a found component.
+    unsigned long long treeVersion() const { return treeVersion_; }
+    void TreeChanged() { ++treeVersion_; }
 
     // Scene loading by name (assets/Scenes/NAME.json) or by file, taking effect after this frame.
     void LoadScene(const std::string& name);
@@ -157,6 +164,7 @@ private:
     std::vector<GameObject*> touched_;  // objects that lost a component this frame
     bool anyDied_ = false;
     bool ranksStale_ = true;  // some object's hierarchyRank_ is out of date
+    unsigned long long treeVersion_ = 1;
     int building_ = 0;
     std::vector<GameObject*> pendingDestroy_;
     std::vector<Component*> pendingComponentDestroy_;

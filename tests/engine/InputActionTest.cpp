@@ -50,6 +50,19 @@ TEST_F(InputActionTest, PressIsSeenInItsFrameOnlyAndHoldLasts) {
     EXPECT_FALSE(jump->IsPressed());
 }
 
+// Bindings keep where their key sits; fresh devices must not be read through the old ones.
+TEST_F(InputActionTest, AKeyHeldBeforeTheDevicesWereResetIsLetGo) {
+    Input::SetKey("Space", true);
+    Input::BeginFrame();
+    EXPECT_TRUE(jump->IsPressed());
+    Input::Reset();
+    Input::BeginFrame();
+    EXPECT_FALSE(jump->IsPressed());
+    Input::SetKey("Space", true);
+    Input::BeginFrame();
+    EXPECT_TRUE(jump->WasPressedThisFrame());
+}
+
 TEST_F(InputActionTest, TapBetweenTwoFramesStillPressesOnce) {
     int performed = 0;
     jump->AddPerformedListener([&](InputAction&) { ++performed; });
@@ -121,6 +134,31 @@ TEST_F(InputActionTest, CompositeKeysCancelAndStickGivesItsDeflectionPastTheDead
     Input::SetGamepadAxis(1, "leftx", 0.525f);
     Input::BeginFrame();
     EXPECT_NEAR(move->ReadValue<Vec2>().x, 0.5f, 1e-5f);
+}
+
+// Actions read their bindings again only after something changed; a pad moved directly, a frame
+// that turns a press over, and a later unchanged frame must all read as before.
+TEST_F(InputActionTest, APadMovedDirectlyAndQuietFramesReadAsEver) {
+    Gamepad* pad = Input::ConnectGamepad(1, GamepadFamily::Other, "pad");
+    Input::BeginFrame();
+    pad->SetAxis("leftx", 1.0f);
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(move->ReadValue<Vec2>().x, 1.0f);
+    EXPECT_TRUE(move->WasPressedThisFrame());
+    Input::BeginFrame();
+    EXPECT_FLOAT_EQ(move->ReadValue<Vec2>().x, 1.0f);
+    EXPECT_FALSE(move->WasPressedThisFrame());
+    pad->SetButton("a", true);
+    pad->SetButton("a", false);
+    Input::BeginFrame();
+    EXPECT_TRUE(jump->WasPressedThisFrame());
+    EXPECT_TRUE(jump->WasReleasedThisFrame());
+    Input::BeginFrame();
+    EXPECT_FALSE(jump->WasPressedThisFrame());
+    EXPECT_FALSE(jump->WasReleasedThisFrame());
+    pad->SetAxis("leftx", 0.0f);
+    Input::BeginFrame();
+    EXPECT_TRUE(move->WasReleasedThisFrame());
 }
 
 TEST_F(InputActionTest, FamilyBindingIgnoresPadsOfOtherFamilies) {

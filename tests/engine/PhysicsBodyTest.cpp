@@ -7,6 +7,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody2D.h"
 #include "engine/runner/FrameLoop.h"
+#include "engine/scene/GameObject.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
 
@@ -73,6 +74,30 @@ TEST_F(PhysicsBodies, ChildCollidersMoveWithTheBodyBeforeTriggersAreTested) {
     player->AddComponent<BoxCollider2D>();
     PhysicsWorld::Get().Step(1.f / 60.f);  // the car reaches x = 1 in this step
     EXPECT_EQ(PhysicsWorld::Get().triggerPairCount(), 1u);
+}
+
+// The body is kept between asks; every change of the tree that could find another must show.
+TEST_F(PhysicsBodies, AColliderSeesItsBodyComeGoAndMove) {
+    GameObject* car = World::Get().CreateObject("Car");
+    GameObject* spray = World::Get().CreateObject("Spray", car);
+    auto* collider = spray->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    auto* body = car->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+    spray->transform()->SetParent(nullptr);
+    EXPECT_EQ(collider->attachedRigidbody(), nullptr);
+    spray->transform()->SetParent(car->transform());
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+    auto* own = spray->AddComponent<Rigidbody2D>();
+    EXPECT_EQ(collider->attachedRigidbody(), own);
+    World::Get().Destroy(own);
+    EXPECT_EQ(collider->attachedRigidbody(), body);
+    World::Get().Destroy(car);
+    World::Get().EndFrame();
+    GameObject* bus = World::Get().CreateObject("Bus");
+    auto* busBody = bus->AddComponent<Rigidbody2D>();
+    auto* door = World::Get().CreateObject("Door", bus)->AddComponent<BoxCollider2D>();
+    EXPECT_EQ(door->attachedRigidbody(), busBody);
 }
 
 class StepClockProbe : public Component {

@@ -35,6 +35,26 @@ TEST_F(ResourcesLookup, ListGivesResourcePathsWithoutCompoundExtensions) {
     EXPECT_TRUE(Resources::List("NoSuchFolder").empty());
 }
 
+// The start-up parses the scene and its prefabs on a worker; what ReadJson gives must not show it.
+TEST_F(ResourcesLookup, PrefetchedFilesReadAsIfParsedHereAndABrokenOneStillReports) {
+    const std::filesystem::path scene = Resources::AssetRoot() / "Scenes/Prefabbed.json";
+    const std::filesystem::path bench = Resources::Find("Prefab/Bench", Resources::ExtensionsFor("prefab"));
+    Resources::PrefetchScene(scene);
+    EXPECT_EQ(Resources::ReadJson(scene), Resources::ParseJson(scene));
+    EXPECT_EQ(Resources::ReadJson(bench), Resources::ParseJson(bench));
+    Resources::EndPrefetch();
+    EXPECT_EQ(&Resources::ReadJson(bench), &Resources::ReadJson(bench));
+
+    Resources::PrefetchScene(Resources::AssetRoot() / "Scenes/bad/Syntax.json");
+    try {
+        Resources::ReadJson(Resources::AssetRoot() / "Scenes/bad/Syntax.json");
+        FAIL();
+    } catch (const engine::SceneError& e) {
+        EXPECT_THAT(e.what(), testing::StartsWith("Scenes/bad/Syntax.json: line 2, column 16: JSON syntax error"));
+    }
+    Resources::EndPrefetch();
+}
+
 TEST_F(ResourcesLookup, ReadJsonParsesOnceAndReportsSyntaxErrorsWithLineAndColumn) {
     const nlohmann::json& a = Resources::ReadJson(Resources::AssetRoot() / "Scenes/Second.json");
     const nlohmann::json& b = Resources::ReadJson(Resources::AssetRoot() / "Scenes/Second.json");

@@ -79,6 +79,22 @@ TEST_F(SceneFind, WorldPositionFollowsParentTranslationRotationAndScale) {
     EXPECT_NEAR(a->transform()->position().y, 7, 1e-4);
 }
 
+// World matrices are kept between asks; each change above must still reach the grandchild.
+TEST_F(SceneFind, AKeptWorldPlacementFollowsEveryLaterChangeAbove) {
+    b->transform()->SetLocalPosition({1, 0});
+    EXPECT_EQ(b->transform()->position(), Vec2(1, 0));
+    root->transform()->SetLocalPosition({10, 0});
+    EXPECT_EQ(b->transform()->position(), Vec2(11, 0));
+    a->transform()->SetLocalScale({-2, 1});
+    EXPECT_EQ(b->transform()->position(), Vec2(8, 0));
+    b->transform()->SetParent(c->transform(), false);
+    EXPECT_EQ(b->transform()->position(), Vec2(11, 0));
+    c->transform()->SetLocalPosition({0, 3});
+    EXPECT_EQ(b->transform()->position(), Vec2(11, 3));
+    b->transform()->SetParent(nullptr, false);
+    EXPECT_EQ(b->transform()->position(), Vec2(1, 0));
+}
+
 TEST_F(SceneFind, NegativeXScaleMirrorsChildren) {
     root->transform()->SetLocalScale({-1, 1});
     a->transform()->SetLocalPosition({3, 1});
