@@ -5,7 +5,9 @@ turns between the builds (so a busy machine hurts both alike), and prints the me
     bench/compare_builds.py BEFORE/homeward AFTER/homeward [--rounds 5] [--seconds 8] [--levels 1,3] [--cpu-only]
 
 Needs a 1920x1080 X display (DISPLAY), e.g. `Xvfb :57 -screen 0 1920x1080x24 &` and DISPLAY=:57.
-Every run gets a store and a picture cache of its own; a warm start reuses one filled before.
+Every run gets a store and a picture cache of its own; a warm start reuses one filled before. The
+picture cache lives beside the store (--store), so a warm start reuses its store folder, set back to
+the stored level alone before each run.
 The "after" build is also measured with the world drawn at two thirds of the screen ("after, 2/3").
 Figures, per level where it says so:
   peak memory       the largest resident size of a walking run of S seconds in a 1920x1080 window
@@ -54,8 +56,8 @@ def run(binary, args, env_extra=None, home=None, store=None):
     return wall, usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime, frames
 
 
-def fresh_store(root, scale=None):
-    store = tempfile.mkdtemp(dir=root)
+def fresh_store(root, scale=None, store=None):
+    store = store or tempfile.mkdtemp(dir=root)
     data = {"Level": 1}
     if scale is not None:
         data["RenderScale"] = scale
@@ -64,7 +66,7 @@ def fresh_store(root, scale=None):
     return store
 
 
-def measure(name, binary, scale, opts, root, walk, warm_home, results):
+def measure(name, binary, scale, opts, root, walk, warm_home, warm_store, results):
     def add(key, value):
         results.setdefault((name, key), []).append(value)
 
@@ -86,7 +88,7 @@ def measure(name, binary, scale, opts, root, walk, warm_home, results):
     if opts.cpu_only or (scale is not None and scale != 100):
         return  # start and headless do not depend on the scale
     # A plain start: the stored level, full screen as stored by default.
-    add("start, warm (s)", run(binary, ["--frames", "1"], {}, warm_home, fresh_store(root, scale))[0])
+    add("start, warm (s)", run(binary, ["--frames", "1"], {}, warm_home, fresh_store(root, scale, warm_store))[0])
     cold_home = tempfile.mkdtemp(dir=root)
     add("start, cold (s)", run(binary, ["--frames", "1"], {}, cold_home, fresh_store(root, scale))[0])
     shutil.rmtree(cold_home, ignore_errors=True)
@@ -116,15 +118,16 @@ def main():
     builds = [("before", opts.before, None), ("after", opts.after, 100), ("after, 2/3", opts.after, 67)]
     if opts.cpu_only:
         builds = builds[:2]
-    homes = {}
+    homes, stores = {}, {}
     for name, binary, scale in builds:
         homes[binary] = homes.get(binary) or tempfile.mkdtemp(dir=root)
-        run(binary, ["--frames", "1"], {}, homes[binary], fresh_store(root, scale))  # fills the picture cache
+        stores[name] = fresh_store(root, scale)
+        run(binary, ["--frames", "1"], {}, homes[binary], stores[name])  # fills the picture cache
     results = {}
     print("load before:", os.getloadavg(), flush=True)
     for r in range(opts.rounds):
         for name, binary, scale in builds:
-            measure(name, binary, scale, opts, root, walk, homes[binary], results)
+            measure(name, binary, scale, opts, root, walk, homes[binary], stores[name], results)
         print(f"round {r + 1} of {opts.rounds} done, load {os.getloadavg()}", flush=True)
     keys = []
     for (_, key) in results:
