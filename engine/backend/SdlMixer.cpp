@@ -155,6 +155,14 @@ void DropEndedStreams() {
         it = it->second.stream && it->second.stream->ended() ? s.voices.erase(it) : std::next(it);
 }
 
+// SDL_mixer's decoders are not safe to run twice at once: two loads side by side corrupt the heap
+// now and then (4 starts in 200 crashed).
+Mix_Chunk* Decode(const std::string& file) {
+    static std::mutex one;
+    std::lock_guard<std::mutex> lock(one);
+    return Mix_LoadWAV(file.c_str());
+}
+
 // Waits for the clip's decode, when one is still under way.
 void Settle(Clip& clip) {
     if (!clip.decoding.valid()) return;
@@ -166,7 +174,7 @@ void Settle(Clip& clip) {
 // A clip whose file was read while no device was open is decoded now.
 Mix_Chunk* Chunk(Clip& clip) {
     Settle(clip);
-    if (!clip.chunk && state().open) clip.chunk = Mix_LoadWAV(clip.file.c_str());
+    if (!clip.chunk && state().open) clip.chunk = Decode(clip.file);
     return clip.chunk;
 }
 
@@ -294,9 +302,9 @@ int SdlMixer::LoadClip(const std::string& file, double& seconds) {
     } else if (isOpen() && streamedLength >= 0 && rate == kRate) {
         // The file's own length is the decoded one, so the sound can wait to be decoded.
         seconds = streamedLength;
-        clip.decoding = std::async(std::launch::async, [file] { return Mix_LoadWAV(file.c_str()); }).share();
+        clip.decoding = std::async(std::launch::async, [file] { return Decode(file); }).share();
     } else if (isOpen()) {
-        clip.chunk = Mix_LoadWAV(file.c_str());
+        clip.chunk = Decode(file);
         if (!clip.chunk) {
             Log::Fault("Could not read the sound " + file + ": " + Mix_GetError());
             return 0;
