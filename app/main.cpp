@@ -114,5 +114,6 @@ int main(int argc, char** argv) {
                   << "x" << engine::RunOptions::kMaxWindowHeight << ", got '" << window << "'\n";
         return 2;
     }
+    o.endsProcess = true;
     return engine::Runner::Run(o, GameBoot::Setup);
 }

@@ -14,19 +14,24 @@ constexpr const char* kFallback = "sans-serif";
 
 }  // namespace
 
-FontLibrary::FontLibrary() {
+FontLibrary::FontLibrary() : config_([] { FcInit(); }) {
     if (!TTF_WasInit()) TTF_Init();
-    FcInit();
 }
 
 FontLibrary::~FontLibrary() {
+    WaitForConfig();
     for (auto& [key, font] : fonts_)
         if (font) TTF_CloseFont(font);
+}
+
+void FontLibrary::WaitForConfig() {
+    if (config_.joinable()) config_.join();
 }
 
 FontLibrary::Face FontLibrary::Find(const std::string& pattern, bool bold) {
     auto key = std::make_pair(pattern, bold);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
+    WaitForConfig();
     Face face;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

@@ -3,6 +3,7 @@
 
 #include <map>
 #include <string>
+#include <thread>
 #include <tuple>
 
 #include "engine/render/TextStyle.h"
@@ -11,7 +12,8 @@ namespace engine::backend {
 
 // Fonts found through fontconfig: "Noto Sans CJK SC" for Chinese, "Noto Sans CJK JP" for Japanese
 // and English, and a general fallback face for glyphs the first one lacks. Opened fonts are kept per
-// face, pixel size and weight for the whole run.
+// face, pixel size and weight for the whole run. Fontconfig reads its configuration and caches on a
+// thread of its own from construction on (a few milliseconds of a start); the first lookup waits for it.
 class FontLibrary {
 public:
     FontLibrary();
@@ -34,11 +36,13 @@ private:
         std::string family;
         bool realBold = false;  // the file is a bold face (no synthetic emboldening needed)
     };
+    void WaitForConfig();
     Face Find(const std::string& pattern, bool bold);
     TTF_Font* Open(const std::string& pattern, int pixels, bool bold);
 
     std::map<std::pair<std::string, bool>, Face> faces_;
     std::map<std::tuple<std::string, int, bool>, TTF_Font*> fonts_;
+    std::thread config_;
 };
 
 }  // namespace engine::backend

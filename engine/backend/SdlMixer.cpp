@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstring>
+#include <future>
 #include <map>
 #include <memory>
 #include <mutex>
@@ -29,6 +30,8 @@ struct Clip {
     std::string file;
     Mix_Chunk* chunk = nullptr;  // decoded on first play when the device was closed at load
     bool streamed = false;
+    // Being decoded off the game thread: a scene's sounds would hold up its first frame.
+    std::shared_future<Mix_Chunk*> decoding;
 };
 
 struct Voice {
@@ -38,6 +41,7 @@ struct Voice {
     bool loop = false;
     float gain = 0;
     bool paused = false;
+    bool waiting = false;  // its clip is still being decoded: it starts once that is done
     std::unique_ptr<SdlMixerStream> stream;
 };
 
@@ -115,7 +119,7 @@ bool Alive(int voice) {
     State& s = state();
     auto it = s.voices.find(voice);
     if (it == s.voices.end()) return false;
-    if (it->second.unheard) return true;
+    if (it->second.unheard || it->second.waiting) return true;
     if (it->second.stream) return !it->second.stream->ended();
     return it->second.channel >= 0 && s.channelOwner[size_t(it->second.channel)] == voice;
 }
@@ -151,10 +155,35 @@ void DropEndedStreams() {
         it = it->second.stream && it->second.stream->ended() ? s.voices.erase(it) : std::next(it);
 }
 
+// SDL_mixer's decoders are not safe to run twice at once: two loads side by side corrupt the heap
+// now and then (4 starts in 200 crashed).
+Mix_Chunk* Decode(const std::string& file) {
+    static std::mutex one;
+    std::lock_guard<std::mutex> lock(one);
+    return Mix_LoadWAV(file.c_str());
+}
+
+// Waits for the clip's decode, when one is still under way.
+void Settle(Clip& clip) {
+    if (!clip.decoding.valid()) return;
+    clip.chunk = clip.decoding.get();
+    clip.decoding = {};
+    if (!clip.chunk && state().open) Log::Fault("Could not read the sound " + clip.file);
+}
+
 // A clip whose file was read while no device was open is decoded now.
 Mix_Chunk* Chunk(Clip& clip) {
-    if (!clip.chunk && state().open) clip.chunk = Mix_LoadWAV(clip.file.c_str());
+    Settle(clip);
+    if (!clip.chunk && state().open) clip.chunk = Decode(clip.file);
     return clip.chunk;
+}
+
+void SettleAll() {
+    for (auto& [id, clip] : state().clips) Settle(clip);
+}
+
+bool Decoding(const Clip& clip) {
+    return clip.decoding.valid() && clip.decoding.wait_for(std::chrono::seconds(0)) != std::future_status::ready;
 }
 
 void StartOnChannel(int voiceId, Voice& v) {
@@ -162,6 +191,18 @@ void StartOnChannel(int voiceId, Voice& v) {
     Mix_PlayChannel(v.channel, Chunk(state().clips[v.clip]), v.loop ? -1 : 0);
     if (v.paused) Mix_Pause(v.channel);
     state().channelOwner[size_t(v.channel)] = voiceId;
+}
+
+// Sounds played before their clips were decoded start as soon as they are.
+void StartWaiting(bool evenIfDecoding) {
+    State& s = state();
+    for (auto& [id, v] : s.voices) {
+        if (!v.waiting || (!evenIfDecoding && Decoding(s.clips[v.clip]))) continue;
+        v.waiting = false;
+        if (!Chunk(s.clips[v.clip])) continue;
+        v.channel = FreeChannel();
+        StartOnChannel(id, v);
+    }
 }
 
 // The file's length and rate (a negative length when it is no OGG file).
@@ -213,6 +254,7 @@ bool SdlMixer::OpenFor(bool wantDevice) {
 void SdlMixer::Close() {
     State& s = state();
     if (!s.open) return;
+    SettleAll();
     CloseDevice();
     for (auto& [id, clip] : s.clips)
         if (clip.chunk) Mix_FreeChunk(clip.chunk);
@@ -232,6 +274,8 @@ void SdlMixer::Install() {
     if (state().listener == 0) state().listener = SdlPlatform::Get().AddEventListener(&SdlMixer::HandleEvent);
 }
 
+void SdlMixer::StartDecoded() { StartWaiting(false); }
+
 void SdlMixer::HandleEvent(const SDL_Event& e) {
     State& s = state();
     if (SdlPlatform::Get().headless() || !s.open) return;
@@ -245,7 +289,8 @@ void SdlMixer::HandleEvent(const SDL_Event& e) {
 
 int SdlMixer::LoadClip(const std::string& file, double& seconds) {
     Open();
-    Clip clip{file, nullptr, false};
+    Clip clip;
+    clip.file = file;
     auto [streamedLength, rate] = Measure(file);
     // At the output's rate the file's own length is the decoded one to the last bit.
     const bool measureOnly = state().headless && streamedLength >= 0 && rate == kRate;
@@ -254,8 +299,12 @@ int SdlMixer::LoadClip(const std::string& file, double& seconds) {
     } else if (streamedLength > kStreamSeconds) {
         clip.streamed = true;
         seconds = streamedLength;
+    } else if (isOpen() && streamedLength >= 0 && rate == kRate) {
+        // The file's own length is the decoded one, so the sound can wait to be decoded.
+        seconds = streamedLength;
+        clip.decoding = std::async(std::launch::async, [file] { return Decode(file); }).share();
     } else if (isOpen()) {
-        clip.chunk = Mix_LoadWAV(file.c_str());
+        clip.chunk = Decode(file);
         if (!clip.chunk) {
             Log::Fault("Could not read the sound " + file + ": " + Mix_GetError());
             return 0;
@@ -277,6 +326,7 @@ void SdlMixer::FreeClip(int clip) {
     for (auto& [voiceId, v] : s.voices)
         if (v.clip == clip) playing.push_back(voiceId);
     for (int voiceId : playing) Stop(voiceId);
+    Settle(it->second);
     if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
     s.clips.erase(it);
 }
@@ -308,6 +358,16 @@ int SdlMixer::Play(int clip, bool loop, float gain) {
         v.loop = loop;
         v.gain = gain;
         v.stream = std::move(stream);
+        std::lock_guard<std::mutex> lock(s.streams);
+        s.voices[id] = std::move(v);
+        return id;
+    }
+    if (Decoding(found->second)) {
+        Voice v;
+        v.clip = clip;
+        v.loop = loop;
+        v.gain = gain;
+        v.waiting = true;
         std::lock_guard<std::mutex> lock(s.streams);
         s.voices[id] = std::move(v);
         return id;
@@ -372,6 +432,9 @@ void SdlMixer::Resume(int voice) {
 
 void SdlMixer::ReopenDevice() {
     State& s = state();
+    // A decode under way converts for the open output.
+    StartWaiting(true);
+    SettleAll();
     if (s.open) CloseDevice();
     ++s.reopens;
     if (!Open()) return;
@@ -391,6 +454,7 @@ void SdlMixer::ReopenDevice() {
 int SdlMixer::reopenCount() { return state().reopens; }
 
 long long SdlMixer::decodedBytes() {
+    SettleAll();
     long long bytes = 0;
     for (const auto& [id, clip] : state().clips)
         if (clip.chunk) bytes += clip.chunk->alen;

@@ -7,9 +7,11 @@ union SDL_Event;
 
 namespace engine::backend {
 
-// Sound output through SDL2_mixer. Short clips are decoded whole and play on mixer channels of their
-// own; long OGG clips (music) are decoded a little at a time as they play, so a level's music costs
-// a decoder per playing track, not its decoded length. Any number of sounds fade against each other.
+// Sound output through SDL2_mixer. Short clips are decoded whole, each on a thread of its own while
+// the game goes on (a scene's sounds would hold up its first frame), and play on mixer channels of
+// their own; a sound played before its clip is ready starts on the first frame after. Long OGG clips
+// (music) are decoded a little at a time as they play, so a level's music costs a decoder per
+// playing track, not its decoded length. Any number of sounds fade against each other.
 // A voice id names one playing sound; calls on a voice that has ended do nothing.
 // Without a sound device the game plays on silently through SDL's dummy driver (headless runs always
 // do), with one line in the log; a device that goes away or comes back is reopened, the music goes on
@@ -29,6 +31,9 @@ public:
     // Registers with the platform's event pump, to follow sound devices going and coming.
     static void Install();
     static void HandleEvent(const SDL_Event& e);
+    // Starts the sounds that were played while their clips were still being decoded and now are
+    // (the event pump calls it every frame).
+    static void StartDecoded();
 
     int LoadClip(const std::string& file, double& seconds) override;
     void FreeClip(int clip) override;

@@ -62,6 +62,7 @@ void SdlPlatform::PumpEvents() {
         auto listeners = listeners_;
         for (auto& [handle, listener] : listeners) listener(e);
     }
+    SdlMixer::StartDecoded();
 }
 
 bool SdlPlatform::QuitRequested() const { return quit_ || Screen::quitRequested(); }

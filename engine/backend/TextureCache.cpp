@@ -25,10 +25,16 @@ namespace {
 constexpr char kMagic[4] = {'H', 'W', 'C', '2'};
 constexpr Uint64 kRecentTicks = 1000;  // a texture used this recently is never let go for the budget
 
+// Compiled once: a scene asks the size of every picture it shows, and a compile costs more than the
+// read.
+const std::regex& AttributePattern(const std::string& name) {
+    static const std::regex width("\\swidth\\s*=\\s*\"([0-9.]+)"), height("\\sheight\\s*=\\s*\"([0-9.]+)");
+    return name == "width" ? width : height;
+}
+
 float Attribute(const std::string& tag, const char* name) {
-    std::regex re(std::string("\\s") + name + "\\s*=\\s*\"([0-9.]+)");
     std::smatch m;
-    return std::regex_search(tag, m, re) ? std::stof(m[1].str()) : 0.f;
+    return std::regex_search(tag, m, AttributePattern(name)) ? std::stof(m[1].str()) : 0.f;
 }
 
 Vec2 SvgSize(const std::filesystem::path& file) {
@@ -42,7 +48,7 @@ Vec2 SvgSize(const std::filesystem::path& file) {
     Vec2 size{Attribute(tag, "width"), Attribute(tag, "height")};
     if (size.x > 0 && size.y > 0) return size;
     std::smatch m;
-    std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
+    static const std::regex viewBox("viewBox\\s*=\\s*\"\\s*[-0-9.]+[\\s,]+[-0-9.]+[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)");
     if (std::regex_search(tag, m, viewBox)) return {std::stof(m[1].str()), std::stof(m[2].str())};
     return {};
 }
@@ -126,7 +132,8 @@ std::string PartOfSvg(std::string text, int width, int height, const PictureSizi
     std::string tag = text.substr(at, end - at);
     float vx = 0, vy = 0, vw = Attribute(tag, "width"), vh = Attribute(tag, "height");
     std::smatch m;
-    std::regex viewBox("viewBox\\s*=\\s*\"\\s*([-0-9.]+)[\\s,]+([-0-9.]+)[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)\\s*\"");
+    static const std::regex viewBox(
+        "viewBox\\s*=\\s*\"\\s*([-0-9.]+)[\\s,]+([-0-9.]+)[\\s,]+([0-9.]+)[\\s,]+([0-9.]+)\\s*\"");
     if (std::regex_search(tag, m, viewBox)) {
         vx = std::stof(m[1].str()), vy = std::stof(m[2].str()), vw = std::stof(m[3].str()), vh = std::stof(m[4].str());
     }

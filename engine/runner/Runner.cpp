@@ -4,6 +4,8 @@
 #include <cerrno>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <exception>
 #include <filesystem>
@@ -34,6 +36,13 @@ namespace {
 
 // A window that was dragged or stalled must not make the simulation jump.
 constexpr float kMaxFrameTime = 0.1f;
+
+// A build that checks for leaks at exit needs everything freed first.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kLeakChecked = true;
+#else
+constexpr bool kLeakChecked = false;
+#endif
 
 // Returns an empty string or why the dump could not be written.
 std::string WriteDump(const std::string& path) {
@@ -107,11 +116,21 @@ public:
         // A tween may hold a clip or a picture of the scene just gone; it must let go while the
         // sound and the pictures are still there to hand them back to.
         TweenManager::Reset();
-        Platform::Current().video().Close();
+        if (!LeavesWindowToSystem()) Platform::Current().video().Close();
         if (!Trace::Close()) WriteFailed("the trace", options_.trace, "a record could not be written");
     }
 
+    // Ends the program where the run has nothing left to write, without taking the window down.
+    void EndProcessIfDone(int code) {
+        if (!LeavesWindowToSystem()) return;
+        Log::CloseFile();
+        std::fflush(nullptr);
+        std::_Exit(code);
+    }
+
 private:
+    bool LeavesWindowToSystem() const { return options_.endsProcess && !kLeakChecked && !options_.headless; }
+
     // A file the run was asked to write and could not: said on the terminal, and the run fails.
     void WriteFailed(const std::string& what, const std::string& path, const std::string& why) {
         writeFailed_ = true;
@@ -228,13 +247,15 @@ private:
 
 int Runner::Run(const RunOptions& options, const GameSetup& setup) {
     Session session(options);
+    int code = 1;
     try {
-        return session.Run(setup);
+        code = session.Run(setup);
     } catch (const std::exception& e) {
         Log::Fault(e.what());
         session.Close();
-        return 1;
     }
+    session.EndProcessIfDone(code);
+    return code;
 }
 
 }  // namespace engine

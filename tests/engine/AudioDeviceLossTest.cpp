@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <stdlib.h>
 #include <unistd.h>
 
@@ -133,6 +134,27 @@ TEST_F(AudioDeviceLoss, WithNoDeviceTheGamePlaysSilentAndIsHeardOnceACardArrives
     EXPECT_EQ(Said(kBack), 1);
     EXPECT_FLOAT_EQ(Device().Gain(loop), 1) << "the loop is heard from the new card";
 }
+
+// An OGG clip at the output's rate is decoded on a thread of its own; a sound played meanwhile must
+// still be heard, and a device lost before the decode ends must not drop a loop.
+class DecodedLater : public AudioDeviceLoss, public ::testing::WithParamInterface<bool> {};
+
+TEST_P(DecodedLater, ASoundPlayedBeforeItsClipIsDecodedIsHeardOnceItIs) {
+    OpenWith("disk");
+    const int loop = Device().Play(
+        Load(std::filesystem::path(HOMEWARD_SOURCE_ASSETS) / "Resources/Audio/SoundEffect/Audio_Buy.ogg"), true, 0.5f);
+    ASSERT_NE(loop, 0);
+    if (GetParam()) Send(SDL_AUDIODEVICEREMOVED);
+    for (int frame = 0; frame < 1000 && Mix_Playing(-1) == 0; ++frame) {
+        SDL_Delay(1);
+        SdlPlatform::Get().PumpEvents();
+    }
+    EXPECT_EQ(Mix_Playing(-1), 1) << "the loop starts on a channel once its clip is ready";
+    EXPECT_FLOAT_EQ(Device().Gain(loop), 0.5f);
+    EXPECT_GT(SdlMixer::decodedBytes(), 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(DeviceLostMeanwhile, DecodedLater, ::testing::Bool());
 
 }  // namespace
 }  // namespace engine

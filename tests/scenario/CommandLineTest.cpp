@@ -34,10 +34,10 @@ protected:
     }
 
     // Exit code of `homeward --headless --store DIR/store --scene-file Demo ARGS`; its stderr in err_.
-    int Run(const std::string& args, const std::string& environment = "") {
+    int Run(const std::string& args, const std::string& environment = "", bool headless = true) {
         std::string cmd = "SDL_VIDEODRIVER=dummy SDL_AUDIODRIVER=dummy " + environment + " timeout 120 " +
-                          HOMEWARD_BINARY + " --headless --store " + (dir_ / "store").string() + " " + args + " 2>" +
-                          (dir_ / "stderr.txt").string();
+                          HOMEWARD_BINARY + (headless ? " --headless" : "") + " --store " + (dir_ / "store").string() +
+                          " " + args + " 2>" + (dir_ / "stderr.txt").string();
         int status = std::system(cmd.c_str());
         err_ = ReadFile(dir_ / "stderr.txt");
         return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
@@ -153,6 +153,23 @@ TEST_F(CommandLine, TheWrittenFilesOfAGoodRunAreThereAndItSucceeds) {
     EXPECT_FALSE(ReadFile(dir_ / "dump.json").empty());
     EXPECT_FALSE(ReadFile(dir_ / "trace.jsonl").empty());
     EXPECT_EQ(ReadFile(dir_ / "shot.png").substr(1, 3), "PNG");
+}
+
+// A run in a window leaves its window to the system at exit: whatever it was asked to write must be
+// complete by then.
+TEST_F(CommandLine, AWindowRunHasWrittenEverythingWhenItEnds) {
+    const fs::path dump = dir_ / "dump.json", trace = dir_ / "trace.jsonl";
+    ASSERT_EQ(
+        Run("--scene-file " + Demo() + " --windowed --frames 3 --dump " + dump.string() + " --trace " + trace.string(),
+            "", false),
+        0)
+        << err_;
+    EXPECT_NE(ReadFile(dump).find("\"frame\": 3"), std::string::npos);
+    const std::string records = ReadFile(trace);
+    EXPECT_NE(records.find("\"kind\":\"scene\",\"name\":\"Demo\""), std::string::npos) << records;
+    EXPECT_EQ(records.back(), '\n') << "the trace's last record is whole";
+    EXPECT_NE(ReadFile(dir_ / "store" / "homeward.log").find("Demo beacon ready"), std::string::npos);
+    EXPECT_NE(ReadFile(dir_ / "store" / "store.json").find('{'), std::string::npos);
 }
 
 TEST_F(CommandLine, PicturesAreCachedUnderTheStoreFolderAndNotInThePerUserOne) {
