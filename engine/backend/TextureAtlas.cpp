@@ -69,8 +69,8 @@ bool TextureAtlas::Fit(Page& page, int w, int h, SDL_Rect& at) {
     return true;
 }
 
-void TextureAtlas::DropUnused() {
-    std::erase_if(pages_, [](const Page& p) { return p.texture.use_count() == 1; });
+int TextureAtlas::DropUnused() {
+    return static_cast<int>(std::erase_if(pages_, [](const Page& p) { return p.texture.use_count() == 1; }));
 }
 
 TextureAtlas::Page* TextureAtlas::NewPage() {

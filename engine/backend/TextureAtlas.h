@@ -23,8 +23,8 @@ public:
 
     // The picture on some page; null when it is too large or no page could be made.
     TexturePtr Place(SDL_Surface* picture);
-    // Frees the pages no picture is drawn from any more (after a change of screen size).
-    void DropUnused();
+    // Frees the pages no picture is drawn from any more (after a change of screen size); how many went.
+    int DropUnused();
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:

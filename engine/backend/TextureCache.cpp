@@ -174,6 +174,11 @@ SDL_Surface* RasteriseSvg(const std::filesystem::path& file, int width, int heig
     return EmptiedIfClear(ToArgb(s));
 }
 
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
 size_t BytesOf(const Texture& t) { return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4; }
 
 std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
@@ -265,6 +270,8 @@ void TextureCache::EvictOldest() {
 // `keep` bytes; with `spareRecent`, those used in the last second stay whatever the count.
 void TextureCache::Evict(size_t keep, bool spareRecent) {
     if (memoryBytes_ <= keep) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const int before = stats_.released;
     std::vector<std::map<std::string, Slot>::iterator> idle;
     const Uint64 now = SDL_GetTicks64();
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
@@ -278,9 +285,11 @@ void TextureCache::Evict(size_t keep, bool spareRecent) {
         if (memoryBytes_ <= keep) break;
         memoryBytes_ -= it->second.bytes;
         ++stats_.evicted;
+        ++stats_.released;
         textures_.erase(it);
     }
-    atlas_.DropUnused();
+    stats_.released += atlas_.DropUnused();
+    if (stats_.released > before) stats_.releaseSeconds += SecondsSince(start);
 }
 
 Vec2 TextureCache::NativeSize(const std::string& resourcePath) {
@@ -340,6 +349,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
+    const Uint64 start = SDL_GetPerformanceCounter();
     if (builtin) {
         surface = Builtin(base.substr(8));
     } else if (svg) {
@@ -350,8 +360,11 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
                 if (it->second->standIn) return it->second->standIn;
                 // Asked for ahead and needed now: the worker's copy is waited for, not made twice.
                 auto pending = it->second;
+                const Uint64 waitStart = SDL_GetPerformanceCounter();
                 finished_.wait(lock, [&] { return pending->done; });
                 lock.unlock();
+                ++stats_.waited;
+                stats_.waitSeconds += SecondsSince(waitStart);
                 Collect();
                 return Cached(key);
             }
@@ -359,6 +372,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
                 jobs_[key] = job;
                 queue_.push_back(job);
                 wake_.notify_one();
+                stats_.queueSeconds += SecondsSince(start);
                 return job->standIn;
             }
         }
@@ -367,6 +381,8 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     } else {
         surface = ToArgb(IMG_Load(file.string().c_str()));
     }
+    ++stats_.made;
+    stats_.madeSeconds += SecondsSince(start);
     if (!surface) {
         ++stats_.failures;
         Log::Fault("Unreadable picture: " + base + " (" + SDL_GetError() + ")");
@@ -386,8 +402,11 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
 
 TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                               const Rect& part) {
+    const Uint64 start = SDL_GetPerformanceCounter();
     TexturePtr out = atlas_.Place(surface);
     if (!out) out = OwnTexture(surface);
+    ++stats_.uploaded;
+    stats_.uploadSeconds += SecondsSince(start);
     if (out) {
         out->SetCoverage(std::move(coverage));
         out->SetPart(part);
@@ -429,6 +448,7 @@ void TextureCache::Prefetch(const std::string& resourcePath, int width, int heig
         return;
     }
     if (base.rfind("builtin:", 0) == 0) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
     const std::filesystem::path file = FileOf(base);
     if (file.extension() != ".svg") return;
     std::lock_guard lock(mutex_);
@@ -437,6 +457,7 @@ void TextureCache::Prefetch(const std::string& resourcePath, int width, int heig
     jobs_[key] = job;
     queue_.push_back(job);
     wake_.notify_one();
+    stats_.queueSeconds += SecondsSince(start);
 }
 
 // Some size of the same picture that is on screen now, to be drawn until `key` is ready.
@@ -648,9 +669,12 @@ std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) c
 void TextureCache::Trim() { Evict(0, false); }
 
 void TextureCache::ClearMemory() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    stats_.released += static_cast<int>(textures_.size());
     textures_.clear();
     memoryBytes_ = 0;
-    atlas_.DropUnused();
+    stats_.released += atlas_.DropUnused();
+    stats_.releaseSeconds += SecondsSince(start);
 }
 
 }  // namespace engine::backend

@@ -39,6 +39,17 @@ public:
         int memoryHits = 0;
         int failures = 0;
         int evicted = 0;  // textures let go to stay within the memory budget
+        // What the main thread spent on pictures, added up from the start (the frame benchmark
+        // takes the difference frame by frame).
+        int made = 0;             // pictures read, rasterised or generated while the frame waited
+        int waited = 0;           // pictures asked ahead and needed before the worker had them
+        int uploaded = 0;         // pictures copied into a texture
+        int released = 0;         // textures and atlas pages let go
+        double madeSeconds = 0;   // the reading, rasterising or generating
+        double waitSeconds = 0;   // the waits for the worker
+        double queueSeconds = 0;  // handing pictures to the worker (the file's content key included)
+        double uploadSeconds = 0;
+        double releaseSeconds = 0;
     };
 
     static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
