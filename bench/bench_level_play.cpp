@@ -6,7 +6,11 @@
 // every picture that loads is one the walk brought into view, which must not cost a frame more
 // than 4 ms over the median). Each level runs in a process of its own, so its peak memory is its
 // own. Run under `xvfb-run -a -s "-screen 0 1920x1080x24"` where there is no display.
-//   bench_level_play [--seconds S] [--levels 1,2,3] [--render-scale F] [--software]
+// Then every frame that made, waited for, uploaded or let go of a picture is listed with how much
+// slower than the median it was and where its picture time went, the worst of them is held to the
+// 4 ms rule, and the slow frames without picture work are counted apart (the first second, a
+// scene load, anything else). `--list N` lists only the N slowest picture frames (0: all of them).
+//   bench_level_play [--seconds S] [--levels 1,2,3] [--render-scale F] [--software] [--list N]
 #include <spawn.h>
 #include <sys/resource.h>
 #include <sys/wait.h>
@@ -25,6 +29,7 @@
 #include <vector>
 
 #include "engine/backend/SdlPlatform.h"
+#include "engine/backend/SdlRenderer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/VideoDevice.h"
 #include "engine/render/DrawSystem.h"
@@ -46,6 +51,7 @@ struct Options {
     std::string levels = "1,2,3";
     float renderScale = 1;
     bool software = false;
+    int list = 0;
     int level = 0;  // set in the child that plays one level
 };
 
@@ -59,6 +65,7 @@ Options Parse(int argc, char** argv) {
         else if (a == "--levels") o.levels = value;
         else if (a == "--render-scale") o.renderScale = static_cast<float>(std::atof(value));
         else if (a == "--level") o.level = std::atoi(value);
+        else if (a == "--list") o.list = std::atoi(value);
     }
     return o;
 }
@@ -87,6 +94,106 @@ double Median(std::vector<double> v) {
     if (v.empty()) return 0;
     std::nth_element(v.begin(), v.begin() + static_cast<long>(v.size() / 2), v.end());
     return v[v.size() / 2];
+}
+
+using PictureStats = backend::TextureCache::Stats;
+
+PictureStats PictureStatsNow() {
+    auto* sdl = dynamic_cast<backend::SdlRenderer*>(RenderBackend::Current());
+    return sdl ? sdl->textures().stats() : PictureStats{};
+}
+
+enum class Cause { Start, SceneLoad, Picture, Other };
+
+// One frame: its cost, and what of it went to pictures.
+struct Frame {
+    double at = 0;  // seconds into the run
+    double work = 0;
+    Cause cause = Cause::Other;
+    PictureStats pictures;  // this frame's share (counts and seconds)
+};
+
+PictureStats Difference(const PictureStats& after, const PictureStats& before) {
+    PictureStats d;
+    d.made = after.made - before.made;
+    d.waited = after.waited - before.waited;
+    d.uploaded = after.uploaded - before.uploaded;
+    d.released = after.released - before.released;
+    d.madeSeconds = after.madeSeconds - before.madeSeconds;
+    d.waitSeconds = after.waitSeconds - before.waitSeconds;
+    d.queueSeconds = after.queueSeconds - before.queueSeconds;
+    d.uploadSeconds = after.uploadSeconds - before.uploadSeconds;
+    d.releaseSeconds = after.releaseSeconds - before.releaseSeconds;
+    return d;
+}
+
+bool TouchedPictures(const PictureStats& d) { return d.made + d.waited + d.uploaded + d.released > 0; }
+
+double PictureSeconds(const PictureStats& d) {
+    return d.madeSeconds + d.waitSeconds + d.queueSeconds + d.uploadSeconds + d.releaseSeconds;
+}
+
+// Over the line because of its pictures: their work alone is more than 4 ms, or the frame would
+// have been within 4 ms of the median without it. A frame over the line by more than its picture
+// work was slowed by something else.
+bool PictureBrokeRule(const Frame& f, double median) {
+    const double over = f.work - median, pictures = PictureSeconds(f.pictures);
+    return over > 0.004 && (pictures > 0.004 || over - pictures <= 0.004);
+}
+
+void PrintPictureFrame(const Frame& f, double median) {
+    const PictureStats& d = f.pictures;
+    std::printf(
+        "    %6.2f s  %+6.1f ms  pictures %.1f ms: made %d %.1f ms  waited %d %.1f ms  uploaded %d %.1f ms"
+        "  released %d %.1f ms  queued %.1f ms\n",
+        f.at, (f.work - median) * 1e3, PictureSeconds(d) * 1e3, d.made, d.madeSeconds * 1e3, d.waited,
+        d.waitSeconds * 1e3, d.uploaded, d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3,
+        d.queueSeconds * 1e3);
+}
+
+// The picture frames (the slowest first when only some are listed), the worst of them against the
+// 4 ms rule, and the slow frames that did no picture work, by cause.
+void ReportPictureFrames(std::vector<Frame> frames, double median, int list) {
+    std::vector<Frame> pictures;
+    for (const Frame& f : frames)
+        if (f.cause == Cause::Picture) pictures.push_back(f);
+    if (list > 0) {
+        std::sort(pictures.begin(), pictures.end(), [](const Frame& a, const Frame& b) { return a.work > b.work; });
+        if (pictures.size() > static_cast<size_t>(list)) pictures.resize(static_cast<size_t>(list));
+    }
+    std::printf("  picture frames%s:\n", list > 0 ? " (the slowest)" : "");
+    for (const Frame& f : pictures) PrintPictureFrame(f, median);
+    const Frame* worst = nullptr;
+    int count = 0, broken = 0, elsewhere = 0;
+    double mostWork = 0;
+    for (const Frame& f : frames) {
+        if (f.cause != Cause::Picture) continue;
+        ++count;
+        if (!worst || f.work > worst->work) worst = &f;
+        mostWork = std::max(mostWork, PictureSeconds(f.pictures));
+        if (PictureBrokeRule(f, median)) ++broken;
+        else elsewhere += f.work > median + 0.004;
+    }
+    if (worst)
+        std::printf(
+            "  worst picture frame %+.1f ms against the median (%.1f ms at %.2f s, its pictures %.1f ms) of %d;"
+            " most picture work in a frame %.1f ms; over by 4 ms because of pictures %d, because of"
+            " something else %d: 4 ms rule %s\n",
+            (worst->work - median) * 1e3, worst->work * 1e3, worst->at, PictureSeconds(worst->pictures) * 1e3, count,
+            mostWork * 1e3, broken, elsewhere, broken == 0 ? "HOLDS" : "BROKEN");
+    else std::printf("  no picture frames: 4 ms rule HOLDS\n");
+    const char* names[] = {"the first second", "a scene load", "", "other"};
+    for (Cause c : {Cause::Start, Cause::SceneLoad, Cause::Other}) {
+        int slow = 0;
+        double worstOther = 0;
+        for (const Frame& f : frames) {
+            if (f.cause != c) continue;
+            worstOther = std::max(worstOther, f.work - median);
+            slow += f.work > median + 0.004;
+        }
+        std::printf("  without picture work, %s: %d frames more than 4 ms over the median, worst %+.1f ms\n",
+                    names[static_cast<int>(c)], slow, worstOther * 1e3);
+    }
 }
 
 std::filesystem::path WalkScript() {
@@ -120,6 +227,7 @@ int PlayOneLevel(const Options& o) {
 
     const double period = 1.0 / 60.0;
     std::vector<double> frames, afterFirstSecond, overdraw;
+    std::vector<Frame> record;
     double firstFrame = 0, cpuStart = 0;
     auto start = Clock::now(), last = start, due = start;
     Platform& platform = Platform::Current();
@@ -128,11 +236,22 @@ int PlayOneLevel(const Options& o) {
         float dt = frames.empty() ? static_cast<float>(period)
                                   : std::min(0.1f, std::chrono::duration<float>(begin - last).count());
         last = begin;
+        const PictureStats before = PictureStatsNow();
+        const std::string scene = World::Get().sceneName();
         platform.PumpEvents();
         script.Advance(Time::unscaledTime());
         FrameLoop::Step(dt, true);
         device.Present();
         double work = std::chrono::duration<double>(Clock::now() - begin).count();
+        Frame f;
+        f.at = std::chrono::duration<double>(begin - start).count();
+        f.work = work;
+        f.pictures = Difference(PictureStatsNow(), before);
+        if (frames.empty() || scene != World::Get().sceneName() || World::Get().sceneLoadPending())
+            f.cause = Cause::SceneLoad;
+        else if (TouchedPictures(f.pictures)) f.cause = Cause::Picture;
+        else if (f.at <= 1.0) f.cause = Cause::Start;
+        if (!frames.empty()) record.push_back(f);
         if (frames.empty()) {
             firstFrame = SinceProcessStart();
             cpuStart = CpuSeconds();
@@ -161,6 +280,7 @@ int PlayOneLevel(const Options& o) {
         frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()) * 1e3, worstLater * 1e3,
         worstLater <= median + 0.004 ? "within 4 ms of the median" : "MORE than 4 ms over the median",
         frames.size() + 1);
+    ReportPictureFrames(record, median, o.list);
     std::fflush(stdout);
     World::Reset();
     device.Close();
@@ -176,7 +296,9 @@ int SpawnLevel(const char* self, const Options& o, int level) {
                                   "--seconds",
                                   std::to_string(o.seconds),
                                   "--render-scale",
-                                  std::to_string(o.renderScale)};
+                                  std::to_string(o.renderScale),
+                                  "--list",
+                                  std::to_string(o.list)};
     if (o.software) args.push_back("--software");
     std::vector<char*> argv;
     for (auto& a : args) argv.push_back(a.data());

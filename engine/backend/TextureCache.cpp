@@ -181,6 +181,20 @@ SDL_Surface* RasteriseSvg(const std::filesystem::path& file, int width, int heig
     return EmptiedIfClear(ToArgb(s));
 }
 
+double SecondsSince(Uint64 start) {
+    return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+           static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+// The part of a picture rasterised at `width` x `height`, as fractions of it.
+Rect Shows(int width, int height, const PictureSizing::Part& part) {
+    const float w = static_cast<float>(width), h = static_cast<float>(height);
+    return {{static_cast<float>(part.x) / w, static_cast<float>(part.y) / h},
+            {static_cast<float>(part.width) / w, static_cast<float>(part.height) / h}};
+}
+
+size_t SurfaceBytes(const SDL_Surface* s) { return static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4; }
+
 size_t BytesOf(const Texture& t) { return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4; }
 
 std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
@@ -272,6 +286,8 @@ void TextureCache::EvictOldest() {
 // `keep` bytes; with `spareRecent`, those used in the last second stay whatever the count.
 void TextureCache::Evict(size_t keep, bool spareRecent) {
     if (memoryBytes_ <= keep) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const int before = stats_.released;
     std::vector<std::map<std::string, Slot>::iterator> idle;
     const Uint64 now = SDL_GetTicks64();
     for (auto it = textures_.begin(); it != textures_.end(); ++it) {
@@ -285,9 +301,11 @@ void TextureCache::Evict(size_t keep, bool spareRecent) {
         if (memoryBytes_ <= keep) break;
         memoryBytes_ -= it->second.bytes;
         ++stats_.evicted;
+        ++stats_.released;
         textures_.erase(it);
     }
-    atlas_.DropUnused();
+    stats_.released += atlas_.DropUnused();
+    if (stats_.released > before) stats_.releaseSeconds += SecondsSince(start);
 }
 
 Vec2 TextureCache::NativeSize(const std::string& resourcePath) {
@@ -316,7 +334,6 @@ TexturePtr TextureCache::Cached(const std::string& key) {
 }
 
 TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int height) {
-    Collect();
     const Uint64 now = SDL_GetTicks64();
     if (memoryBytes_ > memoryBudget_ && now >= lastEviction_ + kRecentTicks) {
         lastEviction_ = now;
@@ -340,6 +357,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     const bool cropped = svg && hasPart && part.x + part.width <= width && part.y + part.height <= height;
     key = (cropped ? resourcePath : base) + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (textures_.count(key)) return Cached(key);
+    if (TexturePtr pending; loadAhead_ && Pending(key, base, pending)) return pending;
     if (!builtin && file.empty()) {
         ++stats_.failures;
         Log::Fault("Missing picture: " + base);
@@ -347,54 +365,110 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         return nullptr;
     }
     SDL_Surface* surface = nullptr;
+    const Uint64 start = SDL_GetPerformanceCounter();
     if (builtin) {
         surface = Builtin(base.substr(8));
     } else if (svg) {
         auto job = SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr);
-        if (loadAhead_) {
-            std::unique_lock lock(mutex_);
-            if (auto it = jobs_.find(key); it != jobs_.end()) {
-                if (it->second->standIn) return it->second->standIn;
-                // Asked for ahead and needed now: the worker's copy is waited for, not made twice.
-                auto pending = it->second;
-                finished_.wait(lock, [&] { return pending->done; });
-                lock.unlock();
-                Collect();
-                return Cached(key);
-            }
-            if ((job->standIn = StandIn(base, key))) {
-                jobs_[key] = job;
-                queue_.push_back(job);
-                wake_.notify_one();
-                return job->standIn;
-            }
+        if (loadAhead_ && (job->standIn = StandIn(base, key))) {
+            std::lock_guard lock(mutex_);
+            jobs_[key] = job;
+            queue_.push_back(job);
+            wake_.notify_one();
+            stats_.queueSeconds += SecondsSince(start);
+            return job->standIn;
         }
         surface = MakeSvg(*job);
         Count(*job);
     } else {
         surface = ToArgb(IMG_Load(file.string().c_str()));
     }
+    ++stats_.made;
+    stats_.madeSeconds += SecondsSince(start);
     if (!surface) {
         ++stats_.failures;
         Log::Fault("Unreadable picture: " + base + " (" + SDL_GetError() + ")");
         textures_[key] = {nullptr, 0, now};
         return nullptr;
     }
-    Rect shows{{0, 0}, {1, 1}};
-    if (cropped)
-        shows = {{static_cast<float>(part.x) / static_cast<float>(width),
-                  static_cast<float>(part.y) / static_cast<float>(height)},
-                 {static_cast<float>(part.width) / static_cast<float>(width),
-                  static_cast<float>(part.height) / static_cast<float>(height)}};
+    const Rect shows = cropped ? Shows(width, height, part) : Rect{{0, 0}, {1, 1}};
+    if (loadAhead_ && TextureAtlas::Takes(surface) && moving_ + SurfaceBytes(surface) <= kMovingBytes) {
+        if (TexturePtr meanwhile = ShownUntilMoved(key, surface, shows)) return meanwhile;
+    }
     TexturePtr out = Keep(key, surface, CoverageOf(surface), shows);
     SDL_FreeSurface(surface);
     return out;
 }
 
+bool TextureCache::Pending(const std::string& key, const std::string& base, TexturePtr& out) {
+    std::unique_lock lock(mutex_);
+    auto it = jobs_.find(key);
+    if (it == jobs_.end()) return false;
+    const std::shared_ptr<Job> job = it->second;
+    if (job->standIn) {
+        out = job->standIn;
+        return true;
+    }
+    if (!job->done) {
+        // Asked for ahead and needed now: another size on screen stands in until the upload
+        // between frames; without one the worker's copy is waited for, not made twice.
+        if ((job->standIn = StandIn(base, key))) {
+            out = job->standIn;
+            return true;
+        }
+        const Uint64 start = SDL_GetPerformanceCounter();
+        ++waiting_;
+        wake_.notify_one();
+        finished_.wait(lock, [&] { return job->done; });
+        --waiting_;
+        ++stats_.waited;
+        stats_.waitSeconds += SecondsSince(start);
+    }
+    jobs_.erase(key);
+    std::erase(ready_, job);
+    lock.unlock();
+    wake_.notify_one();
+    Upload(*job);
+    out = Cached(key);
+    return true;
+}
+
+TexturePtr TextureCache::ShownUntilMoved(const std::string& key, SDL_Surface* surface, const Rect& shows) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    TexturePtr own = OwnTexture(surface);
+    stats_.uploadSeconds += SecondsSince(start);
+    if (!own) return nullptr;
+    ++stats_.uploaded;
+    own->SetCoverage(CoverageOf(surface));
+    own->SetPart(shows);
+    own->SetStandIn(true);
+    auto job = std::make_shared<Job>();
+    job->key = key;
+    job->shows = shows;
+    job->standIn = own;
+    job->moving = true;
+    moving_ += SurfaceBytes(surface);
+    job->surface = surface;
+    job->coverage = CoverageOf(surface);
+    job->done = true;
+    std::lock_guard lock(mutex_);
+    jobs_[key] = job;
+    ready_.push_back(job);
+    return own;
+}
+
 TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                               const Rect& part) {
+    const Uint64 start = SDL_GetPerformanceCounter();
     TexturePtr out = atlas_.Place(surface);
     if (!out) out = OwnTexture(surface);
+    ++stats_.uploaded;
+    stats_.uploadSeconds += SecondsSince(start);
+    return Hold(key, std::move(out), std::move(coverage), part);
+}
+
+TexturePtr TextureCache::Hold(const std::string& key, TexturePtr out, std::unique_ptr<AlphaCoverage> coverage,
+                              const Rect& part) {
     if (out) {
         out->SetCoverage(std::move(coverage));
         out->SetPart(part);
@@ -416,14 +490,16 @@ std::shared_ptr<TextureCache::Job> TextureCache::SvgJob(const std::string& key, 
     job->file = file;
     job->width = width;
     job->height = height;
-    if (part) job->part = *part;
+    if (part) {
+        job->part = *part;
+        job->shows = Shows(width, height, *part);
+    }
     job->hasPart = part != nullptr;
     return job;
 }
 
 void TextureCache::Prefetch(const std::string& resourcePath, int width, int height) {
     if (!loadAhead_ || width <= 0 || height <= 0) return;
-    Collect();
     std::string base;
     PictureSizing::Part part;
     const bool hasPart = PictureSizing::SplitPartPath(resourcePath, base, part);
@@ -436,6 +512,7 @@ void TextureCache::Prefetch(const std::string& resourcePath, int width, int heig
         return;
     }
     if (base.rfind("builtin:", 0) == 0) return;
+    const Uint64 start = SDL_GetPerformanceCounter();
     const std::filesystem::path file = FileOf(base);
     if (file.extension() != ".svg") return;
     std::lock_guard lock(mutex_);
@@ -444,6 +521,7 @@ void TextureCache::Prefetch(const std::string& resourcePath, int width, int heig
     jobs_[key] = job;
     queue_.push_back(job);
     wake_.notify_one();
+    stats_.queueSeconds += SecondsSince(start);
 }
 
 // Some size of the same picture that is on screen now, to be drawn until `key` is ready.
@@ -463,37 +541,84 @@ TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key
     return nullptr;
 }
 
-// Uploads what the worker has finished: the copy into a texture is all the main thread does.
-void TextureCache::Collect() {
-    std::vector<std::shared_ptr<Job>> done;
-    {
-        std::lock_guard lock(mutex_);
-        for (auto it = jobs_.begin(); it != jobs_.end();) {
-            if (!it->second->done) {
-                ++it;
-                continue;
+// The oldest first; what is left waits for the next frame (its sprite is still a screen away, or
+// drawn meanwhile at the size it had).
+void TextureCache::UploadFinished(double budgetSeconds) {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    for (bool worked = false;; worked = true) {
+        std::shared_ptr<Job> job;
+        {
+            std::lock_guard lock(mutex_);
+            if (ready_.empty()) return;
+            job = ready_.front();
+        }
+        // A new atlas page is made ahead in steps as a large picture's texture is.
+        if (job->surface && atlas_.NeedsPage(job->surface)) {
+            if (worked) return;
+            const Uint64 pageStart = SDL_GetPerformanceCounter();
+            if (atlas_.MakePageAhead()) {
+                stats_.uploadSeconds += SecondsSince(pageStart);
+                return;
             }
-            done.push_back(it->second);
-            it = jobs_.erase(it);
         }
-    }
-    for (auto& job : done) {
-        Count(*job);
-        if (!job->surface) {
-            ++stats_.failures;
-            Log::Fault("Unreadable picture: " + job->file.string());
-            textures_[job->key] = {nullptr, 0, SDL_GetTicks64()};
-            continue;
+        const bool large = job->surface && !TextureAtlas::Takes(job->surface);
+        if (large && worked) return;
+        if (UploadStep(*job)) {
+            {
+                std::lock_guard lock(mutex_);
+                ready_.pop_front();
+                if (auto it = jobs_.find(job->key); it != jobs_.end() && it->second == job) jobs_.erase(it);
+            }
+            wake_.notify_one();
         }
-        const float w = static_cast<float>(job->width), h = static_cast<float>(job->height);
-        Rect shows{{0, 0}, {1, 1}};
-        if (job->hasPart)
-            shows = {{static_cast<float>(job->part.x) / w, static_cast<float>(job->part.y) / h},
-                     {static_cast<float>(job->part.width) / w, static_cast<float>(job->part.height) / h}};
-        Keep(job->key, job->surface, std::move(job->coverage), shows);
-        SDL_FreeSurface(job->surface);
-        job->surface = nullptr;
+        if (large || SecondsSince(start) >= budgetSeconds) return;
     }
+}
+
+void TextureCache::Upload(Job& job) {
+    while (!UploadStep(job)) {
+    }
+}
+
+// The copy into a texture is all the main thread does with a picture made on the worker.
+bool TextureCache::UploadStep(Job& job) {
+    if (!job.surface) {
+        Count(job);
+        ++stats_.failures;
+        Log::Fault("Unreadable picture: " + job.file.string());
+        textures_[job.key] = {nullptr, 0, SDL_GetTicks64()};
+        return true;
+    }
+    const Uint64 start = SDL_GetPerformanceCounter();
+    const int w = job.surface->w, h = job.surface->h;
+    TexturePtr out;
+    if (TextureAtlas::Takes(job.surface)) {
+        out = atlas_.Place(job.surface);
+    } else if (!job.texture) {
+        SDL_Texture* t = maker_.Begin(w, h, SDL_TEXTUREACCESS_STATIC);
+        if (t) {
+            job.texture.reset(t, SDL_DestroyTexture);
+            stats_.uploadSeconds += SecondsSince(start);
+            return false;
+        }
+    } else if (!job.stored) {
+        maker_.Finish(job.texture.get(), w, h);
+        job.stored = true;
+        stats_.uploadSeconds += SecondsSince(start);
+        return false;
+    } else if (SDL_UpdateTexture(job.texture.get(), nullptr, job.surface->pixels, job.surface->pitch) == 0) {
+        out = std::make_shared<SdlTexture>(job.texture, SDL_Rect{0, 0, w, h}, w, h);
+    }
+    job.texture.reset();
+    if (!out) out = OwnTexture(job.surface);
+    if (job.moving) moving_ -= SurfaceBytes(job.surface);
+    ++stats_.uploaded;
+    stats_.uploadSeconds += SecondsSince(start);
+    Count(job);
+    Hold(job.key, std::move(out), std::move(job.coverage), job.shows);
+    SDL_FreeSurface(job.surface);
+    job.surface = nullptr;
+    return true;
 }
 
 void TextureCache::Work() {
@@ -501,7 +626,11 @@ void TextureCache::Work() {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
+            // Pictures waiting to be uploaded hold their pixels: the worker keeps no more than
+            // kReadyBytes of them ahead, unless the main thread waits for one.
+            wake_.wait(lock, [this] {
+                return stopping_ || (!queue_.empty() && (waiting_ > 0 || ReadyBytes() < kReadyBytes));
+            });
             if (stopping_) return;
             job = queue_.front();
             queue_.pop_front();
@@ -514,6 +643,7 @@ void TextureCache::Work() {
             job->surface = surface;
             job->coverage = std::move(coverage);
             job->done = true;
+            ready_.push_back(job);
             --busy_;
         }
         finished_.notify_all();
@@ -521,11 +651,26 @@ void TextureCache::Work() {
 }
 
 void TextureCache::FinishLoading() {
-    {
-        std::unique_lock lock(mutex_);
-        finished_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    for (;;) {
+        std::shared_ptr<Job> job;
+        {
+            std::unique_lock lock(mutex_);
+            finished_.wait(lock, [this] { return !ready_.empty() || (queue_.empty() && busy_ == 0); });
+            if (ready_.empty()) return;
+            job = ready_.front();
+            ready_.pop_front();
+            jobs_.erase(job->key);
+        }
+        wake_.notify_one();
+        Upload(*job);
     }
-    Collect();
+}
+
+size_t TextureCache::ReadyBytes() const {
+    size_t bytes = 0;
+    for (const auto& job : ready_)
+        if (job->surface) bytes += SurfaceBytes(job->surface);
+    return bytes;
 }
 
 // The disk cache's copy, or a fresh rasterisation written to it. Safe on the worker: it touches
@@ -614,8 +759,12 @@ SDL_Surface* TextureCache::ReadDisk(const std::string& key) const {
     if (stored != key) return nullptr;  // a hash collision or a stale entry
     SDL_Surface* s = NewSurface(static_cast<int>(w), static_cast<int>(h));
     if (!s) return nullptr;
-    for (uint32_t y = 0; y < h && in; ++y)
-        in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
+    if (s->pitch == static_cast<int>(w * 4)) {
+        in.read(static_cast<char*>(s->pixels), static_cast<std::streamsize>(size_t{w} * h * 4));
+    } else {
+        for (uint32_t y = 0; y < h && in; ++y)
+            in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
+    }
     if (!in) {
         SDL_FreeSurface(s);
         return nullptr;
@@ -655,9 +804,12 @@ std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) c
 void TextureCache::Trim() { Evict(0, false); }
 
 void TextureCache::ClearMemory() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    stats_.released += static_cast<int>(textures_.size());
     textures_.clear();
     memoryBytes_ = 0;
-    atlas_.DropUnused();
+    stats_.released += atlas_.DropUnused();
+    stats_.releaseSeconds += SecondsSince(start);
 }
 
 }  // namespace engine::backend

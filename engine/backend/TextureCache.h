@@ -28,7 +28,9 @@ namespace engine::backend {
 // Memory: textures nobody holds stay only while the cache is within its budget; past it, the least
 // recently used of them go (those used in the last second stay, as pictures fetched every frame).
 // In a window, a new size of a picture already on screen is made on a worker thread and the old size
-// stands in until it is ready, so a picture growing or shrinking never stalls a frame.
+// stands in until it is ready, so a picture growing or shrinking never stalls a frame. What the worker
+// made is uploaded between frames, a little each frame (see UploadFinished); a picture made during a
+// frame gets a texture of its own for that frame and moves onto an atlas page between frames.
 // The disk cache is bounded: when a write takes it past its limit, the pictures least recently used
 // go until three quarters are left.
 class TextureCache {
@@ -39,6 +41,17 @@ public:
         int memoryHits = 0;
         int failures = 0;
         int evicted = 0;  // textures let go to stay within the memory budget
+        // What the main thread spent on pictures, added up from the start (the frame benchmark
+        // takes the difference frame by frame).
+        int made = 0;             // pictures read, rasterised or generated while the frame waited
+        int waited = 0;           // pictures asked ahead and needed before the worker had them
+        int uploaded = 0;         // pictures copied into a texture
+        int released = 0;         // textures and atlas pages let go
+        double madeSeconds = 0;   // the reading, rasterising or generating
+        double waitSeconds = 0;   // the waits for the worker
+        double queueSeconds = 0;  // handing pictures to the worker (the file's content key included)
+        double uploadSeconds = 0;
+        double releaseSeconds = 0;
     };
 
     static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
@@ -67,8 +80,18 @@ public:
     size_t memoryBytes() const { return memoryBytes_; }
     // Whether new sizes of pictures on screen are made on the worker (on by default in a window).
     void SetLoadAhead(bool on) { loadAhead_ = on; }
-    // Waits for the worker to finish what it was given (for tests and shutdown).
+    // Waits for the worker to finish what it was given, and uploads it (for tests and shutdown).
     void FinishLoading();
+    // Uploads what the worker made, oldest first, for about `budgetSeconds`. Called between frames,
+    // after the present: no drawing then waits on a texture being written, where during a frame an
+    // atlas page drawn from already would first have the rasteriser finish the frame so far. A
+    // picture too large for the atlas takes three calls (its texture, the texture's storage, the
+    // copy): making a texture takes fresh memory at about a millisecond a megabyte on llvmpipe, so
+    // one such step is the most a call does.
+    void UploadFinished(double budgetSeconds);
+    // What each frame gives UploadFinished: with the frame's own cost it stays within the 4 ms a
+    // frame may be slowed by a picture.
+    static constexpr double kUploadBudget = 0.0015;
 
 private:
     struct Slot {
@@ -85,24 +108,44 @@ private:
         int height = 0;
         PictureSizing::Part part;
         bool hasPart = false;
-        TexturePtr standIn;  // drawn meanwhile (main thread only)
+        Rect shows{{0, 0}, {1, 1}};  // the part of the picture it holds, as fractions
+        TexturePtr standIn;          // drawn meanwhile (main thread only)
         SDL_Surface* surface = nullptr;
         std::unique_ptr<AlphaCoverage> coverage;
         bool fromDisk = false;
         bool rasterised = false;
         std::uintmax_t written = 0;
         bool done = false;
+        // A texture of its own being made between frames (main thread only).
+        std::shared_ptr<SDL_Texture> texture;
+        bool stored = false;
+        bool moving = false;  // made during a frame, on its way to the atlas
     };
+    // Pictures on their way to the atlas hold two copies (their pixels and their texture of their
+    // own); past this many bytes of them, as when a scene's first frame makes all it shows, new ones
+    // go straight onto a page.
+    static constexpr size_t kMovingBytes = size_t{1} << 20;
+    // The most pixels the worker keeps made ahead of the uploads (it starts no new picture past it).
+    static constexpr size_t kReadyBytes = size_t{1} << 20;
 
     TexturePtr Cached(const std::string& key);
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                     const Rect& part);
+    TexturePtr Hold(const std::string& key, TexturePtr texture, std::unique_ptr<AlphaCoverage> coverage,
+                    const Rect& part);
+    // What a picture the worker has, or is making, shows this frame: false when there is no such job.
+    bool Pending(const std::string& key, const std::string& base, TexturePtr& out);
+    // A picture made during a frame, drawn from a texture of its own until it moves to the atlas.
+    TexturePtr ShownUntilMoved(const std::string& key, SDL_Surface* surface, const Rect& shows);
+    // One step of uploading a finished job; true once the picture is in the cache.
+    bool UploadStep(Job& job);
+    void Upload(Job& job);
+    size_t ReadyBytes() const;  // of pictures made and not yet uploaded (mutex held)
     TexturePtr OwnTexture(SDL_Surface* surface);
     TexturePtr StandIn(const std::string& base, const std::string& key);
     std::shared_ptr<Job> SvgJob(const std::string& key, const std::string& resourcePath,
                                 const std::filesystem::path& file, int width, int height,
                                 const PictureSizing::Part* part);
-    void Collect();
     void Work();
     void Evict(size_t keep, bool spareRecent);
     SDL_Surface* MakeSvg(Job& job);
@@ -128,6 +171,7 @@ private:
     std::uintmax_t diskBytes_ = 0;
     size_t memoryBudget_ = kDefaultMemoryBudget;
     size_t memoryBytes_ = 0;
+    size_t moving_ = 0;  // bytes of pictures on their way to the atlas
     Uint64 lastEviction_ = 0;
     bool loadAhead_ = false;
 
@@ -137,8 +181,10 @@ private:
     std::condition_variable wake_;
     std::condition_variable finished_;
     std::deque<std::shared_ptr<Job>> queue_;
-    std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key, until collected
+    std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key, until uploaded
+    std::deque<std::shared_ptr<Job>> ready_;            // made, oldest first, not yet uploaded
     int busy_ = 0;
+    int waiting_ = 0;  // the main thread waits for a picture: the worker starts it whatever is ready
     bool stopping_ = false;
     std::thread worker_;
 };
