@@ -34,8 +34,9 @@ struct RunOptions {
     std::optional<bool> fullscreen;    // command-line override of the stored display setting
     std::optional<float> renderScale;  // the world drawn at this fraction of the screen's size (0.25..1)
     bool uncapped = false;             // no frame cap: neither vsync nor our own pacing (for measuring)
-    // The program ends with the run: once everything is written, a window's teardown is left to the
-    // system (the OpenGL context alone takes a few hundredths of a second to take down).
+    // The program ends with the run: once everything is written, the teardown is left to the system
+    // (the OpenGL context alone takes a few hundredths of a second to take down, and a headless run
+    // that is one of many pays for freeing what the system frees anyway).
     bool endsProcess = false;
 };
 

@@ -116,20 +116,20 @@ public:
         // A tween may hold a clip or a picture of the scene just gone; it must let go while the
         // sound and the pictures are still there to hand them back to.
         TweenManager::Reset();
-        if (!LeavesWindowToSystem()) Platform::Current().video().Close();
+        if (!LeavesTeardownToSystem()) Platform::Current().video().Close();
         if (!Trace::Close()) WriteFailed("the trace", options_.trace, "a record could not be written");
     }
 
-    // Ends the program where the run has nothing left to write, without taking the window down.
+    // Ends the program once the run has written everything, leaving the window and the memory to the system.
     void EndProcessIfDone(int code) {
-        if (!LeavesWindowToSystem()) return;
+        if (!LeavesTeardownToSystem()) return;
         Log::CloseFile();
         std::fflush(nullptr);
         std::_Exit(code);
     }
 
 private:
-    bool LeavesWindowToSystem() const { return options_.endsProcess && !kLeakChecked && !options_.headless; }
+    bool LeavesTeardownToSystem() const { return options_.endsProcess && !kLeakChecked; }
 
     // A file the run was asked to write and could not: said on the terminal, and the run fails.
     void WriteFailed(const std::string& what, const std::string& path, const std::string& why) {

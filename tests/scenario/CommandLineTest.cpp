@@ -155,21 +155,24 @@ TEST_F(CommandLine, TheWrittenFilesOfAGoodRunAreThereAndItSucceeds) {
     EXPECT_EQ(ReadFile(dir_ / "shot.png").substr(1, 3), "PNG");
 }
 
-// A run in a window leaves its window to the system at exit: whatever it was asked to write must be
-// complete by then.
-TEST_F(CommandLine, AWindowRunHasWrittenEverythingWhenItEnds) {
-    const fs::path dump = dir_ / "dump.json", trace = dir_ / "trace.jsonl";
-    ASSERT_EQ(
-        Run("--scene-file " + Demo() + " --windowed --frames 3 --dump " + dump.string() + " --trace " + trace.string(),
-            "", false),
-        0)
-        << err_;
-    EXPECT_NE(ReadFile(dump).find("\"frame\": 3"), std::string::npos);
-    const std::string records = ReadFile(trace);
-    EXPECT_NE(records.find("\"kind\":\"scene\",\"name\":\"Demo\""), std::string::npos) << records;
-    EXPECT_EQ(records.back(), '\n') << "the trace's last record is whole";
-    EXPECT_NE(ReadFile(dir_ / "store" / "homeward.log").find("Demo beacon ready"), std::string::npos);
-    EXPECT_NE(ReadFile(dir_ / "store" / "store.json").find('{'), std::string::npos);
+// A run leaves its window and its memory to the system at exit: whatever it was asked to write must
+// be complete by then, in a window or headless.
+TEST_F(CommandLine, ARunHasWrittenEverythingWhenItEnds) {
+    for (const char* how : {"--windowed", "--headless"}) {
+        const fs::path dump = dir_ / "dump.json", trace = dir_ / "trace.jsonl";
+        fs::remove_all(dir_ / "store");
+        ASSERT_EQ(Run("--scene-file " + Demo() + " " + how + " --frames 3 --dump " + dump.string() + " --trace " +
+                          trace.string(),
+                      "", false),
+                  0)
+            << how << err_;
+        EXPECT_NE(ReadFile(dump).find("\"frame\": 3"), std::string::npos) << how;
+        const std::string records = ReadFile(trace);
+        EXPECT_NE(records.find("\"kind\":\"scene\",\"name\":\"Demo\""), std::string::npos) << how << records;
+        EXPECT_EQ(records.back(), '\n') << how << ": the trace's last record is whole";
+        EXPECT_NE(ReadFile(dir_ / "store" / "homeward.log").find("Demo beacon ready"), std::string::npos) << how;
+        EXPECT_NE(ReadFile(dir_ / "store" / "store.json").find('{'), std::string::npos) << how;
+    }
 }
 
 TEST_F(CommandLine, PicturesAreCachedUnderTheStoreFolderAndNotInThePerUserOne) {
