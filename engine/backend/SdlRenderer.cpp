@@ -183,6 +183,8 @@ TexturePtr SdlRenderer::RenderText(const TextStyle& style) {
     return std::make_shared<SdlTexture>(t, w, h);
 }
 
+Vec2 SdlRenderer::MeasureText(const TextStyle& style) { return text_->Measure(style); }
+
 SDL_FPoint SdlRenderer::OutputSize() const {
     if (target_) return {static_cast<float>(target_->width()), static_cast<float>(target_->height())};
     return {static_cast<float>(viewport_.w), static_cast<float>(viewport_.h)};

@@ -35,6 +35,7 @@ public:
     void PrefetchPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) override;
     Vec2 PictureSize(const std::string& resourcePath) override;
     TexturePtr RenderText(const TextStyle& style) override;
+    Vec2 MeasureText(const TextStyle& style) override;
     void DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
                      bool flipX, bool flipY, Color tint, BlendMode blend) override;
     void DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices, const std::vector<int>& indices,

@@ -79,24 +79,22 @@ private:
     std::vector<Glyph> glyphs_;
 };
 
-}  // namespace
-
-SDL_Surface* TextRenderer::Render(const TextStyle& style) {
-    Layout layout(style, fonts_);
-    if (layout.text().empty()) return nullptr;
-    ++renders_;
-    TTF_Font* base = fonts_.Primary(style.language, std::max(1, style.size), false);
-    if (!base) return nullptr;
-    auto lines = LineBreaker::Wrap(layout.text(), static_cast<float>(style.wrapWidth),
-                                   [&](size_t b, size_t e) { return layout.Width(b, e); });
-
+// Each line's width, baseline and height, and the block they make, for the given base face.
+struct Block {
+    std::vector<LineBreaker::Line> lines;
     struct LineBox {
         int width = 0, ascent = 0, height = 0;
     };
     std::vector<LineBox> boxes;
     int width = 0, height = 0;
-    for (const auto& line : lines) {
-        LineBox box;
+};
+
+Block SetLines(const Layout& layout, const TextStyle& style, TTF_Font* base) {
+    Block block;
+    block.lines = LineBreaker::Wrap(layout.text(), static_cast<float>(style.wrapWidth),
+                                    [&](size_t b, size_t e) { return layout.Width(b, e); });
+    for (const auto& line : block.lines) {
+        Block::LineBox box;
         box.width = static_cast<int>(layout.Width(line.begin, line.end));
         box.ascent = TTF_FontAscent(base);
         int skip = TTF_FontLineSkip(base);
@@ -107,10 +105,34 @@ SDL_Surface* TextRenderer::Render(const TextStyle& style) {
             skip = std::max(skip, TTF_FontLineSkip(f));
         }
         box.height = static_cast<int>(skip * style.lineSpacing + 0.5f);
-        width = std::max(width, box.width);
-        height += box.height;
-        boxes.push_back(box);
+        block.width = std::max(block.width, box.width);
+        block.height += box.height;
+        block.boxes.push_back(box);
     }
+    return block;
+}
+
+}  // namespace
+
+Vec2 TextRenderer::Measure(const TextStyle& style) {
+    Layout layout(style, fonts_);
+    if (layout.text().empty()) return {};
+    TTF_Font* base = fonts_.Primary(style.language, std::max(1, style.size), false);
+    if (!base) return {};
+    Block block = SetLines(layout, style, base);
+    return {static_cast<float>(std::max(1, block.width)), static_cast<float>(std::max(1, block.height))};
+}
+
+SDL_Surface* TextRenderer::Render(const TextStyle& style) {
+    Layout layout(style, fonts_);
+    if (layout.text().empty()) return nullptr;
+    ++renders_;
+    TTF_Font* base = fonts_.Primary(style.language, std::max(1, style.size), false);
+    if (!base) return nullptr;
+    const Block block = SetLines(layout, style, base);
+    const auto& lines = block.lines;
+    const auto& boxes = block.boxes;
+    const int width = block.width, height = block.height;
     SDL_Surface* out =
         SDL_CreateRGBSurfaceWithFormat(0, std::max(1, width), std::max(1, height), 32, SDL_PIXELFORMAT_ARGB8888);
     if (!out) return nullptr;
@@ -122,7 +144,7 @@ SDL_Surface* TextRenderer::Render(const TextStyle& style) {
                              static_cast<Uint8>(std::clamp(first.b, 0.f, 1.f) * 255), 0));
     int y = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
-        const LineBox& box = boxes[i];
+        const Block::LineBox& box = boxes[i];
         int x = style.align == TextAlign::Left     ? 0
                 : style.align == TextAlign::Center ? (width - box.width) / 2
                                                    : width - box.width;

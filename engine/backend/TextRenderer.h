@@ -2,6 +2,7 @@
 #include <SDL.h>
 
 #include "engine/backend/FontLibrary.h"
+#include "engine/math/Vec2.h"
 #include "engine/render/TextStyle.h"
 
 namespace engine::backend {
@@ -15,6 +16,8 @@ public:
 
     // A new ARGB surface the caller frees; null for an empty text.
     SDL_Surface* Render(const TextStyle& style);
+    // The size Render's surface would have, without setting a glyph; (0,0) where it would be null.
+    Vec2 Measure(const TextStyle& style);
     int renderCount() const { return renders_; }
 
 private:

@@ -56,6 +56,9 @@ public:
     virtual Vec2 PictureSize(const std::string& resourcePath) = 0;
     // A text set in one texture (white background transparent), sized to its content.
     virtual TexturePtr RenderText(const TextStyle& style) = 0;
+    // The size RenderText's texture would have, without setting a glyph: what a layout asks, where
+    // nothing may ever draw the text (a headless run sizes every speech bubble it types).
+    virtual Vec2 MeasureText(const TextStyle& style) = 0;
 
     // Draws `source` (pixels of the texture) into `dest`, rotated by `degrees` clockwise around `centre`
     // (relative to dest's top-left), tinted by `tint`.

@@ -10,6 +10,9 @@ class TextTexture {
 public:
     // The texture for `style`, rendered only when it differs from the last one (or nothing was rendered).
     const TexturePtr& Get(RenderBackend& backend, const TextStyle& style);
+    // The size of the texture for `style`: the rendered one's when it is up to date, else measured
+    // (and kept) without rendering, since a layout may ask for texts that are never drawn.
+    Vec2 Size(RenderBackend& backend, const TextStyle& style);
     void Release();
     int renders() const { return renders_; }
 
@@ -18,6 +21,9 @@ private:
     TexturePtr texture_;
     bool valid_ = false;
     int renders_ = 0;
+    TextStyle measuredStyle_;
+    Vec2 measured_;
+    bool measuredValid_ = false;
 };
 
 }  // namespace engine

@@ -69,9 +69,10 @@ const TexturePtr& Text::Rendered(float canvasScale) {
 }
 
 Vec2 Text::PreferredSize(float canvasScale) {
-    const TexturePtr& t = Rendered(canvasScale);
-    if (!t) return {};
-    return {static_cast<float>(t->width()) / canvasScale, static_cast<float>(t->height()) / canvasScale};
+    RenderBackend* b = RenderBackend::Current();
+    RectTransform* rt = rectTransform();
+    if (!b || !rt || text.empty()) return {};
+    return texture_.Size(*b, StyleFor(canvasScale, wrapOverride_ >= 0 ? wrapOverride_ : rt->size().x)) / canvasScale;
 }
 
 float Text::preferredWidth() { return PreferredSize(CanvasScale()).x; }

@@ -128,4 +128,36 @@ TEST_F(RenderTextCache, WrappedTextGrowsInHeightAndSplitsCjkBetweenCharacters) {
     EXPECT_GE(t->height(), oneLine * 2);
 }
 
+TEST_F(RenderTextCache, AMeasuredTextSetsNoGlyphAndGetsTheSizeItsTextureWillHave) {
+    struct Row {
+        const char* text;
+        int wrap;
+        float spacing;
+    };
+    for (Row row : {Row{"Home before the rain gets heavier", 0, 1}, Row{"雨越下越大，快点回家吧。", 34 * 5, 1},
+                    Row{"傘をさして、ゆっくり帰ろう。", 34 * 4, 1.5f}, Row{"", 0, 1}}) {
+        TextStyle style;
+        style.runs = {{row.text, {0, 0, 0, 1}, false, 0}};
+        style.wrapWidth = row.wrap;
+        style.lineSpacing = row.spacing;
+        TextTexture t;
+        const Vec2 measured = t.Size(backend(), style);
+        EXPECT_EQ(t.renders(), 0) << row.text;
+        const TexturePtr& rendered = t.Get(backend(), style);
+        const Vec2 size =
+            rendered ? Vec2{static_cast<float>(rendered->width()), static_cast<float>(rendered->height())} : Vec2{};
+        EXPECT_EQ(measured.x, size.x) << row.text;
+        EXPECT_EQ(measured.y, size.y) << row.text;
+    }
+    GameObject* c = World::Get().CreateObject("Canvas");
+    c->AddComponent<ui::RectTransform>();
+    c->AddComponent<ui::Canvas>();
+    GameObject* o = World::Get().CreateObject("Text_Bubble", c);
+    o->AddComponent<ui::RectTransform>()->sizeDelta = {300, 80};
+    auto* text = o->AddComponent<ui::Text>();
+    text->text = "下雨了";
+    EXPECT_GT(text->preferredWidth(), 0);
+    EXPECT_EQ(text->renderCount(), 0) << "a layout's question renders nothing";
+}
+
 }  // namespace

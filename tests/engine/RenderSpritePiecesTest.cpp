@@ -37,6 +37,7 @@ public:
     }
     Vec2 PictureSize(const std::string&) override { return {160, 160}; }
     TexturePtr RenderText(const TextStyle&) override { return nullptr; }
+    Vec2 MeasureText(const TextStyle&) override { return {}; }
     void DrawTexture(const Texture&, const Rect&, const Rect& dest, float, Vec2, bool, bool, Color,
                      BlendMode) override {
         drawn.push_back(dest);
