@@ -114,6 +114,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
 }
 
 SdlRenderer::~SdlRenderer() {
+    prescaled_.clear();
     text_.reset();
     fonts_.reset();
     textures_.reset();
@@ -149,6 +150,8 @@ void SdlRenderer::Present() {
     lastOverdraw_ = filled_ / std::max(1.0, static_cast<double>(viewport_.w) * static_cast<double>(viewport_.h));
     filled_ = 0;
     queuedIndices_ = 0;
+    ++frame_;
+    if (!prescaled_.empty()) DropStalePrescaled();
 }
 
 void SdlRenderer::HandOver(size_t indices) {
@@ -210,16 +213,70 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
         DrawQuad(t, uv, {dest.min.x, dest.min.y, dest.size.x, dest.size.y}, c, blend);
         return;
     }
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    SDL_SetTextureBlendMode(t, ToSdl(blend));
     SDL_Rect src{picture.area().x + static_cast<int>(source.min.x), picture.area().y + static_cast<int>(source.min.y),
                  static_cast<int>(std::lround(source.size.x)), static_cast<int>(std::lround(source.size.y))};
     SDL_FRect dst{dest.min.x, dest.min.y, dest.size.x, dest.size.y};
     SDL_FPoint ctr{centre.x, centre.y};
     Filled(degrees == 0 ? ShownArea(dst.x, dst.y, dst.w, dst.h, area.x, area.y) : static_cast<double>(dst.w * dst.h));
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
+    // SDL's software renderer places a copy at whole pixels, its size cut to whole pixels too.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    if (degrees == 0 && (w != src.w || h != src.h || flip != 0))
+        if (SDL_Texture* ready = Prescaled(picture, src, w, h, flip)) {
+            t = ready;
+            src = {0, 0, w, h};
+            flip = 0;
+        }
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureBlendMode(t, ToSdl(blend));
+    if (degrees == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
+    else SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
+}
+
+SDL_Texture* SdlRenderer::Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip) {
+    const SDL_FPoint area = OutputSize();
+    // A picture blown up far past the output would hold more than it ever shows.
+    if (w <= 0 || h <= 0 || static_cast<double>(w) * h > 4.0 * static_cast<double>(area.x) * area.y) return nullptr;
+    SDL_Texture* from = picture.sdl();
+    int access = 0;
+    // A target is drawn into from frame to frame, so a copy of it would not last.
+    if (SDL_QueryTexture(from, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STATIC)
+        return nullptr;
+    const PrescaledKey key{from, source.x, source.y, source.w, source.h, w, h, flip};
+    auto found = prescaled_.find(key);
+    if (found != prescaled_.end() && found->second.from.lock() == picture.shared()) {
+        found->second.used = frame_;
+        return found->second.copy.get();
+    }
+    std::shared_ptr<SDL_Texture> copy(maker_.Create(w, h, SDL_TEXTUREACCESS_TARGET), SDL_DestroyTexture);
+    if (!copy) return nullptr;
+    // Scaled as SDL scales it for a blended draw: into a scratch picture without blending or tint,
+    // which the draw then blits with them.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, copy.get());
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    const int made =
+        SDL_RenderCopyEx(renderer_, from, &source, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (made != 0) return nullptr;
+    prescaled_[key] = {picture.shared(), copy, frame_};
+    return copy.get();
+}
+
+void SdlRenderer::DropStalePrescaled() {
+    constexpr unsigned long long kKeptFrames = 2;
+    std::erase_if(prescaled_, [&](const auto& entry) {
+        return entry.second.used + kKeptFrames < frame_ || entry.second.from.expired();
+    });
 }
 
 void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices,

@@ -1,0 +1,111 @@
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <vector>
+
+#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/SdlTexture.h"
+#include "engine/backend/TextureMaker.h"
+
+using namespace engine;
+using engine::backend::SdlRenderer;
+using engine::backend::SdlTexture;
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// A see-through picture whose every texel differs, so a misplaced or mirrored read shows.
+Surface Picture(int w, int h, Uint32 blue) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x)
+            px[y * s->pitch / 4 + x] = static_cast<Uint32>(60 + (x * 13 + y * 7) % 190) << 24 |
+                                       static_cast<Uint32>(x * 20) << 16 | static_cast<Uint32>(y * 25) << 8 | blue;
+    return s;
+}
+
+TexturePtr Upload(SdlRenderer& r, SDL_Surface* s) {
+    SDL_Texture* t = backend::TextureMaker(r.sdl()).FromSurface(s);
+    return t ? std::make_shared<SdlTexture>(t, s->w, s->h) : nullptr;
+}
+
+std::vector<Uint32> Pixels(SdlRenderer& r) {
+    SDL_Surface* shot = r.ReadPixels();
+    std::vector<Uint32> out;
+    if (!shot) return out;
+    for (int y = 0; y < shot->h; ++y)
+        for (int x = 0; x < shot->w; ++x)
+            out.push_back(static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x]);
+    SDL_FreeSurface(shot);
+    return out;
+}
+
+// The draw as SDL's software renderer makes it without help: scaled afresh and blitted in one go.
+void DrawDirect(SdlRenderer& r, const Texture& t, const SDL_FRect& dest, int flip, SDL_Color tint) {
+    SDL_Texture* sdl = static_cast<const SdlTexture&>(t).sdl();
+    SDL_SetTextureColorMod(sdl, tint.r, tint.g, tint.b);
+    SDL_SetTextureAlphaMod(sdl, tint.a);
+    SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
+    SDL_Rect src{0, 0, t.width(), t.height()};
+    SDL_RenderCopyExF(r.sdl(), sdl, &src, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+}
+
+TEST(RenderPrescaled, ScaledAndMirroredPicturesLookAsSdlDrawsThemFrameAfterFrame) {
+    auto ours = SdlRenderer::Offscreen(64, 36, {});
+    auto sdl = SdlRenderer::Offscreen(64, 36, {});
+    Surface s = Picture(9, 7, 0x40);
+    TexturePtr a = Upload(*ours, s.get()), b = Upload(*sdl, s.get());
+    ASSERT_TRUE(a && b);
+    struct Case {
+        SDL_FRect dest;
+        bool flipX, flipY;
+    };
+    // Grown, shrunk, mirrored at its own size, and over the output's edge.
+    const Case cases[] = {{{3.6f, 2.2f, 20.7f, 15.3f}, false, false},
+                          {{30, 4, 5.5f, 4.2f}, true, false},
+                          {{40, 10, 9, 7}, false, true},
+                          {{50.5f, 25, 26, 19}, true, true}};
+    for (int frame = 0; frame < 3; ++frame) {  // the later frames draw from what the first made ready
+        ours->Clear({0.2f, 0.3f, 0.4f, 1});
+        sdl->Clear({0.2f, 0.3f, 0.4f, 1});
+        for (const Case& c : cases) {
+            ours->DrawTexture(*a, {{0, 0}, {9, 7}}, {{c.dest.x, c.dest.y}, {c.dest.w, c.dest.h}}, 0, {}, c.flipX,
+                              c.flipY, {1, 0.5f, 0.8f, 0.7f}, BlendMode::Alpha);
+            DrawDirect(*sdl, *b, c.dest, (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0),
+                       {255, 128, 204, 179});
+        }
+        EXPECT_EQ(Pixels(*ours), Pixels(*sdl)) << "frame " << frame;
+        ours->Present();
+        sdl->Present();
+    }
+}
+
+// A picture drawn into changes from frame to frame; one let go may leave its address to another.
+TEST(RenderPrescaled, ADrawShowsThePictureAsItIsNow) {
+    auto r = SdlRenderer::Offscreen(32, 18, {});
+    auto colourAt = [&](int x, int y) { return Pixels(*r)[static_cast<size_t>(y * 32 + x)] & 0xFFFFFFu; };
+    TexturePtr target = r->CreateTarget(4, 4);
+    ASSERT_TRUE(target);
+    for (Color c : {Color{1, 0, 0, 1}, Color{0, 0, 1, 1}}) {
+        r->SetTarget(target.get());
+        r->Clear(c);
+        r->SetTarget(nullptr);
+        r->Clear({0, 0, 0, 1});
+        r->DrawTexture(*target, {{0, 0}, {4, 4}}, {{0, 0}, {10, 10}}, 0, {}, true, false, {1, 1, 1, 1},
+                       BlendMode::Alpha);
+        EXPECT_EQ(colourAt(5, 5), c.b > 0 ? 0x0000FFu : 0xFF0000u);
+        r->Present();
+    }
+    for (Uint32 blue : {0x10u, 0xF0u}) {
+        Surface s = Picture(6, 6, blue);
+        TexturePtr t = Upload(*r, s.get());
+        ASSERT_TRUE(t);
+        r->Clear({0, 0, 0, 1});
+        r->DrawTexture(*t, {{0, 0}, {6, 6}}, {{0, 0}, {12, 12}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
+        EXPECT_EQ(colourAt(6, 6) & 0xFFu, blue);
+    }
+}
+
+}  // namespace
