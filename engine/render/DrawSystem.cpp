@@ -57,6 +57,8 @@ TexturePtr& Sized(TexturePtr& t, RenderBackend& b, int w, int h) {
     return t;
 }
 
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 bool Shown(const Component* c) { return c->isActiveAndEnabled() && !c->destroyed() && !c->gameObject()->destroyed(); }
 
 // The switched-on components of a kind, in hierarchy order: lights add up and passes lay over each
@@ -139,11 +141,11 @@ bool FoldsAmbient(RenderBackend& b, Color ambient) {
     return b.Supports(BlendMode::MultiplyDouble) && std::min({ambient.r, ambient.g, ambient.b}) >= 0.5f;
 }
 
-// Multiplies the frame by the light map. Away from every light the map holds just the ambient
-// colour, so those parts take a flat multiply and only the lit parts read the map: the same
-// pixels for a fraction of the fill. With the ambient folded into the world's colours the flat
-// parts are already right and only the lit parts are drawn.
-void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient, bool folded) {
+// Multiplies the frame by the light map, and by `tint` as well. Away from every light the map holds
+// just the ambient colour, so those parts take a flat multiply and only the lit parts read the map:
+// the same pixels for a fraction of the fill. With the ambient (and tint) folded into the world's
+// colours the flat parts are already right and only the lit parts are drawn.
+void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient, Color tint, bool folded) {
     RenderBackend& b = *c.backend;
     const int w = map.width(), h = map.height();
     const float sx = c.width / static_cast<float>(w), sy = c.height / static_cast<float>(h);
@@ -156,7 +158,7 @@ void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, C
         Rect dest{{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
                   {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}};
         if (!textured) {
-            if (!folded) b.FillRect(dest, ambient, BlendMode::Multiply);
+            if (!folded) b.FillRect(dest, Times(ambient, tint), BlendMode::Multiply);
             return;
         }
         Rect source{{static_cast<float>(x0), static_cast<float>(y0)},
@@ -164,7 +166,7 @@ void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, C
         if (folded)
             b.DrawTexture(map, source, dest, 0, {}, false, false,
                           {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
-        else b.DrawTexture(map, source, dest, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
+        else b.DrawTexture(map, source, dest, 0, {}, false, false, tint, BlendMode::Multiply);
     };
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         int y0 = ys[i], y1 = ys[i + 1];
@@ -252,14 +254,39 @@ void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
                   {}, false, false, {1, 1, 1, weight}, BlendMode::Alpha);
 }
 
-void DrawFullScreenPasses(DrawContext& c) {
+Color PassTint(const FullScreenPass& p) {
+    Color tint = Color::Lerp({1, 1, 1, 1}, p.tint, std::clamp(p.intensity, 0.f, 1.f));
+    tint.a = 1;
+    return tint;
+}
+
+// The passes' multiplies up to the first overlay: they commute with all that comes before them (the
+// world, its lighting, the blur and the stretch all scale with the colours drawn), so they can be taken
+// into the world's colours or its lighting rather than fill the screen once more each.
+struct PassFold {
+    Color tint{1, 1, 1, 1};
+    int passes = 0;  // how many active passes, in order, have their multiply taken in
+};
+
+PassFold FoldablePasses() {
+    PassFold fold;
+    for (FullScreenPass* p : LiveInOrder<FullScreenPass>()) {
+        if (p->intensity <= 0) continue;
+        fold.tint = Times(fold.tint, PassTint(*p));
+        ++fold.passes;
+        if (!p->overlay.empty()) break;
+    }
+    return fold;
+}
+
+// `folded` active passes have their multiply taken in already.
+void DrawFullScreenPasses(DrawContext& c, int folded) {
     RenderBackend& b = *c.backend;
     for (FullScreenPass* p : LiveInOrder<FullScreenPass>()) {
         if (p->intensity <= 0) continue;
         float k = std::clamp(p->intensity, 0.f, 1.f);
-        Color tint = Color::Lerp({1, 1, 1, 1}, p->tint, k);
-        tint.a = 1;
-        b.FillRect({{0, 0}, {c.width, c.height}}, tint, BlendMode::Multiply);
+        if (folded > 0) --folded;
+        else b.FillRect({{0, 0}, {c.width, c.height}}, PassTint(*p), BlendMode::Multiply);
         if (p->overlay.empty()) continue;
         if (TexturePtr o = b.LoadPicture(p->overlay, static_cast<int>(c.width), static_cast<int>(c.height)))
             b.DrawTexture(*o, {{0, 0}, {static_cast<float>(o->width()), static_cast<float>(o->height())}},
@@ -302,18 +329,25 @@ void DrawSystem::Draw(RenderBackend& b) {
     if (scene) b.SetTarget(scene.get());
     else if (world) b.SetTarget(world.get());
     const bool folded = lights.drawn && FoldsAmbient(b, lights.ambient);
-    if (folded) b.SetAmbient(lights.ambient);
+    // The passes' multiply goes where the lighting multiplies anyway, or else into the world's colours
+    // where a colour costs a draw nothing (SDL's software blitter takes a slower path for a tinted
+    // picture than a multiply of the screen costs).
+    PassFold passes = FoldablePasses();
+    if (!lights.drawn && !b.DrawsSpritesInPieces()) passes = {};
+    const Color darkened = folded ? Times(lights.ambient, passes.tint) : lights.drawn ? Color{1, 1, 1, 1} : passes.tint;
+    b.SetAmbient(darkened);
     std::vector<WorldItem> items = PrepareWorld(c);
     // Opaque pictures over the whole screen (a sky, a wall) leave the clear nothing to show.
     if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
     DrawWorld(c, items);
-    if (folded) b.SetAmbient({1, 1, 1, 1});
-    if (lights.drawn) ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded);
+    b.SetAmbient({1, 1, 1, 1});
+    if (lights.drawn)
+        ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded ? Color{1, 1, 1, 1} : passes.tint, folded);
     if (scene) DrawBlurOver(c, *scene, world.get(), weight);
     DrawContext full = MakeContext(b, b.width(), b.height());
     if (world) StretchWorld(full, *world);
     // Over the stretched world at full size, so the overlay's pictures stay crisp.
-    DrawFullScreenPasses(full);
+    DrawFullScreenPasses(full, passes.passes);
 }
 
 void DrawSystem::SetRenderScale(float scale) {
