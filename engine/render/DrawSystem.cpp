@@ -249,7 +249,8 @@ void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
     b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false,
                   {1, 1, 1, 1}, BlendMode::Alpha);
     b.SetTarget(out);
-    b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
+    // The frame is opaque, so it is copied: nothing of the output beneath needs reading.
+    b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0,
                   {}, false, false, {1, 1, 1, weight}, BlendMode::Alpha);
 }
