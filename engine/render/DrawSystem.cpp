@@ -141,15 +141,24 @@ bool FoldsAmbient(RenderBackend& b, Color ambient) {
     return b.Supports(BlendMode::MultiplyDouble) && std::min({ambient.r, ambient.g, ambient.b}) >= 0.5f;
 }
 
+struct LightMap {
+    bool drawn = false;  // the frame is to be multiplied by the lighting
+    int width = 0;       // of the map, in texels
+    int height = 0;
+    std::vector<Rect> lit;  // light map texels where some light falls; none: the map is not drawn
+    Color ambient;
+};
+
 // Multiplies the frame by the light map, and by `tint` as well. Away from every light the map holds
 // just the ambient colour, so those parts take a flat multiply and only the lit parts read the map:
 // the same pixels for a fraction of the fill. With the ambient (and tint) folded into the world's
 // colours the flat parts are already right and only the lit parts are drawn.
-void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient, Color tint, bool folded) {
+void ApplyLightMap(DrawContext& c, const LightMap& lights, Color tint, bool folded) {
     RenderBackend& b = *c.backend;
-    const int w = map.width(), h = map.height();
+    const int w = lights.width, h = lights.height;
+    const Color ambient = lights.ambient;
     const float sx = c.width / static_cast<float>(w), sy = c.height / static_cast<float>(h);
-    std::vector<std::array<int, 4>> boxes = LitTexels(lit, w, h);
+    std::vector<std::array<int, 4>> boxes = LitTexels(lights.lit, w, h);
     std::vector<int> ys{0, h};
     for (const auto& r : boxes) ys.insert(ys.end(), {r[1], r[3]});
     std::sort(ys.begin(), ys.end());
@@ -163,6 +172,7 @@ void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, C
         }
         Rect source{{static_cast<float>(x0), static_cast<float>(y0)},
                     {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
+        Texture& map = *targets.lights;
         if (folded)
             b.DrawTexture(map, source, dest, 0, {}, false, false,
                           {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
@@ -185,12 +195,6 @@ void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, C
     }
 }
 
-struct LightMap {
-    bool drawn = false;
-    std::vector<Rect> lit;  // light map texels where some light falls
-    Color ambient;
-};
-
 // Drawn before anything else of the frame: switching targets after the world is drawn would make the
 // rasteriser finish the world before it could take the lights, and again before the multiply.
 LightMap DrawLightMap(DrawContext& c) {
@@ -199,35 +203,55 @@ LightMap DrawLightMap(DrawContext& c) {
     stats.lit = !lights.empty();
     if (lights.empty()) return out;
     RenderBackend& b = *c.backend;
-    // Half resolution is plenty for soft light and halves the fill cost.
-    int w = std::max(1, static_cast<int>(c.width) / 2), h = std::max(1, static_cast<int>(c.height) / 2);
-    TexturePtr& map = Sized(targets.lights, b, w, h);
-    if (!map) return out;
     Color ambient{0, 0, 0, 1};
     for (Light2D* l : lights)
         if (l->lightType == Light2D::Type::Global)
             ambient = {ambient.r + l->color.r * l->intensity, ambient.g + l->color.g * l->intensity,
                        ambient.b + l->color.b * l->intensity, 1};
     out.ambient = {std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1};
-    b.SetTarget(map.get());
-    b.Clear(out.ambient);
+    // Lights only add, and the map holds no more than white: under a white ambient it is white
+    // whatever the lights, and multiplying by it would change nothing.
+    if (std::min({out.ambient.r, out.ambient.g, out.ambient.b}) >= 1) return out;
+    out.drawn = true;
+    // Half resolution is plenty for soft light and halves the fill cost.
+    out.width = std::max(1, static_cast<int>(c.width) / 2);
+    out.height = std::max(1, static_cast<int>(c.height) / 2);
+    struct Shape {
+        TexturePtr picture;
+        Rect at;  // map texels
+        Color color;
+    };
+    std::vector<Shape> shapes;
     TexturePtr glow = b.LoadPicture("builtin:glow", 0, 0);
     for (Light2D* l : lights) {
         if (l->lightType == Light2D::Type::Global || l->intensity <= 0) continue;
         Vec2 p = c.WorldToPixel(l->transform()->position()) * 0.5f;
-        Color col{l->color.r, l->color.g, l->color.b, std::min(1.f, l->intensity)};
         TexturePtr shape = glow;
         Vec2 size{l->outerRadius * 2 * c.pixelsPerUnit * 0.5f, l->outerRadius * 2 * c.pixelsPerUnit * 0.5f};
         if (l->lightType == Light2D::Type::Sprite && !l->sprite.empty()) {
             shape = b.LoadPicture(l->sprite, 0, 0);
             size = l->size * c.pixelsPerUnit * 0.5f;
         }
-        if (!shape) continue;
-        b.DrawTexture(*shape, {{0, 0}, {static_cast<float>(shape->width()), static_cast<float>(shape->height())}},
-                      {p - size * 0.5f, size}, 0, size * 0.5f, false, false, col, BlendMode::Add);
-        out.lit.push_back({p - size * 0.5f, size});
+        const Rect at{p - size * 0.5f, size};
+        // A light wholly off the map adds nothing to it.
+        const bool onMap = at.min.x < static_cast<float>(out.width) && at.min.x + at.size.x > 0 &&
+                           at.min.y < static_cast<float>(out.height) && at.min.y + at.size.y > 0;
+        if (shape && onMap)
+            shapes.push_back({shape, at, {l->color.r, l->color.g, l->color.b, std::min(1.f, l->intensity)}});
     }
-    out.drawn = true;
+    // With no light on it the map is the ambient colour alone, which a flat multiply gives: the
+    // target and its clear are left out.
+    if (shapes.empty()) return out;
+    TexturePtr& map = Sized(targets.lights, b, out.width, out.height);
+    if (!map) return out;
+    b.SetTarget(map.get());
+    b.Clear(out.ambient);
+    for (const Shape& s : shapes) {
+        const Texture& t = *s.picture;
+        b.DrawTexture(t, {{0, 0}, {static_cast<float>(t.width()), static_cast<float>(t.height())}}, s.at, 0,
+                      s.at.size * 0.5f, false, false, s.color, BlendMode::Add);
+        out.lit.push_back(s.at);
+    }
     return out;
 }
 
@@ -342,8 +366,7 @@ void DrawSystem::Draw(RenderBackend& b) {
     if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
     DrawWorld(c, items);
     b.SetAmbient({1, 1, 1, 1});
-    if (lights.drawn)
-        ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded ? Color{1, 1, 1, 1} : passes.tint, folded);
+    if (lights.drawn) ApplyLightMap(c, lights, folded ? Color{1, 1, 1, 1} : passes.tint, folded);
     if (scene) DrawBlurOver(c, *scene, world.get(), weight);
     DrawContext full = MakeContext(b, b.width(), b.height());
     if (world) StretchWorld(full, *world);
