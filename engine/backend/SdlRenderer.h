@@ -13,6 +13,7 @@
 #include "engine/backend/TextureCache.h"
 #include "engine/backend/TextureMaker.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ShownCells.h"
 
 namespace engine::backend {
 
@@ -76,6 +77,10 @@ private:
     void HandOver(size_t indices);
     // The size of what is drawn into: the target texture, or the game area.
     SDL_FPoint OutputSize() const;
+    // A blended picture over much of the output drawn as the parts of it that show anything (the
+    // frost round the screen's edge, a vignette); false where it is drawn whole instead.
+    bool DrawShownParts(const SdlTexture& picture, const Rect& source, const Rect& dest, bool flipX, bool flipY,
+                        SDL_Color color, BlendMode blend);
     // On the software renderer: the picture's `source` made ready at w x h (mirrored by `flip`), so it
     // is blitted as it is; SDL would scale it afresh through a scratch picture on every draw. Null
     // where it cannot be kept (a picture drawn into, or one far larger than the output).
@@ -100,6 +105,7 @@ private:
     double filled_ = 0;         // pixels filled since the last present
     double lastOverdraw_ = 0;
     std::vector<int> clippedIndices_;  // reused from draw to draw
+    ShownCells parts_;                 // reused from draw to draw
     struct PrescaledPicture {
         std::weak_ptr<SDL_Texture> from;  // expired once the picture is gone, whatever takes its address
         std::shared_ptr<SDL_Texture> copy;

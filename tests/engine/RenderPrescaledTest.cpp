@@ -6,6 +6,7 @@
 #include "engine/backend/SdlRenderer.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/TextureMaker.h"
+#include "engine/render/AlphaCoverage.h"
 
 using namespace engine;
 using engine::backend::SdlRenderer;
@@ -106,6 +107,41 @@ TEST(RenderPrescaled, ADrawShowsThePictureAsItIsNow) {
         r->DrawTexture(*t, {{0, 0}, {6, 6}}, {{0, 0}, {12, 12}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
         EXPECT_EQ(colourAt(6, 6) & 0xFFu, blue);
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A frame round a see-through middle over the whole 320x180 output, as the frost round the screen is.
+TEST(RenderShownParts, APictureOverTheScreenFillsOnlyItsPartsThatShowAndLooksTheSame) {
+    auto r = SdlRenderer::Offscreen(320, 180, {});
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, 320, 180, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < 180; ++y)
+        for (int x = 0; x < 320; ++x) {
+            const bool rim = x < 20 || x >= 300 || y < 20 || y >= 160;
+            px[y * s->pitch / 4 + x] = rim ? 0xC0000000u | static_cast<Uint32>(x) << 8 | static_cast<Uint32>(y) : 0;
+        }
+    TexturePtr t = Upload(*r, s.get());
+    ASSERT_TRUE(t);
+    t->SetCoverage(std::make_unique<AlphaCoverage>(320, 180, px, s->pitch / 4));
+    auto frame = [&](bool parts) {
+        r->Clear({0.5f, 0.5f, 0.5f, 1});
+        if (parts)
+            r->DrawTexture(*t, {{0, 0}, {320, 180}}, {{0, 0}, {320, 180}}, 0, {}, false, false, {1, 1, 1, 1},
+                           BlendMode::Alpha);
+        else DrawDirect(*r, *t, {0, 0, 320, 180}, 0, {255, 255, 255, 255});
+        std::vector<Uint32> out = Pixels(*r);
+        r->Present();
+        return std::pair(out, r->lastOverdraw());
+    };
+    auto [whole, wholeFill] = frame(false);
+    auto [inParts, partsFill] = frame(true);
+    EXPECT_EQ(inParts, whole);
+    // The clear, and the rim with a cell's worth of margin inside it at most.
+    EXPECT_LT(partsFill, 1 + 1 - (320.0 - 2 * 48) * (180.0 - 2 * 48) / (320.0 * 180.0));
+    EXPECT_GT(partsFill, 1 + 1 - (320.0 - 40) * (180.0 - 40) / (320.0 * 180.0) - 0.01);
 }
 
 }  // namespace
