@@ -149,34 +149,30 @@ struct LightMap {
     Color ambient;
 };
 
-// Multiplies the frame by the light map, and by `tint` as well. Away from every light the map holds
-// just the ambient colour, so those parts take a flat multiply and only the lit parts read the map:
-// the same pixels for a fraction of the fill. With the ambient (and tint) folded into the world's
-// colours the flat parts are already right and only the lit parts are drawn.
-void ApplyLightMap(DrawContext& c, const LightMap& lights, Color tint, bool folded) {
-    RenderBackend& b = *c.backend;
+// A box of the light map's tiling and the output pixels it lands on: either some light falls there,
+// or the map holds just the ambient colour.
+struct LightBox {
+    Rect texels;
+    Rect pixels;
+    bool lit;
+};
+
+// Boxes that tile the map, for an output of c.width x c.height.
+std::vector<LightBox> LightBoxes(const DrawContext& c, const LightMap& lights) {
     const int w = lights.width, h = lights.height;
-    const Color ambient = lights.ambient;
     const float sx = c.width / static_cast<float>(w), sy = c.height / static_cast<float>(h);
     std::vector<std::array<int, 4>> boxes = LitTexels(lights.lit, w, h);
     std::vector<int> ys{0, h};
     for (const auto& r : boxes) ys.insert(ys.end(), {r[1], r[3]});
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    auto put = [&](int x0, int y0, int x1, int y1, bool textured) {
-        Rect dest{{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
-                  {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}};
-        if (!textured) {
-            if (!folded) b.FillRect(dest, Times(ambient, tint), BlendMode::Multiply);
-            return;
-        }
-        Rect source{{static_cast<float>(x0), static_cast<float>(y0)},
-                    {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
-        Texture& map = *targets.lights;
-        if (folded)
-            b.DrawTexture(map, source, dest, 0, {}, false, false,
-                          {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
-        else b.DrawTexture(map, source, dest, 0, {}, false, false, tint, BlendMode::Multiply);
+    std::vector<LightBox> out;
+    auto put = [&](int x0, int y0, int x1, int y1, bool lit) {
+        out.push_back({{{static_cast<float>(x0), static_cast<float>(y0)},
+                        {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}},
+                       {{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
+                        {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}},
+                       lit});
     };
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         int y0 = ys[i], y1 = ys[i + 1];
@@ -193,6 +189,42 @@ void ApplyLightMap(DrawContext& c, const LightMap& lights, Color tint, bool fold
         }
         if (x < w) put(x, y0, w, y1, false);
     }
+    return out;
+}
+
+// Multiplies the frame by the light map, and by `tint` as well. Away from every light the map holds
+// just the ambient colour, so those parts take a flat multiply and only the lit parts read the map:
+// the same pixels for a fraction of the fill. With the ambient (and tint) folded into the world's
+// colours the flat parts are already right and only the lit parts are drawn.
+void ApplyLightMap(DrawContext& c, const LightMap& lights, Color tint, bool folded) {
+    RenderBackend& b = *c.backend;
+    const Color ambient = lights.ambient;
+    for (const LightBox& box : LightBoxes(c, lights)) {
+        if (!box.lit) {
+            if (!folded) b.FillRect(box.pixels, Times(ambient, tint), BlendMode::Multiply);
+            continue;
+        }
+        Texture& map = *targets.lights;
+        if (folded)
+            b.DrawTexture(map, box.texels, box.pixels, 0, {}, false, false,
+                          {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
+        else b.DrawTexture(map, box.texels, box.pixels, 0, {}, false, false, tint, BlendMode::Multiply);
+    }
+}
+
+// Copies the unlit `frame` over the output and lights it on the way, where a multiply of the whole
+// frame came first: away from every light the copy itself is tinted by the ambient colour (and
+// `tint`), and only the lit parts take a multiply. Every copy goes before every multiply, so each kind
+// reaches the rasteriser as one draw of one picture.
+void CopyLit(DrawContext& c, Texture& frame, const LightMap& lights, Color tint) {
+    RenderBackend& b = *c.backend;
+    const std::vector<LightBox> boxes = LightBoxes(c, lights);
+    for (const LightBox& box : boxes)
+        b.DrawTexture(frame, box.pixels, box.pixels, 0, {}, false, false,
+                      box.lit ? Color{1, 1, 1, 1} : Times(lights.ambient, tint), BlendMode::Copy);
+    for (const LightBox& box : boxes)
+        if (box.lit)
+            b.DrawTexture(*targets.lights, box.texels, box.pixels, 0, {}, false, false, tint, BlendMode::Multiply);
 }
 
 // Drawn before anything else of the frame: switching targets after the world is drawn would make the
@@ -262,8 +294,10 @@ float BlurWeight() {
     return std::min(weight, 1.f);
 }
 
-// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the blur weight.
-void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
+// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the
+// blur weight. A frame still to be lit (`unlit`) is lit as it is copied, and its small copy is lit at
+// its own size: one pass over the screen where lighting the frame first took two.
+void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, const LightMap* unlit, Color tint) {
     RenderBackend& b = *c.backend;
     int w = std::max(1, static_cast<int>(c.width) / 8), h = std::max(1, static_cast<int>(c.height) / 8);
     TexturePtr& small = Sized(targets.small, b, w, h);
@@ -272,9 +306,16 @@ void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
     b.SetTarget(small.get());
     b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false,
                   {1, 1, 1, 1}, BlendMode::Alpha);
+    if (unlit) {
+        DrawContext smallContext = c;
+        smallContext.width = static_cast<float>(w);
+        smallContext.height = static_cast<float>(h);
+        ApplyLightMap(smallContext, *unlit, tint, false);
+    }
     b.SetTarget(out);
     // The frame is opaque, so it is copied: nothing of the output beneath needs reading.
-    b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
+    if (unlit) CopyLit(c, scene, *unlit, tint);
+    else b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0,
                   {}, false, false, {1, 1, 1, weight}, BlendMode::Alpha);
 }
@@ -366,8 +407,11 @@ void DrawSystem::Draw(RenderBackend& b) {
     if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
     DrawWorld(c, items);
     b.SetAmbient({1, 1, 1, 1});
-    if (lights.drawn) ApplyLightMap(c, lights, folded ? Color{1, 1, 1, 1} : passes.tint, folded);
-    if (scene) DrawBlurOver(c, *scene, world.get(), weight);
+    const Color lightTint = folded ? Color{1, 1, 1, 1} : passes.tint;
+    // A blurred frame with the ambient still to apply is lit as it is copied out.
+    const bool litOnCopy = scene && lights.drawn && !folded;
+    if (lights.drawn && !litOnCopy) ApplyLightMap(c, lights, lightTint, folded);
+    if (scene) DrawBlurOver(c, *scene, world.get(), weight, litOnCopy ? &lights : nullptr, lightTint);
     DrawContext full = MakeContext(b, b.width(), b.height());
     if (world) StretchWorld(full, *world);
     // Over the stretched world at full size, so the overlay's pictures stay crisp.
