@@ -220,13 +220,15 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     SDL_FPoint ctr{centre.x, centre.y};
     Filled(degrees == 0 ? ShownArea(dst.x, dst.y, dst.w, dst.h, area.x, area.y) : static_cast<double>(dst.w * dst.h));
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    // SDL's software renderer places a copy at whole pixels, its size cut to whole pixels too.
+    // SDL's software renderer places a copy at whole pixels, its size cut to whole pixels too. A turned
+    // picture is scaled before it is turned, so it is made ready at its size alone and turns as before.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
-    if (degrees == 0 && (w != src.w || h != src.h || flip != 0))
-        if (SDL_Texture* ready = Prescaled(picture, src, w, h, flip)) {
+    const int baked = degrees == 0 ? flip : 0;
+    if (w != src.w || h != src.h || baked != 0)
+        if (SDL_Texture* ready = Prescaled(picture, src, w, h, baked)) {
             t = ready;
             src = {0, 0, w, h};
-            flip = 0;
+            flip &= ~baked;
         }
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);

@@ -44,13 +44,14 @@ std::vector<Uint32> Pixels(SdlRenderer& r) {
 }
 
 // The draw as SDL's software renderer makes it without help: scaled afresh and blitted in one go.
-void DrawDirect(SdlRenderer& r, const Texture& t, const SDL_FRect& dest, int flip, SDL_Color tint) {
+void DrawDirect(SdlRenderer& r, const Texture& t, const SDL_FRect& dest, int flip, SDL_Color tint, float degrees = 0) {
     SDL_Texture* sdl = static_cast<const SdlTexture&>(t).sdl();
     SDL_SetTextureColorMod(sdl, tint.r, tint.g, tint.b);
     SDL_SetTextureAlphaMod(sdl, tint.a);
     SDL_SetTextureBlendMode(sdl, SDL_BLENDMODE_BLEND);
     SDL_Rect src{0, 0, t.width(), t.height()};
-    SDL_RenderCopyExF(r.sdl(), sdl, &src, &dest, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_FPoint centre{dest.w / 2, dest.h / 2};
+    SDL_RenderCopyExF(r.sdl(), sdl, &src, &dest, degrees, &centre, static_cast<SDL_RendererFlip>(flip));
 }
 
 TEST(RenderPrescaled, ScaledAndMirroredPicturesLookAsSdlDrawsThemFrameAfterFrame) {
@@ -62,20 +63,23 @@ TEST(RenderPrescaled, ScaledAndMirroredPicturesLookAsSdlDrawsThemFrameAfterFrame
     struct Case {
         SDL_FRect dest;
         bool flipX, flipY;
+        float degrees;
     };
-    // Grown, shrunk, mirrored at its own size, and over the output's edge.
-    const Case cases[] = {{{3.6f, 2.2f, 20.7f, 15.3f}, false, false},
-                          {{30, 4, 5.5f, 4.2f}, true, false},
-                          {{40, 10, 9, 7}, false, true},
-                          {{50.5f, 25, 26, 19}, true, true}};
+    // Grown, shrunk, mirrored at its own size, over the output's edge, and turned.
+    const Case cases[] = {{{3.6f, 2.2f, 20.7f, 15.3f}, false, false, 0},
+                          {{30, 4, 5.5f, 4.2f}, true, false, 0},
+                          {{40, 10, 9, 7}, false, true, 0},
+                          {{50.5f, 25, 26, 19}, true, true, 0},
+                          {{8, 18, 17.3f, 12.8f}, false, false, 12},
+                          {{30, 20, 14, 9.5f}, true, false, -30}};
     for (int frame = 0; frame < 3; ++frame) {  // the later frames draw from what the first made ready
         ours->Clear({0.2f, 0.3f, 0.4f, 1});
         sdl->Clear({0.2f, 0.3f, 0.4f, 1});
         for (const Case& c : cases) {
-            ours->DrawTexture(*a, {{0, 0}, {9, 7}}, {{c.dest.x, c.dest.y}, {c.dest.w, c.dest.h}}, 0, {}, c.flipX,
-                              c.flipY, {1, 0.5f, 0.8f, 0.7f}, BlendMode::Alpha);
+            ours->DrawTexture(*a, {{0, 0}, {9, 7}}, {{c.dest.x, c.dest.y}, {c.dest.w, c.dest.h}}, c.degrees,
+                              {c.dest.w / 2, c.dest.h / 2}, c.flipX, c.flipY, {1, 0.5f, 0.8f, 0.7f}, BlendMode::Alpha);
             DrawDirect(*sdl, *b, c.dest, (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0),
-                       {255, 128, 204, 179});
+                       {255, 128, 204, 179}, c.degrees);
         }
         EXPECT_EQ(Pixels(*ours), Pixels(*sdl)) << "frame " << frame;
         ours->Present();
