@@ -114,6 +114,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
 }
 
 SdlRenderer::~SdlRenderer() {
+    prescaled_.clear();
     text_.reset();
     fonts_.reset();
     textures_.reset();
@@ -150,6 +151,8 @@ void SdlRenderer::Present() {
     lastOverdraw_ = filled_ / std::max(1.0, static_cast<double>(viewport_.w) * static_cast<double>(viewport_.h));
     filled_ = 0;
     queuedIndices_ = 0;
+    ++frame_;
+    if (!prescaled_.empty()) DropStalePrescaled();
 }
 
 void SdlRenderer::HandOver(size_t indices) {
@@ -203,6 +206,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     const SdlTexture& picture = Sdl(texture);
     SDL_Texture* t = picture.sdl();
     SDL_Color c = ToSdl(Darkened(tint, blend));
+    if (degrees == 0 && DrawShownParts(picture, source, dest, flipX, flipY, c, blend)) return;
     if (degrees == 0 && !software_) {
         const float pw = static_cast<float>(picture.pageWidth()), ph = static_cast<float>(picture.pageHeight());
         SDL_FRect uv{(static_cast<float>(picture.area().x) + source.min.x) / pw,
@@ -213,16 +217,143 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
         DrawQuad(t, uv, {dest.min.x, dest.min.y, dest.size.x, dest.size.y}, c, blend);
         return;
     }
-    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
-    SDL_SetTextureAlphaMod(t, c.a);
-    SDL_SetTextureBlendMode(t, ToSdl(blend));
     SDL_Rect src{picture.area().x + static_cast<int>(source.min.x), picture.area().y + static_cast<int>(source.min.y),
                  static_cast<int>(std::lround(source.size.x)), static_cast<int>(std::lround(source.size.y))};
     SDL_FRect dst{dest.min.x, dest.min.y, dest.size.x, dest.size.y};
     SDL_FPoint ctr{centre.x, centre.y};
     Filled(degrees == 0 ? ShownArea(dst.x, dst.y, dst.w, dst.h, area.x, area.y) : static_cast<double>(dst.w * dst.h));
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
-    SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
+    // SDL's software renderer places a copy at whole pixels, its size cut to whole pixels too. A turned
+    // picture is scaled before it is turned, so it is made ready at its size alone and turns as before.
+    const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
+    const int baked = degrees == 0 ? flip : 0;
+    if (w != src.w || h != src.h || baked != 0)
+        if (SDL_Texture* ready = Prescaled(picture, src, w, h, baked)) {
+            t = ready;
+            src = {0, 0, w, h};
+            flip &= ~baked;
+        }
+    SDL_SetTextureColorMod(t, c.r, c.g, c.b);
+    SDL_SetTextureAlphaMod(t, c.a);
+    SDL_SetTextureBlendMode(t, ToSdl(blend));
+    if (degrees == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
+    else SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
+}
+
+bool SdlRenderer::DrawShownParts(const SdlTexture& picture, const Rect& source, const Rect& dest, bool flipX,
+                                 bool flipY, SDL_Color color, BlendMode blend) {
+    const AlphaCoverage* coverage = picture.coverage();
+    if ((blend != BlendMode::Alpha && blend != BlendMode::Add) || !coverage || dest.size.x <= 0 || dest.size.y <= 0)
+        return false;
+    const SDL_FPoint area = OutputSize();
+    const float x0 = std::max(0.f, dest.min.x), y0 = std::max(0.f, dest.min.y);
+    const float x1 = std::min(area.x, dest.min.x + dest.size.x), y1 = std::min(area.y, dest.min.y + dest.size.y);
+    // Smaller pictures cost more in quads than they would save in pixels.
+    if (x0 >= x1 || y0 >= y1 || (x1 - x0) * (y1 - y0) < area.x * area.y / 8) return false;
+    // SDL's software renderer blits whole pixels: only a picture shown at its own size, unmirrored,
+    // at a whole pixel, is cut up there without changing a pixel.
+    const bool blits = source.size.x == dest.size.x && source.size.y == dest.size.y && !flipX && !flipY &&
+                       dest.min.x == std::floor(dest.min.x) && dest.min.y == std::floor(dest.min.y) &&
+                       source.min.x == std::floor(source.min.x) && source.min.y == std::floor(source.min.y);
+    if (software_ && !blits) return false;
+    constexpr float kCell = 16;
+    const int c0 = static_cast<int>(std::floor(x0 / kCell)), c1 = static_cast<int>(std::ceil(x1 / kCell));
+    const int r0 = static_cast<int>(std::floor(y0 / kCell)), r1 = static_cast<int>(std::ceil(y1 / kCell));
+    // Output pixels [from, to) -> the texels they sample, a texel of margin for filtering.
+    auto texels = [](float from, float to, float at, float size, float first, float span, bool flip, int& t0, int& t1) {
+        float a = (from - at) / size, b = (to - at) / size;
+        if (flip) std::tie(a, b) = std::pair(1 - b, 1 - a);
+        t0 = static_cast<int>(std::floor(first + a * span)) - 1;
+        t1 = static_cast<int>(std::ceil(first + b * span)) + 1;
+    };
+    parts_.Reset(c1 - c0, r1 - r0);
+    for (int r = r0; r < r1; ++r) {
+        int ty0, ty1;
+        texels(std::max(y0, static_cast<float>(r) * kCell), std::min(y1, static_cast<float>(r + 1) * kCell), dest.min.y,
+               dest.size.y, source.min.y, source.size.y, flipY, ty0, ty1);
+        for (int col = c0; col < c1; ++col) {
+            int tx0, tx1;
+            texels(std::max(x0, static_cast<float>(col) * kCell), std::min(x1, static_cast<float>(col + 1) * kCell),
+                   dest.min.x, dest.size.x, source.min.x, source.size.x, flipX, tx0, tx1);
+            if (coverage->AnyVisible(tx0, ty0, tx1, ty1)) parts_.Show(col - c0, r - r0);
+        }
+    }
+    const SDL_Rect& at = picture.area();
+    const float pw = static_cast<float>(picture.pageWidth()), ph = static_cast<float>(picture.pageHeight());
+    SDL_SetTextureColorMod(picture.sdl(), color.r, color.g, color.b);
+    SDL_SetTextureAlphaMod(picture.sdl(), color.a);
+    SDL_SetTextureBlendMode(picture.sdl(), ToSdl(blend));
+    for (const ShownCells::Piece& p : parts_.Group()) {
+        const float left = std::max(x0, static_cast<float>(c0 + p.first) * kCell);
+        const float right = std::min(x1, static_cast<float>(c0 + p.end) * kCell);
+        const float top = std::max(y0, static_cast<float>(r0 + p.top) * kCell);
+        const float bottom = std::min(y1, static_cast<float>(r0 + p.bottom) * kCell);
+        if (software_) {
+            const int sx = static_cast<int>(left - dest.min.x + source.min.x) + at.x;
+            const int sy = static_cast<int>(top - dest.min.y + source.min.y) + at.y;
+            const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
+            const SDL_Rect src{sx, sy, w, h};
+            const SDL_FRect dst{left, top, static_cast<float>(w), static_cast<float>(h)};
+            Filled(static_cast<double>(w) * h);
+            SDL_RenderCopyF(renderer_, picture.sdl(), &src, &dst);
+            continue;
+        }
+        // Fractions of the picture's place at the piece's edges, mirrored when flipped.
+        float u0 = (left - dest.min.x) / dest.size.x, u1 = (right - dest.min.x) / dest.size.x;
+        float v0 = (top - dest.min.y) / dest.size.y, v1 = (bottom - dest.min.y) / dest.size.y;
+        if (flipX) u0 = 1 - u0, u1 = 1 - u1;
+        if (flipY) v0 = 1 - v0, v1 = 1 - v1;
+        auto u = [&](float f) { return (static_cast<float>(at.x) + source.min.x + f * source.size.x) / pw; };
+        auto v = [&](float f) { return (static_cast<float>(at.y) + source.min.y + f * source.size.y) / ph; };
+        DrawQuad(picture.sdl(), {u(u0), v(v0), u(u1) - u(u0), v(v1) - v(v0)}, {left, top, right - left, bottom - top},
+                 color, blend);
+    }
+    return true;
+}
+
+SDL_Texture* SdlRenderer::Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip) {
+    const SDL_FPoint area = OutputSize();
+    // A picture blown up far past the output would hold more than it ever shows.
+    if (w <= 0 || h <= 0 || static_cast<double>(w) * h > 4.0 * static_cast<double>(area.x) * area.y) return nullptr;
+    SDL_Texture* from = picture.sdl();
+    int access = 0;
+    // A target is drawn into from frame to frame, so a copy of it would not last.
+    if (SDL_QueryTexture(from, nullptr, &access, nullptr, nullptr) != 0 || access != SDL_TEXTUREACCESS_STATIC)
+        return nullptr;
+    const PrescaledKey key{from, source.x, source.y, source.w, source.h, w, h, flip};
+    auto found = prescaled_.find(key);
+    if (found != prescaled_.end() && found->second.from.lock() == picture.shared()) {
+        found->second.used = frame_;
+        return found->second.copy.get();
+    }
+    std::shared_ptr<SDL_Texture> copy(maker_.Create(w, h, SDL_TEXTUREACCESS_TARGET), SDL_DestroyTexture);
+    if (!copy) return nullptr;
+    // Scaled as SDL scales it for a blended draw: into a scratch picture without blending or tint,
+    // which the draw then blits with them.
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport, clip;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_RenderGetClipRect(renderer_, &clip);
+    const bool clipped = SDL_RenderIsClipEnabled(renderer_);
+    SDL_SetRenderTarget(renderer_, copy.get());
+    SDL_SetTextureColorMod(from, 255, 255, 255);
+    SDL_SetTextureAlphaMod(from, 255);
+    SDL_SetTextureBlendMode(from, SDL_BLENDMODE_NONE);
+    const int made =
+        SDL_RenderCopyEx(renderer_, from, &source, nullptr, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, &viewport);
+    SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
+    if (made != 0) return nullptr;
+    prescaled_[key] = {picture.shared(), copy, frame_};
+    return copy.get();
+}
+
+void SdlRenderer::DropStalePrescaled() {
+    constexpr unsigned long long kKeptFrames = 2;
+    std::erase_if(prescaled_, [&](const auto& entry) {
+        return entry.second.used + kKeptFrames < frame_ || entry.second.from.expired();
+    });
 }
 
 void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices,

@@ -2,14 +2,18 @@
 #include <SDL.h>
 
 #include <filesystem>
+#include <map>
 #include <memory>
+#include <tuple>
 #include <vector>
 
 #include "engine/backend/FontLibrary.h"
+#include "engine/backend/SdlTexture.h"
 #include "engine/backend/TextRenderer.h"
 #include "engine/backend/TextureCache.h"
 #include "engine/backend/TextureMaker.h"
 #include "engine/render/RenderBackend.h"
+#include "engine/render/ShownCells.h"
 
 namespace engine::backend {
 
@@ -74,6 +78,16 @@ private:
     void HandOver(size_t indices);
     // The size of what is drawn into: the target texture, or the game area.
     SDL_FPoint OutputSize() const;
+    // A blended picture over much of the output drawn as the parts of it that show anything (the
+    // frost round the screen's edge, a vignette); false where it is drawn whole instead.
+    bool DrawShownParts(const SdlTexture& picture, const Rect& source, const Rect& dest, bool flipX, bool flipY,
+                        SDL_Color color, BlendMode blend);
+    // On the software renderer: the picture's `source` made ready at w x h (mirrored by `flip`), so it
+    // is blitted as it is; SDL would scale it afresh through a scratch picture on every draw. Null
+    // where it cannot be kept (a picture drawn into, or one far larger than the output).
+    SDL_Texture* Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip);
+    // Lets go of prescaled pictures not drawn in the last few frames.
+    void DropStalePrescaled();
     // Counts a fill of `pixels` towards the frame's overdraw.
     void Filled(double pixels) { filled_ += pixels; }
     // The colour as drawn under the ambient light set.
@@ -92,6 +106,16 @@ private:
     double filled_ = 0;         // pixels filled since the last present
     double lastOverdraw_ = 0;
     std::vector<int> clippedIndices_;  // reused from draw to draw
+    ShownCells parts_;                 // reused from draw to draw
+    struct PrescaledPicture {
+        std::weak_ptr<SDL_Texture> from;  // expired once the picture is gone, whatever takes its address
+        std::shared_ptr<SDL_Texture> copy;
+        unsigned long long used = 0;  // the frame it was last drawn in
+    };
+    // By picture texture, source x, y, w, h, size drawn and mirroring.
+    using PrescaledKey = std::tuple<SDL_Texture*, int, int, int, int, int, int, int>;
+    std::map<PrescaledKey, PrescaledPicture> prescaled_;
+    unsigned long long frame_ = 0;
     std::unique_ptr<TextureCache> textures_;
     std::unique_ptr<FontLibrary> fonts_;
     std::unique_ptr<TextRenderer> text_;

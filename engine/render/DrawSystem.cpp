@@ -57,6 +57,8 @@ TexturePtr& Sized(TexturePtr& t, RenderBackend& b, int w, int h) {
     return t;
 }
 
+Color Times(Color a, Color b) { return {a.r * b.r, a.g * b.g, a.b * b.b, a.a * b.a}; }
+
 bool Shown(const Component* c) { return c->isActiveAndEnabled() && !c->destroyed() && !c->gameObject()->destroyed(); }
 
 // The switched-on components of a kind, in hierarchy order: lights add up and passes lay over each
@@ -139,32 +141,38 @@ bool FoldsAmbient(RenderBackend& b, Color ambient) {
     return b.Supports(BlendMode::MultiplyDouble) && std::min({ambient.r, ambient.g, ambient.b}) >= 0.5f;
 }
 
-// Multiplies the frame by the light map. Away from every light the map holds just the ambient
-// colour, so those parts take a flat multiply and only the lit parts read the map: the same
-// pixels for a fraction of the fill. With the ambient folded into the world's colours the flat
-// parts are already right and only the lit parts are drawn.
-void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, Color ambient, bool folded) {
-    RenderBackend& b = *c.backend;
-    const int w = map.width(), h = map.height();
+struct LightMap {
+    bool drawn = false;  // the frame is to be multiplied by the lighting
+    int width = 0;       // of the map, in texels
+    int height = 0;
+    std::vector<Rect> lit;  // light map texels where some light falls; none: the map is not drawn
+    Color ambient;
+};
+
+// A box of the light map's tiling and the output pixels it lands on: either some light falls there,
+// or the map holds just the ambient colour.
+struct LightBox {
+    Rect texels;
+    Rect pixels;
+    bool lit;
+};
+
+// Boxes that tile the map, for an output of c.width x c.height.
+std::vector<LightBox> LightBoxes(const DrawContext& c, const LightMap& lights) {
+    const int w = lights.width, h = lights.height;
     const float sx = c.width / static_cast<float>(w), sy = c.height / static_cast<float>(h);
-    std::vector<std::array<int, 4>> boxes = LitTexels(lit, w, h);
+    std::vector<std::array<int, 4>> boxes = LitTexels(lights.lit, w, h);
     std::vector<int> ys{0, h};
     for (const auto& r : boxes) ys.insert(ys.end(), {r[1], r[3]});
     std::sort(ys.begin(), ys.end());
     ys.erase(std::unique(ys.begin(), ys.end()), ys.end());
-    auto put = [&](int x0, int y0, int x1, int y1, bool textured) {
-        Rect dest{{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
-                  {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}};
-        if (!textured) {
-            if (!folded) b.FillRect(dest, ambient, BlendMode::Multiply);
-            return;
-        }
-        Rect source{{static_cast<float>(x0), static_cast<float>(y0)},
-                    {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}};
-        if (folded)
-            b.DrawTexture(map, source, dest, 0, {}, false, false,
-                          {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
-        else b.DrawTexture(map, source, dest, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Multiply);
+    std::vector<LightBox> out;
+    auto put = [&](int x0, int y0, int x1, int y1, bool lit) {
+        out.push_back({{{static_cast<float>(x0), static_cast<float>(y0)},
+                        {static_cast<float>(x1 - x0), static_cast<float>(y1 - y0)}},
+                       {{static_cast<float>(x0) * sx, static_cast<float>(y0) * sy},
+                        {static_cast<float>(x1 - x0) * sx, static_cast<float>(y1 - y0) * sy}},
+                       lit});
     };
     for (size_t i = 0; i + 1 < ys.size(); ++i) {
         int y0 = ys[i], y1 = ys[i + 1];
@@ -181,13 +189,43 @@ void ApplyLightMap(DrawContext& c, Texture& map, const std::vector<Rect>& lit, C
         }
         if (x < w) put(x, y0, w, y1, false);
     }
+    return out;
 }
 
-struct LightMap {
-    bool drawn = false;
-    std::vector<Rect> lit;  // light map texels where some light falls
-    Color ambient;
-};
+// Multiplies the frame by the light map, and by `tint` as well. Away from every light the map holds
+// just the ambient colour, so those parts take a flat multiply and only the lit parts read the map:
+// the same pixels for a fraction of the fill. With the ambient (and tint) folded into the world's
+// colours the flat parts are already right and only the lit parts are drawn.
+void ApplyLightMap(DrawContext& c, const LightMap& lights, Color tint, bool folded) {
+    RenderBackend& b = *c.backend;
+    const Color ambient = lights.ambient;
+    for (const LightBox& box : LightBoxes(c, lights)) {
+        if (!box.lit) {
+            if (!folded) b.FillRect(box.pixels, Times(ambient, tint), BlendMode::Multiply);
+            continue;
+        }
+        Texture& map = *targets.lights;
+        if (folded)
+            b.DrawTexture(map, box.texels, box.pixels, 0, {}, false, false,
+                          {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
+        else b.DrawTexture(map, box.texels, box.pixels, 0, {}, false, false, tint, BlendMode::Multiply);
+    }
+}
+
+// Copies the unlit `frame` over the output and lights it on the way, where a multiply of the whole
+// frame came first: away from every light the copy itself is tinted by the ambient colour (and
+// `tint`), and only the lit parts take a multiply. Every copy goes before every multiply, so each kind
+// reaches the rasteriser as one draw of one picture.
+void CopyLit(DrawContext& c, Texture& frame, const LightMap& lights, Color tint) {
+    RenderBackend& b = *c.backend;
+    const std::vector<LightBox> boxes = LightBoxes(c, lights);
+    for (const LightBox& box : boxes)
+        b.DrawTexture(frame, box.pixels, box.pixels, 0, {}, false, false,
+                      box.lit ? Color{1, 1, 1, 1} : Times(lights.ambient, tint), BlendMode::Copy);
+    for (const LightBox& box : boxes)
+        if (box.lit)
+            b.DrawTexture(*targets.lights, box.texels, box.pixels, 0, {}, false, false, tint, BlendMode::Multiply);
+}
 
 // Drawn before anything else of the frame: switching targets after the world is drawn would make the
 // rasteriser finish the world before it could take the lights, and again before the multiply.
@@ -197,35 +235,55 @@ LightMap DrawLightMap(DrawContext& c) {
     stats.lit = !lights.empty();
     if (lights.empty()) return out;
     RenderBackend& b = *c.backend;
-    // Half resolution is plenty for soft light and halves the fill cost.
-    int w = std::max(1, static_cast<int>(c.width) / 2), h = std::max(1, static_cast<int>(c.height) / 2);
-    TexturePtr& map = Sized(targets.lights, b, w, h);
-    if (!map) return out;
     Color ambient{0, 0, 0, 1};
     for (Light2D* l : lights)
         if (l->lightType == Light2D::Type::Global)
             ambient = {ambient.r + l->color.r * l->intensity, ambient.g + l->color.g * l->intensity,
                        ambient.b + l->color.b * l->intensity, 1};
     out.ambient = {std::min(1.f, ambient.r), std::min(1.f, ambient.g), std::min(1.f, ambient.b), 1};
-    b.SetTarget(map.get());
-    b.Clear(out.ambient);
+    // Lights only add, and the map holds no more than white: under a white ambient it is white
+    // whatever the lights, and multiplying by it would change nothing.
+    if (std::min({out.ambient.r, out.ambient.g, out.ambient.b}) >= 1) return out;
+    out.drawn = true;
+    // Half resolution is plenty for soft light and halves the fill cost.
+    out.width = std::max(1, static_cast<int>(c.width) / 2);
+    out.height = std::max(1, static_cast<int>(c.height) / 2);
+    struct Shape {
+        TexturePtr picture;
+        Rect at;  // map texels
+        Color color;
+    };
+    std::vector<Shape> shapes;
     TexturePtr glow = b.LoadPicture("builtin:glow", 0, 0);
     for (Light2D* l : lights) {
         if (l->lightType == Light2D::Type::Global || l->intensity <= 0) continue;
         Vec2 p = c.WorldToPixel(l->transform()->position()) * 0.5f;
-        Color col{l->color.r, l->color.g, l->color.b, std::min(1.f, l->intensity)};
         TexturePtr shape = glow;
         Vec2 size{l->outerRadius * 2 * c.pixelsPerUnit * 0.5f, l->outerRadius * 2 * c.pixelsPerUnit * 0.5f};
         if (l->lightType == Light2D::Type::Sprite && !l->sprite.empty()) {
             shape = b.LoadPicture(l->sprite, 0, 0);
             size = l->size * c.pixelsPerUnit * 0.5f;
         }
-        if (!shape) continue;
-        b.DrawTexture(*shape, {{0, 0}, {static_cast<float>(shape->width()), static_cast<float>(shape->height())}},
-                      {p - size * 0.5f, size}, 0, size * 0.5f, false, false, col, BlendMode::Add);
-        out.lit.push_back({p - size * 0.5f, size});
+        const Rect at{p - size * 0.5f, size};
+        // A light wholly off the map adds nothing to it.
+        const bool onMap = at.min.x < static_cast<float>(out.width) && at.min.x + at.size.x > 0 &&
+                           at.min.y < static_cast<float>(out.height) && at.min.y + at.size.y > 0;
+        if (shape && onMap)
+            shapes.push_back({shape, at, {l->color.r, l->color.g, l->color.b, std::min(1.f, l->intensity)}});
     }
-    out.drawn = true;
+    // With no light on it the map is the ambient colour alone, which a flat multiply gives: the
+    // target and its clear are left out.
+    if (shapes.empty()) return out;
+    TexturePtr& map = Sized(targets.lights, b, out.width, out.height);
+    if (!map) return out;
+    b.SetTarget(map.get());
+    b.Clear(out.ambient);
+    for (const Shape& s : shapes) {
+        const Texture& t = *s.picture;
+        b.DrawTexture(t, {{0, 0}, {static_cast<float>(t.width()), static_cast<float>(t.height())}}, s.at, 0,
+                      s.at.size * 0.5f, false, false, s.color, BlendMode::Add);
+        out.lit.push_back(s.at);
+    }
     return out;
 }
 
@@ -236,8 +294,10 @@ float BlurWeight() {
     return std::min(weight, 1.f);
 }
 
-// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the blur weight.
-void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
+// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the
+// blur weight. A frame still to be lit (`unlit`) is lit as it is copied, and its small copy is lit at
+// its own size: one pass over the screen where lighting the frame first took two.
+void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, const LightMap* unlit, Color tint) {
     RenderBackend& b = *c.backend;
     int w = std::max(1, static_cast<int>(c.width) / 8), h = std::max(1, static_cast<int>(c.height) / 8);
     TexturePtr& small = Sized(targets.small, b, w, h);
@@ -246,20 +306,53 @@ void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight) {
     b.SetTarget(small.get());
     b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false,
                   {1, 1, 1, 1}, BlendMode::Alpha);
+    if (unlit) {
+        DrawContext smallContext = c;
+        smallContext.width = static_cast<float>(w);
+        smallContext.height = static_cast<float>(h);
+        ApplyLightMap(smallContext, *unlit, tint, false);
+    }
     b.SetTarget(out);
-    b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
+    // The frame is opaque, so it is copied: nothing of the output beneath needs reading.
+    if (unlit) CopyLit(c, scene, *unlit, tint);
+    else b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0,
                   {}, false, false, {1, 1, 1, weight}, BlendMode::Alpha);
 }
 
-void DrawFullScreenPasses(DrawContext& c) {
+Color PassTint(const FullScreenPass& p) {
+    Color tint = Color::Lerp({1, 1, 1, 1}, p.tint, std::clamp(p.intensity, 0.f, 1.f));
+    tint.a = 1;
+    return tint;
+}
+
+// The passes' multiplies up to the first overlay: they commute with all that comes before them (the
+// world, its lighting, the blur and the stretch all scale with the colours drawn), so they can be taken
+// into the world's colours or its lighting rather than fill the screen once more each.
+struct PassFold {
+    Color tint{1, 1, 1, 1};
+    int passes = 0;  // how many active passes, in order, have their multiply taken in
+};
+
+PassFold FoldablePasses() {
+    PassFold fold;
+    for (FullScreenPass* p : LiveInOrder<FullScreenPass>()) {
+        if (p->intensity <= 0) continue;
+        fold.tint = Times(fold.tint, PassTint(*p));
+        ++fold.passes;
+        if (!p->overlay.empty()) break;
+    }
+    return fold;
+}
+
+// `folded` active passes have their multiply taken in already.
+void DrawFullScreenPasses(DrawContext& c, int folded) {
     RenderBackend& b = *c.backend;
     for (FullScreenPass* p : LiveInOrder<FullScreenPass>()) {
         if (p->intensity <= 0) continue;
         float k = std::clamp(p->intensity, 0.f, 1.f);
-        Color tint = Color::Lerp({1, 1, 1, 1}, p->tint, k);
-        tint.a = 1;
-        b.FillRect({{0, 0}, {c.width, c.height}}, tint, BlendMode::Multiply);
+        if (folded > 0) --folded;
+        else b.FillRect({{0, 0}, {c.width, c.height}}, PassTint(*p), BlendMode::Multiply);
         if (p->overlay.empty()) continue;
         if (TexturePtr o = b.LoadPicture(p->overlay, static_cast<int>(c.width), static_cast<int>(c.height)))
             b.DrawTexture(*o, {{0, 0}, {static_cast<float>(o->width()), static_cast<float>(o->height())}},
@@ -302,18 +395,27 @@ void DrawSystem::Draw(RenderBackend& b) {
     if (scene) b.SetTarget(scene.get());
     else if (world) b.SetTarget(world.get());
     const bool folded = lights.drawn && FoldsAmbient(b, lights.ambient);
-    if (folded) b.SetAmbient(lights.ambient);
+    // The passes' multiply goes where the lighting multiplies anyway, or else into the world's colours
+    // where a colour costs a draw nothing (SDL's software blitter takes a slower path for a tinted
+    // picture than a multiply of the screen costs).
+    PassFold passes = FoldablePasses();
+    if (!lights.drawn && !b.DrawsSpritesInPieces()) passes = {};
+    const Color darkened = folded ? Times(lights.ambient, passes.tint) : lights.drawn ? Color{1, 1, 1, 1} : passes.tint;
+    b.SetAmbient(darkened);
     std::vector<WorldItem> items = PrepareWorld(c);
     // Opaque pictures over the whole screen (a sky, a wall) leave the clear nothing to show.
     if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
     DrawWorld(c, items);
-    if (folded) b.SetAmbient({1, 1, 1, 1});
-    if (lights.drawn) ApplyLightMap(c, *targets.lights, lights.lit, lights.ambient, folded);
-    if (scene) DrawBlurOver(c, *scene, world.get(), weight);
+    b.SetAmbient({1, 1, 1, 1});
+    const Color lightTint = folded ? Color{1, 1, 1, 1} : passes.tint;
+    // A blurred frame with the ambient still to apply is lit as it is copied out.
+    const bool litOnCopy = scene && lights.drawn && !folded;
+    if (lights.drawn && !litOnCopy) ApplyLightMap(c, lights, lightTint, folded);
+    if (scene) DrawBlurOver(c, *scene, world.get(), weight, litOnCopy ? &lights : nullptr, lightTint);
     DrawContext full = MakeContext(b, b.width(), b.height());
     if (world) StretchWorld(full, *world);
     // Over the stretched world at full size, so the overlay's pictures stay crisp.
-    DrawFullScreenPasses(full);
+    DrawFullScreenPasses(full, passes.passes);
 }
 
 void DrawSystem::SetRenderScale(float scale) {
