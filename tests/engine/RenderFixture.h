@@ -2,9 +2,11 @@
 #include <gtest/gtest.h>
 
 #include "engine/backend/SdlPlatform.h"
+#include "engine/backend/SdlRenderer.h"
 #include "engine/platform/Platform.h"
 #include "engine/platform/Screen.h"
 #include "engine/platform/VideoDevice.h"
+#include "engine/render/DrawSystem.h"
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
@@ -37,6 +39,21 @@ protected:
         engine::Screen::SetCurrent(1920, 1080, false);
     }
     engine::RenderBackend& backend() { return *engine::RenderBackend::Current(); }
+    engine::backend::SdlRenderer& sdl() { return dynamic_cast<engine::backend::SdlRenderer&>(backend()); }
+    // The colour (alpha left out) of one pixel of the frame last shown.
+    Uint32 Pixel(int x, int y) {
+        SDL_Surface* shot = sdl().ReadPixels();
+        if (!shot) return 0;
+        Uint32 px = static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFFu;
+        SDL_FreeSurface(shot);
+        return px;
+    }
+    // Draws and shows one frame of the world; the overdraw it reports.
+    double Frame() {
+        engine::DrawSystem::Draw(backend());
+        sdl().Present();
+        return sdl().lastOverdraw();
+    }
 };
 
 }  // namespace rendertest

@@ -11,22 +11,7 @@ using namespace engine;
 
 namespace {
 
-class RenderLightMap : public rendertest::RenderFixture {
-protected:
-    backend::SdlRenderer& sdl() { return dynamic_cast<backend::SdlRenderer&>(backend()); }
-    Uint32 Pixel(int x, int y) {
-        SDL_Surface* shot = sdl().ReadPixels();
-        if (!shot) return 0;
-        Uint32 px = static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFFu;
-        SDL_FreeSurface(shot);
-        return px;
-    }
-    double Frame() {
-        DrawSystem::Draw(backend());
-        sdl().Present();
-        return sdl().lastOverdraw();
-    }
-};
+class RenderLightMap : public rendertest::RenderFixture {};
 
 // A grey street and a lamp: the light map is drawn only where it can change the picture.
 TEST_F(RenderLightMap, TheMapIsDrawnOnlyWhenALightFallsOnItUnderAnAmbientBelowWhite) {

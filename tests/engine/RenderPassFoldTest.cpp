@@ -15,19 +15,6 @@ namespace {
 
 class RenderPassFold : public rendertest::RenderFixture {
 protected:
-    backend::SdlRenderer& sdl() { return dynamic_cast<backend::SdlRenderer&>(backend()); }
-    Uint32 Pixel(int x, int y) {
-        SDL_Surface* shot = sdl().ReadPixels();
-        if (!shot) return 0;
-        Uint32 px = static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFFu;
-        SDL_FreeSurface(shot);
-        return px;
-    }
-    double Frame() {
-        DrawSystem::Draw(backend());
-        sdl().Present();
-        return sdl().lastOverdraw();
-    }
     FullScreenPass* Pass(const char* name, Color tint) {
         auto* p = World::Get().CreateObject(name)->AddComponent<FullScreenPass>();
         p->tint = tint;

@@ -17,20 +17,6 @@ protected:
         DrawSystem::SetRenderScale(1);
         RenderFixture::TearDown();
     }
-    backend::SdlRenderer& sdl() { return dynamic_cast<backend::SdlRenderer&>(backend()); }
-    Uint32 Pixel(int x, int y) {
-        SDL_Surface* shot = sdl().ReadPixels();
-        if (!shot) return 0;
-        Uint32 px = static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] & 0xFFFFFFu;
-        SDL_FreeSurface(shot);
-        return px;
-    }
-    // Draws and shows one frame; the overdraw it reports.
-    double Frame() {
-        DrawSystem::Draw(backend());
-        sdl().Present();
-        return sdl().lastOverdraw();
-    }
 };
 
 // A red disc behind three veils of mist that each cover the screen: drawn at half size and
