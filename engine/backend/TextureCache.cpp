@@ -193,8 +193,6 @@ Rect Shows(int width, int height, const PictureSizing::Part& part) {
             {static_cast<float>(part.width) / w, static_cast<float>(part.height) / h}};
 }
 
-size_t SurfaceBytes(const SDL_Surface* s) { return static_cast<size_t>(s->w) * static_cast<size_t>(s->h) * 4; }
-
 size_t BytesOf(const Texture& t) { return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4; }
 
 std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
@@ -392,7 +390,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         return nullptr;
     }
     const Rect shows = cropped ? Shows(width, height, part) : Rect{{0, 0}, {1, 1}};
-    if (loadAhead_ && TextureAtlas::Takes(surface) && moving_ + SurfaceBytes(surface) <= kMovingBytes) {
+    if (loadAhead_ && TextureAtlas::Takes(surface)) {
         if (TexturePtr meanwhile = ShownUntilMoved(key, surface, shows)) return meanwhile;
     }
     TexturePtr out = Keep(key, surface, CoverageOf(surface), shows);
@@ -417,17 +415,13 @@ bool TextureCache::Pending(const std::string& key, const std::string& base, Text
             return true;
         }
         const Uint64 start = SDL_GetPerformanceCounter();
-        ++waiting_;
-        wake_.notify_one();
         finished_.wait(lock, [&] { return job->done; });
-        --waiting_;
         ++stats_.waited;
         stats_.waitSeconds += SecondsSince(start);
     }
     jobs_.erase(key);
     std::erase(ready_, job);
     lock.unlock();
-    wake_.notify_one();
     Upload(*job);
     out = Cached(key);
     return true;
@@ -446,8 +440,6 @@ TexturePtr TextureCache::ShownUntilMoved(const std::string& key, SDL_Surface* su
     job->key = key;
     job->shows = shows;
     job->standIn = own;
-    job->moving = true;
-    moving_ += SurfaceBytes(surface);
     job->surface = surface;
     job->coverage = CoverageOf(surface);
     job->done = true;
@@ -564,12 +556,9 @@ void TextureCache::UploadFinished(double budgetSeconds) {
         const bool large = job->surface && !TextureAtlas::Takes(job->surface);
         if (large && worked) return;
         if (UploadStep(*job)) {
-            {
-                std::lock_guard lock(mutex_);
-                ready_.pop_front();
-                if (auto it = jobs_.find(job->key); it != jobs_.end() && it->second == job) jobs_.erase(it);
-            }
-            wake_.notify_one();
+            std::lock_guard lock(mutex_);
+            ready_.pop_front();
+            if (auto it = jobs_.find(job->key); it != jobs_.end() && it->second == job) jobs_.erase(it);
         }
         if (large || SecondsSince(start) >= budgetSeconds) return;
     }
@@ -611,7 +600,6 @@ bool TextureCache::UploadStep(Job& job) {
     }
     job.texture.reset();
     if (!out) out = OwnTexture(job.surface);
-    if (job.moving) moving_ -= SurfaceBytes(job.surface);
     ++stats_.uploaded;
     stats_.uploadSeconds += SecondsSince(start);
     Count(job);
@@ -626,11 +614,7 @@ void TextureCache::Work() {
         std::shared_ptr<Job> job;
         {
             std::unique_lock lock(mutex_);
-            // Pictures waiting to be uploaded hold their pixels: the worker keeps no more than
-            // kReadyBytes of them ahead, unless the main thread waits for one.
-            wake_.wait(lock, [this] {
-                return stopping_ || (!queue_.empty() && (waiting_ > 0 || ReadyBytes() < kReadyBytes));
-            });
+            wake_.wait(lock, [this] { return stopping_ || !queue_.empty(); });
             if (stopping_) return;
             job = queue_.front();
             queue_.pop_front();
@@ -651,26 +635,21 @@ void TextureCache::Work() {
 }
 
 void TextureCache::FinishLoading() {
+    {
+        std::unique_lock lock(mutex_);
+        finished_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
+    }
     for (;;) {
         std::shared_ptr<Job> job;
         {
-            std::unique_lock lock(mutex_);
-            finished_.wait(lock, [this] { return !ready_.empty() || (queue_.empty() && busy_ == 0); });
+            std::lock_guard lock(mutex_);
             if (ready_.empty()) return;
             job = ready_.front();
             ready_.pop_front();
             jobs_.erase(job->key);
         }
-        wake_.notify_one();
         Upload(*job);
     }
-}
-
-size_t TextureCache::ReadyBytes() const {
-    size_t bytes = 0;
-    for (const auto& job : ready_)
-        if (job->surface) bytes += SurfaceBytes(job->surface);
-    return bytes;
 }
 
 // The disk cache's copy, or a fresh rasterisation written to it. Safe on the worker: it touches
@@ -759,12 +738,8 @@ SDL_Surface* TextureCache::ReadDisk(const std::string& key) const {
     if (stored != key) return nullptr;  // a hash collision or a stale entry
     SDL_Surface* s = NewSurface(static_cast<int>(w), static_cast<int>(h));
     if (!s) return nullptr;
-    if (s->pitch == static_cast<int>(w * 4)) {
-        in.read(static_cast<char*>(s->pixels), static_cast<std::streamsize>(size_t{w} * h * 4));
-    } else {
-        for (uint32_t y = 0; y < h && in; ++y)
-            in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
-    }
+    for (uint32_t y = 0; y < h && in; ++y)
+        in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
     if (!in) {
         SDL_FreeSurface(s);
         return nullptr;

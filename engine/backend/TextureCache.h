@@ -119,14 +119,7 @@ private:
         // A texture of its own being made between frames (main thread only).
         std::shared_ptr<SDL_Texture> texture;
         bool stored = false;
-        bool moving = false;  // made during a frame, on its way to the atlas
     };
-    // Pictures on their way to the atlas hold two copies (their pixels and their texture of their
-    // own); past this many bytes of them, as when a scene's first frame makes all it shows, new ones
-    // go straight onto a page.
-    static constexpr size_t kMovingBytes = size_t{1} << 20;
-    // The most pixels the worker keeps made ahead of the uploads (it starts no new picture past it).
-    static constexpr size_t kReadyBytes = size_t{1} << 20;
 
     TexturePtr Cached(const std::string& key);
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
@@ -140,7 +133,6 @@ private:
     // One step of uploading a finished job; true once the picture is in the cache.
     bool UploadStep(Job& job);
     void Upload(Job& job);
-    size_t ReadyBytes() const;  // of pictures made and not yet uploaded (mutex held)
     TexturePtr OwnTexture(SDL_Surface* surface);
     TexturePtr StandIn(const std::string& base, const std::string& key);
     std::shared_ptr<Job> SvgJob(const std::string& key, const std::string& resourcePath,
@@ -171,7 +163,6 @@ private:
     std::uintmax_t diskBytes_ = 0;
     size_t memoryBudget_ = kDefaultMemoryBudget;
     size_t memoryBytes_ = 0;
-    size_t moving_ = 0;  // bytes of pictures on their way to the atlas
     Uint64 lastEviction_ = 0;
     bool loadAhead_ = false;
 
@@ -184,7 +175,6 @@ private:
     std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key, until uploaded
     std::deque<std::shared_ptr<Job>> ready_;            // made, oldest first, not yet uploaded
     int busy_ = 0;
-    int waiting_ = 0;  // the main thread waits for a picture: the worker starts it whatever is ready
     bool stopping_ = false;
     std::thread worker_;
 };
