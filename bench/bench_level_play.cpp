@@ -129,26 +129,13 @@ PictureStats Difference(const PictureStats& after, const PictureStats& before) {
 
 bool TouchedPictures(const PictureStats& d) { return d.made + d.waited + d.uploaded + d.released > 0; }
 
-double PictureSeconds(const PictureStats& d) {
-    return d.madeSeconds + d.waitSeconds + d.queueSeconds + d.uploadSeconds + d.releaseSeconds;
-}
-
-// Over the line because of its pictures: their work alone is more than 4 ms, or the frame would
-// have been within 4 ms of the median without it. A frame over the line by more than its picture
-// work was slowed by something else.
-bool PictureBrokeRule(const Frame& f, double median) {
-    const double over = f.work - median, pictures = PictureSeconds(f.pictures);
-    return over > 0.004 && (pictures > 0.004 || over - pictures <= 0.004);
-}
-
 void PrintPictureFrame(const Frame& f, double median) {
     const PictureStats& d = f.pictures;
     std::printf(
-        "    %6.2f s  %+6.1f ms  pictures %.1f ms: made %d %.1f ms  waited %d %.1f ms  uploaded %d %.1f ms"
-        "  released %d %.1f ms  queued %.1f ms\n",
-        f.at, (f.work - median) * 1e3, PictureSeconds(d) * 1e3, d.made, d.madeSeconds * 1e3, d.waited,
-        d.waitSeconds * 1e3, d.uploaded, d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3,
-        d.queueSeconds * 1e3);
+        "    %6.2f s  %+6.1f ms  made %d %.1f ms  waited %d %.1f ms  uploaded %d %.1f ms  released %d %.1f ms"
+        "  queued %.1f ms\n",
+        f.at, (f.work - median) * 1e3, d.made, d.madeSeconds * 1e3, d.waited, d.waitSeconds * 1e3, d.uploaded,
+        d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3, d.queueSeconds * 1e3);
 }
 
 // The picture frames (the slowest first when only some are listed), the worst of them against the
@@ -164,23 +151,16 @@ void ReportPictureFrames(std::vector<Frame> frames, double median, int list) {
     std::printf("  picture frames%s:\n", list > 0 ? " (the slowest)" : "");
     for (const Frame& f : pictures) PrintPictureFrame(f, median);
     const Frame* worst = nullptr;
-    int count = 0, broken = 0, elsewhere = 0;
-    double mostWork = 0;
+    int count = 0;
     for (const Frame& f : frames) {
         if (f.cause != Cause::Picture) continue;
         ++count;
         if (!worst || f.work > worst->work) worst = &f;
-        mostWork = std::max(mostWork, PictureSeconds(f.pictures));
-        if (PictureBrokeRule(f, median)) ++broken;
-        else elsewhere += f.work > median + 0.004;
     }
     if (worst)
-        std::printf(
-            "  worst picture frame %+.1f ms against the median (%.1f ms at %.2f s, its pictures %.1f ms) of %d;"
-            " most picture work in a frame %.1f ms; over by 4 ms because of pictures %d, because of"
-            " something else %d: 4 ms rule %s\n",
-            (worst->work - median) * 1e3, worst->work * 1e3, worst->at, PictureSeconds(worst->pictures) * 1e3, count,
-            mostWork * 1e3, broken, elsewhere, broken == 0 ? "HOLDS" : "BROKEN");
+        std::printf("  worst picture frame %+.1f ms against the median (%.1f ms at %.2f s) of %d: 4 ms rule %s\n",
+                    (worst->work - median) * 1e3, worst->work * 1e3, worst->at, count,
+                    worst->work <= median + 0.004 ? "HOLDS" : "BROKEN");
     else std::printf("  no picture frames: 4 ms rule HOLDS\n");
     const char* names[] = {"the first second", "a scene load", "", "other"};
     for (Cause c : {Cause::Start, Cause::SceneLoad, Cause::Other}) {

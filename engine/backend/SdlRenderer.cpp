@@ -147,7 +147,6 @@ void SdlRenderer::BeginFrame() {
 
 void SdlRenderer::Present() {
     SDL_RenderPresent(renderer_);
-    textures_->UploadFinished(TextureCache::kUploadBudget);
     lastOverdraw_ = filled_ / std::max(1.0, static_cast<double>(viewport_.w) * static_cast<double>(viewport_.h));
     filled_ = 0;
     queuedIndices_ = 0;

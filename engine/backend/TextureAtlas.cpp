@@ -27,13 +27,10 @@ SDL_Surface* Bordered(SDL_Surface* picture) {
 
 }  // namespace
 
-bool TextureAtlas::Takes(const SDL_Surface* picture) {
-    return picture && picture->w <= kLargest && picture->h <= kLargest &&
-           picture->format->format == SDL_PIXELFORMAT_ARGB8888;
-}
-
 TexturePtr TextureAtlas::Place(SDL_Surface* picture) {
-    if (!Takes(picture)) return nullptr;
+    if (!picture || picture->w > kLargest || picture->h > kLargest ||
+        picture->format->format != SDL_PIXELFORMAT_ARGB8888)
+        return nullptr;
     const int w = picture->w + 2 * kBorder, h = picture->h + 2 * kBorder;
     SDL_Rect at{};
     Page* page = nullptr;
@@ -72,38 +69,11 @@ bool TextureAtlas::Fit(Page& page, int w, int h, SDL_Rect& at) {
     return true;
 }
 
-bool TextureAtlas::NeedsPage(const SDL_Surface* picture) const {
-    if (!Takes(picture) || aheadStored_) return false;
-    for (const Page& p : pages_) {
-        Page copy = p;
-        SDL_Rect at{};
-        if (Fit(copy, picture->w + 2 * kBorder, picture->h + 2 * kBorder, at)) return false;
-    }
-    return true;
-}
-
-bool TextureAtlas::MakePageAhead() {
-    if (!ahead_) {
-        SDL_Texture* t = maker_.Begin(kPageSize, kPageSize, SDL_TEXTUREACCESS_STATIC);
-        if (!t) return false;
-        ahead_.reset(t, SDL_DestroyTexture);
-    } else {
-        maker_.Finish(ahead_.get(), kPageSize, kPageSize);
-        aheadStored_ = true;
-    }
-    return true;
-}
-
 int TextureAtlas::DropUnused() {
     return static_cast<int>(std::erase_if(pages_, [](const Page& p) { return p.texture.use_count() == 1; }));
 }
 
 TextureAtlas::Page* TextureAtlas::NewPage() {
-    if (aheadStored_) {
-        pages_.push_back({std::move(ahead_)});
-        aheadStored_ = false;
-        return &pages_.back();
-    }
     SDL_Texture* t = maker_.Create(kPageSize, kPageSize, SDL_TEXTUREACCESS_STATIC);
     if (!t) return nullptr;
     pages_.push_back({std::shared_ptr<SDL_Texture>(t, SDL_DestroyTexture)});

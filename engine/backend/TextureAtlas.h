@@ -23,13 +23,6 @@ public:
 
     // The picture on some page; null when it is too large or no page could be made.
     TexturePtr Place(SDL_Surface* picture);
-    // Whether Place takes pictures of this size and layout.
-    static bool Takes(const SDL_Surface* picture);
-    // Whether placing the picture opens a new page, and that page not made ahead yet.
-    bool NeedsPage(const SDL_Surface* picture) const;
-    // One step of making the next page ahead (its texture, then its storage: each takes fresh memory
-    // for 4 MiB of texels), for a caller that spreads them over frames; false when none could be made.
-    bool MakePageAhead();
     // Frees the pages no picture is drawn from any more (after a change of screen size); how many went.
     int DropUnused();
     int pageCount() const { return static_cast<int>(pages_.size()); }
@@ -42,13 +35,11 @@ private:
         int shelfX = 0;       // next free column on it
     };
 
-    static bool Fit(Page& page, int w, int h, SDL_Rect& at);
+    bool Fit(Page& page, int w, int h, SDL_Rect& at);
     Page* NewPage();
 
     TextureMaker maker_;
     std::vector<Page> pages_;
-    std::shared_ptr<SDL_Texture> ahead_;  // the next page, being made
-    bool aheadStored_ = false;
 };
 
 }  // namespace engine::backend

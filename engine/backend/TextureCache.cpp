@@ -186,13 +186,6 @@ double SecondsSince(Uint64 start) {
            static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-// The part of a picture rasterised at `width` x `height`, as fractions of it.
-Rect Shows(int width, int height, const PictureSizing::Part& part) {
-    const float w = static_cast<float>(width), h = static_cast<float>(height);
-    return {{static_cast<float>(part.x) / w, static_cast<float>(part.y) / h},
-            {static_cast<float>(part.width) / w, static_cast<float>(part.height) / h}};
-}
-
 size_t BytesOf(const Texture& t) { return static_cast<size_t>(t.width()) * static_cast<size_t>(t.height()) * 4; }
 
 std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
@@ -332,6 +325,7 @@ TexturePtr TextureCache::Cached(const std::string& key) {
 }
 
 TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int height) {
+    Collect();
     const Uint64 now = SDL_GetTicks64();
     if (memoryBytes_ > memoryBudget_ && now >= lastEviction_ + kRecentTicks) {
         lastEviction_ = now;
@@ -355,7 +349,6 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     const bool cropped = svg && hasPart && part.x + part.width <= width && part.y + part.height <= height;
     key = (cropped ? resourcePath : base) + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (textures_.count(key)) return Cached(key);
-    if (TexturePtr pending; loadAhead_ && Pending(key, base, pending)) return pending;
     if (!builtin && file.empty()) {
         ++stats_.failures;
         Log::Fault("Missing picture: " + base);
@@ -368,13 +361,27 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         surface = Builtin(base.substr(8));
     } else if (svg) {
         auto job = SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr);
-        if (loadAhead_ && (job->standIn = StandIn(base, key))) {
-            std::lock_guard lock(mutex_);
-            jobs_[key] = job;
-            queue_.push_back(job);
-            wake_.notify_one();
-            stats_.queueSeconds += SecondsSince(start);
-            return job->standIn;
+        if (loadAhead_) {
+            std::unique_lock lock(mutex_);
+            if (auto it = jobs_.find(key); it != jobs_.end()) {
+                if (it->second->standIn) return it->second->standIn;
+                // Asked for ahead and needed now: the worker's copy is waited for, not made twice.
+                auto pending = it->second;
+                const Uint64 waitStart = SDL_GetPerformanceCounter();
+                finished_.wait(lock, [&] { return pending->done; });
+                lock.unlock();
+                ++stats_.waited;
+                stats_.waitSeconds += SecondsSince(waitStart);
+                Collect();
+                return Cached(key);
+            }
+            if ((job->standIn = StandIn(base, key))) {
+                jobs_[key] = job;
+                queue_.push_back(job);
+                wake_.notify_one();
+                stats_.queueSeconds += SecondsSince(start);
+                return job->standIn;
+            }
         }
         surface = MakeSvg(*job);
         Count(*job);
@@ -389,64 +396,15 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         textures_[key] = {nullptr, 0, now};
         return nullptr;
     }
-    const Rect shows = cropped ? Shows(width, height, part) : Rect{{0, 0}, {1, 1}};
-    if (loadAhead_ && TextureAtlas::Takes(surface)) {
-        if (TexturePtr meanwhile = ShownUntilMoved(key, surface, shows)) return meanwhile;
-    }
+    Rect shows{{0, 0}, {1, 1}};
+    if (cropped)
+        shows = {{static_cast<float>(part.x) / static_cast<float>(width),
+                  static_cast<float>(part.y) / static_cast<float>(height)},
+                 {static_cast<float>(part.width) / static_cast<float>(width),
+                  static_cast<float>(part.height) / static_cast<float>(height)}};
     TexturePtr out = Keep(key, surface, CoverageOf(surface), shows);
     SDL_FreeSurface(surface);
     return out;
-}
-
-bool TextureCache::Pending(const std::string& key, const std::string& base, TexturePtr& out) {
-    std::unique_lock lock(mutex_);
-    auto it = jobs_.find(key);
-    if (it == jobs_.end()) return false;
-    const std::shared_ptr<Job> job = it->second;
-    if (job->standIn) {
-        out = job->standIn;
-        return true;
-    }
-    if (!job->done) {
-        // Asked for ahead and needed now: another size on screen stands in until the upload
-        // between frames; without one the worker's copy is waited for, not made twice.
-        if ((job->standIn = StandIn(base, key))) {
-            out = job->standIn;
-            return true;
-        }
-        const Uint64 start = SDL_GetPerformanceCounter();
-        finished_.wait(lock, [&] { return job->done; });
-        ++stats_.waited;
-        stats_.waitSeconds += SecondsSince(start);
-    }
-    jobs_.erase(key);
-    std::erase(ready_, job);
-    lock.unlock();
-    Upload(*job);
-    out = Cached(key);
-    return true;
-}
-
-TexturePtr TextureCache::ShownUntilMoved(const std::string& key, SDL_Surface* surface, const Rect& shows) {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    TexturePtr own = OwnTexture(surface);
-    stats_.uploadSeconds += SecondsSince(start);
-    if (!own) return nullptr;
-    ++stats_.uploaded;
-    own->SetCoverage(CoverageOf(surface));
-    own->SetPart(shows);
-    own->SetStandIn(true);
-    auto job = std::make_shared<Job>();
-    job->key = key;
-    job->shows = shows;
-    job->standIn = own;
-    job->surface = surface;
-    job->coverage = CoverageOf(surface);
-    job->done = true;
-    std::lock_guard lock(mutex_);
-    jobs_[key] = job;
-    ready_.push_back(job);
-    return own;
 }
 
 TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
@@ -456,11 +414,6 @@ TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std:
     if (!out) out = OwnTexture(surface);
     ++stats_.uploaded;
     stats_.uploadSeconds += SecondsSince(start);
-    return Hold(key, std::move(out), std::move(coverage), part);
-}
-
-TexturePtr TextureCache::Hold(const std::string& key, TexturePtr out, std::unique_ptr<AlphaCoverage> coverage,
-                              const Rect& part) {
     if (out) {
         out->SetCoverage(std::move(coverage));
         out->SetPart(part);
@@ -482,16 +435,14 @@ std::shared_ptr<TextureCache::Job> TextureCache::SvgJob(const std::string& key, 
     job->file = file;
     job->width = width;
     job->height = height;
-    if (part) {
-        job->part = *part;
-        job->shows = Shows(width, height, *part);
-    }
+    if (part) job->part = *part;
     job->hasPart = part != nullptr;
     return job;
 }
 
 void TextureCache::Prefetch(const std::string& resourcePath, int width, int height) {
     if (!loadAhead_ || width <= 0 || height <= 0) return;
+    Collect();
     std::string base;
     PictureSizing::Part part;
     const bool hasPart = PictureSizing::SplitPartPath(resourcePath, base, part);
@@ -533,80 +484,37 @@ TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key
     return nullptr;
 }
 
-// The oldest first; what is left waits for the next frame (its sprite is still a screen away, or
-// drawn meanwhile at the size it had).
-void TextureCache::UploadFinished(double budgetSeconds) {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    for (bool worked = false;; worked = true) {
-        std::shared_ptr<Job> job;
-        {
-            std::lock_guard lock(mutex_);
-            if (ready_.empty()) return;
-            job = ready_.front();
-        }
-        // A new atlas page is made ahead in steps as a large picture's texture is.
-        if (job->surface && atlas_.NeedsPage(job->surface)) {
-            if (worked) return;
-            const Uint64 pageStart = SDL_GetPerformanceCounter();
-            if (atlas_.MakePageAhead()) {
-                stats_.uploadSeconds += SecondsSince(pageStart);
-                return;
+// Uploads what the worker has finished: the copy into a texture is all the main thread does.
+void TextureCache::Collect() {
+    std::vector<std::shared_ptr<Job>> done;
+    {
+        std::lock_guard lock(mutex_);
+        for (auto it = jobs_.begin(); it != jobs_.end();) {
+            if (!it->second->done) {
+                ++it;
+                continue;
             }
+            done.push_back(it->second);
+            it = jobs_.erase(it);
         }
-        const bool large = job->surface && !TextureAtlas::Takes(job->surface);
-        if (large && worked) return;
-        if (UploadStep(*job)) {
-            std::lock_guard lock(mutex_);
-            ready_.pop_front();
-            if (auto it = jobs_.find(job->key); it != jobs_.end() && it->second == job) jobs_.erase(it);
+    }
+    for (auto& job : done) {
+        Count(*job);
+        if (!job->surface) {
+            ++stats_.failures;
+            Log::Fault("Unreadable picture: " + job->file.string());
+            textures_[job->key] = {nullptr, 0, SDL_GetTicks64()};
+            continue;
         }
-        if (large || SecondsSince(start) >= budgetSeconds) return;
+        const float w = static_cast<float>(job->width), h = static_cast<float>(job->height);
+        Rect shows{{0, 0}, {1, 1}};
+        if (job->hasPart)
+            shows = {{static_cast<float>(job->part.x) / w, static_cast<float>(job->part.y) / h},
+                     {static_cast<float>(job->part.width) / w, static_cast<float>(job->part.height) / h}};
+        Keep(job->key, job->surface, std::move(job->coverage), shows);
+        SDL_FreeSurface(job->surface);
+        job->surface = nullptr;
     }
-}
-
-void TextureCache::Upload(Job& job) {
-    while (!UploadStep(job)) {
-    }
-}
-
-// The copy into a texture is all the main thread does with a picture made on the worker.
-bool TextureCache::UploadStep(Job& job) {
-    if (!job.surface) {
-        Count(job);
-        ++stats_.failures;
-        Log::Fault("Unreadable picture: " + job.file.string());
-        textures_[job.key] = {nullptr, 0, SDL_GetTicks64()};
-        return true;
-    }
-    const Uint64 start = SDL_GetPerformanceCounter();
-    const int w = job.surface->w, h = job.surface->h;
-    TexturePtr out;
-    if (TextureAtlas::Takes(job.surface)) {
-        out = atlas_.Place(job.surface);
-    } else if (!job.texture) {
-        SDL_Texture* t = maker_.Begin(w, h, SDL_TEXTUREACCESS_STATIC);
-        if (t) {
-            job.texture.reset(t, SDL_DestroyTexture);
-            stats_.uploadSeconds += SecondsSince(start);
-            return false;
-        }
-    } else if (!job.stored) {
-        maker_.Finish(job.texture.get(), w, h);
-        job.stored = true;
-        stats_.uploadSeconds += SecondsSince(start);
-        return false;
-    } else if (SDL_UpdateTexture(job.texture.get(), nullptr, job.surface->pixels, job.surface->pitch) == 0) {
-        out = std::make_shared<SdlTexture>(job.texture, SDL_Rect{0, 0, w, h}, w, h);
-    }
-    job.texture.reset();
-    if (!out) out = OwnTexture(job.surface);
-    ++stats_.uploaded;
-    stats_.uploadSeconds += SecondsSince(start);
-    Count(job);
-    Hold(job.key, std::move(out), std::move(job.coverage), job.shows);
-    SDL_FreeSurface(job.surface);
-    job.surface = nullptr;
-    return true;
 }
 
 void TextureCache::Work() {
@@ -627,7 +535,6 @@ void TextureCache::Work() {
             job->surface = surface;
             job->coverage = std::move(coverage);
             job->done = true;
-            ready_.push_back(job);
             --busy_;
         }
         finished_.notify_all();
@@ -639,17 +546,7 @@ void TextureCache::FinishLoading() {
         std::unique_lock lock(mutex_);
         finished_.wait(lock, [this] { return queue_.empty() && busy_ == 0; });
     }
-    for (;;) {
-        std::shared_ptr<Job> job;
-        {
-            std::lock_guard lock(mutex_);
-            if (ready_.empty()) return;
-            job = ready_.front();
-            ready_.pop_front();
-            jobs_.erase(job->key);
-        }
-        Upload(*job);
-    }
+    Collect();
 }
 
 // The disk cache's copy, or a fresh rasterisation written to it. Safe on the worker: it touches

@@ -28,9 +28,7 @@ namespace engine::backend {
 // Memory: textures nobody holds stay only while the cache is within its budget; past it, the least
 // recently used of them go (those used in the last second stay, as pictures fetched every frame).
 // In a window, a new size of a picture already on screen is made on a worker thread and the old size
-// stands in until it is ready, so a picture growing or shrinking never stalls a frame. What the worker
-// made is uploaded between frames, a little each frame (see UploadFinished); a picture made during a
-// frame gets a texture of its own for that frame and moves onto an atlas page between frames.
+// stands in until it is ready, so a picture growing or shrinking never stalls a frame.
 // The disk cache is bounded: when a write takes it past its limit, the pictures least recently used
 // go until three quarters are left.
 class TextureCache {
@@ -80,18 +78,8 @@ public:
     size_t memoryBytes() const { return memoryBytes_; }
     // Whether new sizes of pictures on screen are made on the worker (on by default in a window).
     void SetLoadAhead(bool on) { loadAhead_ = on; }
-    // Waits for the worker to finish what it was given, and uploads it (for tests and shutdown).
+    // Waits for the worker to finish what it was given (for tests and shutdown).
     void FinishLoading();
-    // Uploads what the worker made, oldest first, for about `budgetSeconds`. Called between frames,
-    // after the present: no drawing then waits on a texture being written, where during a frame an
-    // atlas page drawn from already would first have the rasteriser finish the frame so far. A
-    // picture too large for the atlas takes three calls (its texture, the texture's storage, the
-    // copy): making a texture takes fresh memory at about a millisecond a megabyte on llvmpipe, so
-    // one such step is the most a call does.
-    void UploadFinished(double budgetSeconds);
-    // What each frame gives UploadFinished: with the frame's own cost it stays within the 4 ms a
-    // frame may be slowed by a picture.
-    static constexpr double kUploadBudget = 0.0015;
 
 private:
     struct Slot {
@@ -108,36 +96,24 @@ private:
         int height = 0;
         PictureSizing::Part part;
         bool hasPart = false;
-        Rect shows{{0, 0}, {1, 1}};  // the part of the picture it holds, as fractions
-        TexturePtr standIn;          // drawn meanwhile (main thread only)
+        TexturePtr standIn;  // drawn meanwhile (main thread only)
         SDL_Surface* surface = nullptr;
         std::unique_ptr<AlphaCoverage> coverage;
         bool fromDisk = false;
         bool rasterised = false;
         std::uintmax_t written = 0;
         bool done = false;
-        // A texture of its own being made between frames (main thread only).
-        std::shared_ptr<SDL_Texture> texture;
-        bool stored = false;
     };
 
     TexturePtr Cached(const std::string& key);
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                     const Rect& part);
-    TexturePtr Hold(const std::string& key, TexturePtr texture, std::unique_ptr<AlphaCoverage> coverage,
-                    const Rect& part);
-    // What a picture the worker has, or is making, shows this frame: false when there is no such job.
-    bool Pending(const std::string& key, const std::string& base, TexturePtr& out);
-    // A picture made during a frame, drawn from a texture of its own until it moves to the atlas.
-    TexturePtr ShownUntilMoved(const std::string& key, SDL_Surface* surface, const Rect& shows);
-    // One step of uploading a finished job; true once the picture is in the cache.
-    bool UploadStep(Job& job);
-    void Upload(Job& job);
     TexturePtr OwnTexture(SDL_Surface* surface);
     TexturePtr StandIn(const std::string& base, const std::string& key);
     std::shared_ptr<Job> SvgJob(const std::string& key, const std::string& resourcePath,
                                 const std::filesystem::path& file, int width, int height,
                                 const PictureSizing::Part* part);
+    void Collect();
     void Work();
     void Evict(size_t keep, bool spareRecent);
     SDL_Surface* MakeSvg(Job& job);
@@ -172,8 +148,7 @@ private:
     std::condition_variable wake_;
     std::condition_variable finished_;
     std::deque<std::shared_ptr<Job>> queue_;
-    std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key, until uploaded
-    std::deque<std::shared_ptr<Job>> ready_;            // made, oldest first, not yet uploaded
+    std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key, until collected
     int busy_ = 0;
     bool stopping_ = false;
     std::thread worker_;

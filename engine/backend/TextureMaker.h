@@ -13,10 +13,6 @@ public:
     explicit TextureMaker(SDL_Renderer* renderer);
 
     SDL_Texture* Create(int width, int height, SDL_TextureAccess access) const;
-    // Create in two steps, each taking fresh memory for the texels, for callers that spread them over
-    // frames: SDL's texture, then (after Finish) the storage it is drawn from.
-    SDL_Texture* Begin(int width, int height, SDL_TextureAccess access) const;
-    void Finish(SDL_Texture* texture, int width, int height) const;
     // A static texture holding the surface's pixels (converted to ARGB when they are not).
     SDL_Texture* FromSurface(SDL_Surface* surface) const;
     bool opengl() const { return opengl_; }

@@ -8,7 +8,6 @@
 #include "engine/resources/Resources.h"
 
 using namespace engine;
-using engine::backend::TextureCache;
 
 namespace {
 
@@ -60,18 +59,9 @@ TEST(TextureBudget, ANewSizeOfAHeldPictureIsMadeAheadWhileTheOldOneStandsIn) {
     auto r = backend::SdlRenderer::Offscreen(64, 64, {});
     auto& cache = r->textures();
     cache.SetLoadAhead(true);
-    // Nothing to stand in: made now, and drawn this frame from a texture of its own.
-    TexturePtr first = r->LoadPicture("Images/Demo/Demo_Figure", 70, 85);
-    ASSERT_TRUE(first);
-    EXPECT_EQ(first->width(), 70);
-    ASSERT_TRUE(first->coverage());
-    // Between frames it moves to an atlas page (the page made first, in two steps), where a later
-    // frame finds it.
-    for (int frame = 0; frame < 3; ++frame) cache.UploadFinished(TextureCache::kUploadBudget);
-    first = r->LoadPicture("Images/Demo/Demo_Figure", 70, 85);
+    TexturePtr first = r->LoadPicture("Images/Demo/Demo_Figure", 70, 85);  // nothing to stand in: made now
     ASSERT_TRUE(first);
     EXPECT_FALSE(first->standIn());
-    EXPECT_EQ(first->width(), 70);
     TexturePtr meanwhile = r->LoadPicture("Images/Demo/Demo_Figure", 140, 170);
     ASSERT_TRUE(meanwhile);
     EXPECT_TRUE(meanwhile->standIn());
@@ -145,48 +135,4 @@ TEST(TextureBudget, APictureAskedForAheadIsMadeOnceAndFoundReady) {
     EXPECT_EQ(made, 2);
     EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_Lamp", 100, 300));
     EXPECT_EQ(cache.stats().rasterised + cache.stats().diskHits, made);
-}
-
-// Draws `t` 1:1 over the whole of `r` and reads back what shows.
-std::vector<Uint32> Drawn(backend::SdlRenderer& r, const Texture& t) {
-    r.SetTarget(nullptr);
-    r.Clear({0, 0, 0, 1});
-    const Rect all{{0, 0}, {static_cast<float>(t.width()), static_cast<float>(t.height())}};
-    r.DrawTexture(t, all, all, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
-    SDL_Surface* shot = r.ReadPixels();
-    std::vector<Uint32> out;
-    for (int y = 0; shot && y < shot->h; ++y) {
-        const auto* row = static_cast<const Uint32*>(shot->pixels) + y * shot->pitch / 4;
-        out.insert(out.end(), row, row + shot->w);
-    }
-    SDL_FreeSurface(shot);
-    return out;
-}
-
-// A picture too large for the atlas is uploaded over several frames, one step each (the texture,
-// its storage, the copy), and ends up the same picture as one made at once.
-TEST(TextureBudget, ALargePictureUploadedOverSeveralFramesEndsUpWhole) {
-    const int w = 700, h = 300;
-    auto atOnce = backend::SdlRenderer::Offscreen(w, h, {});
-    TexturePtr whole = atOnce->LoadPicture("Images/Demo/Demo_Street", w, h);
-    ASSERT_TRUE(whole);
-    ASSERT_EQ(whole->width(), w);
-    auto r = backend::SdlRenderer::Offscreen(w, h, {});
-    auto& cache = r->textures();
-    cache.SetLoadAhead(true);
-    r->PrefetchPicture("Images/Demo/Demo_Street", w, h);
-    int frames = 0;
-    for (int tries = 0; cache.memoryBytes() == 0 && tries < 5000; ++tries) {
-        const double before = cache.stats().uploadSeconds;
-        cache.UploadFinished(1);
-        if (cache.stats().uploadSeconds > before) ++frames;
-        else SDL_Delay(1);  // the worker is still making it
-    }
-    EXPECT_EQ(frames, 3);
-    TexturePtr staged = r->LoadPicture("Images/Demo/Demo_Street", w, h);
-    ASSERT_TRUE(staged);
-    EXPECT_FALSE(staged->standIn());
-    ASSERT_EQ(staged->width(), w);
-    ASSERT_TRUE(staged->coverage());
-    EXPECT_EQ(Drawn(*r, *staged), Drawn(*atOnce, *whole));
 }
