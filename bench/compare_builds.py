@@ -3,6 +3,7 @@
 turns between the builds (so a busy machine hurts both alike), and prints the medians as a table.
 
     bench/compare_builds.py BEFORE/homeward AFTER/homeward [--rounds 5] [--seconds 8] [--levels 1,3] [--cpu-only]
+                            [--no-window]
 
 Needs a 1920x1080 X display (DISPLAY), e.g. `Xvfb :57 -screen 0 1920x1080x24 &` and DISPLAY=:57.
 Every run gets a store of its own. The picture cache lives beside the store, so each run but the
@@ -19,6 +20,7 @@ Figures, per level where it says so:
 Single rounds of CPU per frame on llvmpipe spread by a fifth either way on a loaded machine, so the
 table also gives, for each figure, the median of the rounds' own differences (after less before).
 --cpu-only measures nothing but CPU per frame, at full scale: a quick look at one level's frame.
+--no-window measures nothing but the starts and headless speed.
 """
 import argparse
 import json
@@ -60,6 +62,7 @@ def fresh_store(root, scale=None, cache=None):
     store = tempfile.mkdtemp(dir=root)
     if cache:
         shutil.copytree(cache, os.path.join(store, "cache"))
+        os.sync()  # or the run's own save, which syncs, would wait for the copy to reach the disk
     data = {"Level": 1}
     if scale is not None:
         data["RenderScale"] = scale
@@ -72,7 +75,7 @@ def measure(name, binary, scale, opts, root, walk, warm_home, warm_cache, result
     def add(key, value):
         results.setdefault((name, key), []).append(value)
 
-    for level in opts.levels:
+    for level in [] if opts.no_window else opts.levels:
         def window(seconds):
             return ["--scene", f"Level{level}", "--seconds", str(seconds), "--windowed", "--window", "1920x1080",
                     "--input-script", walk]
@@ -98,7 +101,7 @@ def measure(name, binary, scale, opts, root, walk, warm_home, warm_cache, result
     for level in (1, 2, 3):
         for how, extra in (("walking", ["--input-script", walk]), ("idle", [])):
             wall = run(binary, ["--headless", "--scene", f"Level{level}", "--seconds", "60"] + extra, {}, warm_home,
-                       fresh_store(root, scale, warm_cache))[0]
+                       fresh_store(root, scale))[0]
             add(f"headless L{level} {how} (game s / s)", 60 / wall)
 
 
@@ -110,6 +113,7 @@ def main():
     p.add_argument("--seconds", type=float, default=8)
     p.add_argument("--levels", default="1,3")
     p.add_argument("--cpu-only", action="store_true", help="only CPU per frame, before and after at full scale")
+    p.add_argument("--no-window", action="store_true", help="only the starts and headless speed")
     opts = p.parse_args()
     opts.levels = [int(x) for x in opts.levels.split(",")]
     if not os.environ.get("DISPLAY"):
@@ -119,7 +123,7 @@ def main():
     with open(walk, "w") as f:
         f.write(WALK)
     builds = [("before", opts.before, None), ("after", opts.after, 100), ("after, 2/3", opts.after, 67)]
-    if opts.cpu_only:
+    if opts.cpu_only or opts.no_window:
         builds = builds[:2]
     homes, caches = {}, {}
     for name, binary, scale in builds:
@@ -127,7 +131,7 @@ def main():
         # Fills a picture cache with every level's pictures, full screen and in the 1080p window.
         store = fresh_store(root, scale)
         run(binary, ["--frames", "1"], {}, homes[binary], store)
-        for level in opts.levels:
+        for level in [] if opts.no_window else opts.levels:
             run(binary, ["--scene", f"Level{level}", "--seconds", str(opts.seconds), "--windowed", "--window",
                          "1920x1080", "--input-script", walk], {}, homes[binary], store)
         caches[name] = os.path.join(store, "cache")
