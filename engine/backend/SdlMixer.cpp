@@ -337,52 +337,33 @@ int SdlMixer::Play(int clip, bool loop, float gain) {
     if (!s.open || found == s.clips.end()) return 0;
     DropEndedStreams();
     int id = s.nextVoice++;
-    if (s.headless) {
-        Voice v;
-        v.clip = clip;
-        v.loop = loop;
-        v.gain = gain;
-        v.unheard = true;
-        std::lock_guard<std::mutex> lock(s.streams);
-        s.voices[id] = std::move(v);
-        return id;
-    }
-    if (found->second.streamed) {
-        auto stream = std::make_unique<SdlMixerStream>(found->second.file, loop, kRate, kChannels);
-        if (!stream->ok()) {
-            Log::Fault("Could not read the music " + found->second.file);
-            return 0;
-        }
-        Voice v;
-        v.clip = clip;
-        v.loop = loop;
-        v.gain = gain;
-        v.stream = std::move(stream);
-        std::lock_guard<std::mutex> lock(s.streams);
-        s.voices[id] = std::move(v);
-        return id;
-    }
-    if (Decoding(found->second)) {
-        Voice v;
-        v.clip = clip;
-        v.loop = loop;
-        v.gain = gain;
-        v.waiting = true;
-        std::lock_guard<std::mutex> lock(s.streams);
-        s.voices[id] = std::move(v);
-        return id;
-    }
-    if (!Chunk(found->second)) return 0;
     Voice v;
-    v.channel = FreeChannel();
     v.clip = clip;
     v.loop = loop;
     v.gain = gain;
+    // A headless run only measures, a long clip streams from its file, and a clip still being decoded
+    // starts once it is ready; the rest play on a channel of their own at once.
+    bool onChannel = false;
+    if (s.headless) {
+        v.unheard = true;
+    } else if (found->second.streamed) {
+        v.stream = std::make_unique<SdlMixerStream>(found->second.file, loop, kRate, kChannels);
+        if (!v.stream->ok()) {
+            Log::Fault("Could not read the music " + found->second.file);
+            return 0;
+        }
+    } else if (Decoding(found->second)) {
+        v.waiting = true;
+    } else {
+        if (!Chunk(found->second)) return 0;
+        v.channel = FreeChannel();
+        onChannel = true;
+    }
     {
         std::lock_guard<std::mutex> lock(s.streams);
         s.voices[id] = std::move(v);
     }
-    StartOnChannel(id, s.voices[id]);
+    if (onChannel) StartOnChannel(id, s.voices[id]);
     return id;
 }
 
