@@ -6,7 +6,7 @@ turns between the builds (so a busy machine hurts both alike), and prints the me
                             [--no-window]
 
 Needs a 1920x1080 X display (DISPLAY), e.g. `Xvfb :57 -screen 0 1920x1080x24 &` and DISPLAY=:57.
-Every run gets a store of its own. The picture cache lives beside the store, so each run but the
+Every run gets a store of its own, removed once the run is read. The picture cache lives beside the store, so each run but the
 cold start gets a copy of one filled before (a player's second start and after).
 The "after" build is also measured with the world drawn at two thirds of the screen ("after, 2/3").
 Figures, per level where it says so:
@@ -35,8 +35,9 @@ import time
 WALK = "0 key down D\n"
 
 
-def run(binary, args, env_extra=None, home=None, store=None):
-    """Runs the game once; returns (wall seconds, peak MiB, cpu seconds, frames)."""
+def run(binary, args, env_extra=None, home=None, store=None, keep=False):
+    """Runs the game once; returns (wall seconds, peak MiB, cpu seconds, frames). The store goes once
+    read, unless kept: each holds a copy of a picture cache, and a few hundred runs fill a disk."""
     env = dict(os.environ, SDL_AUDIODRIVER="dummy")
     env.update(env_extra or {})
     env["XDG_DATA_HOME"] = home
@@ -54,6 +55,8 @@ def run(binary, args, env_extra=None, home=None, store=None):
             frames = json.load(f)["frame"]
     except (OSError, ValueError, KeyError):
         pass
+    if not keep:
+        shutil.rmtree(store, ignore_errors=True)
     return wall, usage.ru_maxrss / 1024.0, usage.ru_utime + usage.ru_stime, frames
 
 
@@ -130,10 +133,10 @@ def main():
         homes[binary] = homes.get(binary) or tempfile.mkdtemp(dir=root)
         # Fills a picture cache with every level's pictures, full screen and in the 1080p window.
         store = fresh_store(root, scale)
-        run(binary, ["--frames", "1"], {}, homes[binary], store)
+        run(binary, ["--frames", "1"], {}, homes[binary], store, keep=True)
         for level in [] if opts.no_window else opts.levels:
             run(binary, ["--scene", f"Level{level}", "--seconds", str(opts.seconds), "--windowed", "--window",
-                         "1920x1080", "--input-script", walk], {}, homes[binary], store)
+                         "1920x1080", "--input-script", walk], {}, homes[binary], store, keep=True)
         caches[name] = os.path.join(store, "cache")
     results = {}
     print("load before:", os.getloadavg(), flush=True)
