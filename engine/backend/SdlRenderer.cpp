@@ -8,6 +8,7 @@
 #include <tuple>
 #include <utility>
 
+#include "engine/backend/OpaqueParts.h"
 #include "engine/backend/QuadClipper.h"
 #include "engine/backend/SdlTexture.h"
 
@@ -235,6 +236,17 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_SetTextureBlendMode(t, ToSdl(blend));
+    const OpaqueParts::Source drawn{source.min.x,
+                                    source.min.y,
+                                    source.size.x,
+                                    source.size.y,
+                                    w,
+                                    h,
+                                    (baked & SDL_FLIP_HORIZONTAL) != 0,
+                                    (baked & SDL_FLIP_VERTICAL) != 0};
+    if (degrees == 0 && flip == 0 && blend == BlendMode::Alpha && c.a == 255 &&
+        BlitInParts(picture, t, src, dst, drawn))
+        return;
     if (degrees == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
     else SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
 }
@@ -307,6 +319,34 @@ bool SdlRenderer::DrawShownParts(const SdlTexture& picture, const Rect& source, 
         DrawQuad(picture.sdl(), {u(u0), v(v0), u(u1) - u(u0), v(v1) - v(v0)}, {left, top, right - left, bottom - top},
                  color, blend);
     }
+    return true;
+}
+
+bool SdlRenderer::BlitInParts(const SdlTexture& picture, SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst,
+                              const OpaqueParts::Source& drawn) {
+    const AlphaCoverage* coverage = picture.coverage();
+    // Only on the screen: an opaque texel blended keeps a target's own alpha on some blitters, copied
+    // it does not.
+    if (!software_ || target_ || !coverage || src.w != drawn.drawnWidth || src.h != drawn.drawnHeight) return false;
+    // SDL places a blit at its position cut to whole pixels.
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    const SDL_FPoint area = OutputSize();
+    const int x0 = std::max(0, -x), y0 = std::max(0, -y);
+    const int x1 = std::min(src.w, static_cast<int>(area.x) - x), y1 = std::min(src.h, static_cast<int>(area.y) - y);
+    // Small pictures cost more in blits than they would save.
+    constexpr int kFewest = 8 * OpaqueParts::kCell * OpaqueParts::kCell;
+    if (x0 >= x1 || y0 >= y1 || (x1 - x0) * (y1 - y0) < kFewest) return false;
+    opaqueParts_.Split(*coverage, drawn, x0, y0, x1, y1);
+    auto blit = [&](const OpaqueParts::Box& b) {
+        const SDL_Rect from{src.x + b.x, src.y + b.y, b.w, b.h};
+        const SDL_FRect to{static_cast<float>(x + b.x), static_cast<float>(y + b.y), static_cast<float>(b.w),
+                           static_cast<float>(b.h)};
+        SDL_RenderCopyF(renderer_, t, &from, &to);
+    };
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_NONE);
+    for (const OpaqueParts::Box& b : opaqueParts_.opaque()) blit(b);
+    SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+    for (const OpaqueParts::Box& b : opaqueParts_.blended()) blit(b);
     return true;
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "engine/backend/FontLibrary.h"
+#include "engine/backend/OpaqueParts.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/TextRenderer.h"
 #include "engine/backend/TextureCache.h"
@@ -86,6 +87,11 @@ private:
     // is blitted as it is; SDL would scale it afresh through a scratch picture on every draw. Null
     // where it cannot be kept (a picture drawn into, or one far larger than the output).
     SDL_Texture* Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip);
+    // On the software renderer, a blend of a fully opaque tint at one texel a pixel (`t` holds the
+    // picture as `drawn` describes it, at `src`): its opaque cells copied, the rest blended, what is
+    // wholly see-through left out. False where it is drawn in one go instead.
+    bool BlitInParts(const SdlTexture& picture, SDL_Texture* t, const SDL_Rect& src, const SDL_FRect& dst,
+                     const OpaqueParts::Source& drawn);
     // Lets go of prescaled pictures not drawn in the last few frames.
     void DropStalePrescaled();
     // Counts a fill of `pixels` towards the frame's overdraw.
@@ -107,6 +113,7 @@ private:
     double lastOverdraw_ = 0;
     std::vector<int> clippedIndices_;  // reused from draw to draw
     ShownCells parts_;                 // reused from draw to draw
+    OpaqueParts opaqueParts_;          // reused from draw to draw
     struct PrescaledPicture {
         std::weak_ptr<SDL_Texture> from;  // expired once the picture is gone, whatever takes its address
         std::shared_ptr<SDL_Texture> copy;

@@ -1,0 +1,93 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <memory>
+#include <vector>
+
+#include "engine/backend/SdlRenderer.h"
+#include "engine/backend/SdlTexture.h"
+#include "engine/backend/TextureMaker.h"
+#include "engine/render/AlphaCoverage.h"
+
+using namespace engine;
+using engine::backend::SdlRenderer;
+using engine::backend::SdlTexture;
+
+namespace {
+
+using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
+
+// An opaque disc fading out to a clear rim, with a clear hole punched in it: opaque, partly and
+// wholly see-through cells side by side, every texel a colour of its own.
+Surface Blob(int w, int h) {
+    Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    auto* px = static_cast<Uint32*>(s->pixels);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const float dx = (x + 0.5f) / w * 2 - 1, dy = (y + 0.5f) / h * 2 - 1, r = std::sqrt(dx * dx + dy * dy);
+            Uint32 a = r < 0.7f ? 255u : r < 1 ? static_cast<Uint32>((1 - r) / 0.3f * 255) : 0u;
+            if (x >= 90 && x < 110 && y >= 60 && y < 75) a = 0;
+            px[y * s->pitch / 4 + x] = a << 24 | static_cast<Uint32>(x % 256) << 16 |
+                                       static_cast<Uint32>(y * 3 % 256) << 8 | static_cast<Uint32>((x + y) % 256);
+        }
+    return s;
+}
+
+std::vector<Uint32> Pixels(SdlRenderer& r) {
+    SDL_Surface* shot = r.ReadPixels();
+    std::vector<Uint32> out;
+    for (int y = 0; shot && y < shot->h; ++y)
+        for (int x = 0; x < shot->w; ++x)
+            out.push_back(static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x]);
+    SDL_FreeSurface(shot);
+    return out;
+}
+
+// Large opaque pictures at one texel a pixel, grown, shrunk, mirrored, tinted and over the output's
+// edge look on the software renderer as SDL draws them blended in one go.
+TEST(RenderOpaqueParts, AnOpaquePictureCopiedInPartsLooksAsWhenBlended) {
+    auto ours = SdlRenderer::Offscreen(320, 180, {});
+    auto sdl = SdlRenderer::Offscreen(320, 180, {});
+    Surface s = Blob(200, 150);
+    auto upload = [&](SdlRenderer& r) {
+        SDL_Texture* t = backend::TextureMaker(r.sdl()).FromSurface(s.get());
+        auto p = std::make_shared<SdlTexture>(t, s->w, s->h);
+        p->SetCoverage(
+            std::make_unique<AlphaCoverage>(s->w, s->h, static_cast<const uint32_t*>(s->pixels), s->pitch / 4));
+        return p;
+    };
+    std::shared_ptr<SdlTexture> a = upload(*ours), b = upload(*sdl);
+    struct Case {
+        SDL_FRect dest;
+        bool flipX, flipY;
+        Color tint;
+    };
+    const Case cases[] = {{{10, 5, 200, 150}, false, false, {1, 1, 1, 1}},
+                          {{-40.6f, 60.3f, 200, 150}, false, false, {1, 0.6f, 0.3f, 1}},
+                          {{150.2f, -20.7f, 187.4f, 141.9f}, true, false, {1, 1, 1, 1}},
+                          {{30, 40, 231, 170}, false, true, {0.5f, 0.9f, 1, 1}},
+                          {{200, 90, 200, 150}, true, true, {1, 1, 1, 1}}};
+    for (int frame = 0; frame < 2; ++frame) {
+        for (const Case& c : cases) {
+            ours->Clear({0.2f, 0.3f, 0.4f, 1});
+            sdl->Clear({0.2f, 0.3f, 0.4f, 1});
+            ours->DrawTexture(*a, {{0, 0}, {200, 150}}, {{c.dest.x, c.dest.y}, {c.dest.w, c.dest.h}}, 0, {}, c.flipX,
+                              c.flipY, c.tint, BlendMode::Alpha);
+            SDL_Texture* t = b->sdl();
+            SDL_SetTextureColorMod(t, static_cast<Uint8>(c.tint.r * 255 + 0.5f),
+                                   static_cast<Uint8>(c.tint.g * 255 + 0.5f),
+                                   static_cast<Uint8>(c.tint.b * 255 + 0.5f));
+            SDL_SetTextureAlphaMod(t, 255);
+            SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
+            const SDL_Rect src{0, 0, 200, 150};
+            SDL_RenderCopyExF(
+                sdl->sdl(), t, &src, &c.dest, 0, nullptr,
+                static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0)));
+            EXPECT_EQ(Pixels(*ours), Pixels(*sdl)) << "frame " << frame << " at " << c.dest.x << "," << c.dest.y;
+            ours->Present();
+            sdl->Present();
+        }
+    }
+}
+
+}  // namespace
