@@ -13,13 +13,14 @@ void OpaqueParts::Texels(int from, int to, int drawn, float first, float span, b
     t1 = static_cast<int>(std::ceil(first + b * span)) + 1;
 }
 
-void OpaqueParts::Split(const AlphaCoverage& coverage, const Source& source, int x0, int y0, int x1, int y1) {
+void OpaqueParts::Split(const AlphaCoverage& coverage, const Source& source, int x0, int y0, int x1, int y1, int atX,
+                        int atY) {
     opaque_.clear();
     blended_.clear();
     if (x0 >= x1 || y0 >= y1) return;
-    x0_ = x0, y0_ = y0, x1_ = x1, y1_ = y1;
-    c0_ = x0 / kCell, r0_ = y0 / kCell;
-    columns_ = (x1 + kCell - 1) / kCell - c0_, rows_ = (y1 + kCell - 1) / kCell - r0_;
+    x0_ = x0, y0_ = y0, x1_ = x1, y1_ = y1, atX_ = atX, atY_ = atY;
+    c0_ = (x0 + atX) / kCell, r0_ = (y0 + atY) / kCell;
+    columns_ = (x1 + atX + kCell - 1) / kCell - c0_, rows_ = (y1 + atY + kCell - 1) / kCell - r0_;
     kind_.assign(static_cast<size_t>(columns_) * static_cast<size_t>(rows_), 0);
     for (int r = 0; r < rows_; ++r) {
         const Box row = CellBox(0, 1, r);
@@ -68,8 +69,8 @@ void OpaqueParts::Group(char kind, std::vector<Box>& out) const {
 }
 
 OpaqueParts::Box OpaqueParts::CellBox(int first, int end, int row) const {
-    const int x = std::max(x0_, (c0_ + first) * kCell), y = std::max(y0_, (r0_ + row) * kCell);
-    return {x, y, std::min(x1_, (c0_ + end) * kCell) - x, std::min(y1_, (r0_ + row + 1) * kCell) - y};
+    const int x = std::max(x0_, (c0_ + first) * kCell - atX_), y = std::max(y0_, (r0_ + row) * kCell - atY_);
+    return {x, y, std::min(x1_, (c0_ + end) * kCell - atX_) - x, std::min(y1_, (r0_ + row + 1) * kCell - atY_) - y};
 }
 
 }  // namespace engine::backend

@@ -32,8 +32,9 @@ public:
         int h;
     };
 
-    // Splits the drawn pixels [x0, x1) x [y0, y1) (the part of the picture on the output).
-    void Split(const AlphaCoverage& coverage, const Source& source, int x0, int y0, int x1, int y1);
+    // Splits the drawn pixels [x0, x1) x [y0, y1) (the part of the picture on the output) of the
+    // picture blitted at (atX, atY) on the output, in cells on the output's grid (atX + x0 >= 0).
+    void Split(const AlphaCoverage& coverage, const Source& source, int x0, int y0, int x1, int y1, int atX, int atY);
     // Never overlapping one another.
     const std::vector<Box>& opaque() const { return opaque_; }
     const std::vector<Box>& blended() const { return blended_; }
@@ -51,6 +52,7 @@ private:
     std::vector<Box> blended_;
     std::vector<char> kind_;                 // per cell: 0 see-through, 1 partly, 2 opaque
     int x0_ = 0, y0_ = 0, x1_ = 0, y1_ = 0;  // the part split, in drawn pixels
+    int atX_ = 0, atY_ = 0;                  // where the picture lands on the output
     int c0_ = 0, r0_ = 0;                    // its first cell
     int columns_ = 0, rows_ = 0;
 };

@@ -90,4 +90,68 @@ TEST(RenderOpaqueParts, AnOpaquePictureCopiedInPartsLooksAsWhenBlended) {
     }
 }
 
+// Layers of a street drawn back to front: a sky, houses partly see-through, an opaque wall, a
+// picture copied whole, a faint and an additive one. What an opaque layer hides is left out, and the
+// frame is SDL's own, pixel for pixel.
+TEST(RenderOpaqueParts, WhatOpaquePicturesInFrontHideIsNotFilledAndTheFrameLooksTheSame) {
+    auto ours = SdlRenderer::Offscreen(320, 180, {});
+    auto sdl = SdlRenderer::Offscreen(320, 180, {});
+    Surface blob = Blob(200, 150);
+    Surface wall(SDL_CreateRGBSurfaceWithFormat(0, 160, 90, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
+    auto* px = static_cast<Uint32*>(wall->pixels);
+    for (int y = 0; y < 90; ++y)
+        for (int x = 0; x < 160; ++x) px[y * wall->pitch / 4 + x] = 0xFF000000u | static_cast<Uint32>(x * 997 + y * 31);
+    auto upload = [](SdlRenderer& r, SDL_Surface* s) {
+        SDL_Texture* t = backend::TextureMaker(r.sdl()).FromSurface(s);
+        auto p = std::make_shared<SdlTexture>(t, s->w, s->h);
+        p->SetCoverage(
+            std::make_unique<AlphaCoverage>(s->w, s->h, static_cast<const uint32_t*>(s->pixels), s->pitch / 4));
+        return p;
+    };
+    struct Layer {
+        bool wall;
+        SDL_FRect dest;
+        Color tint;
+        BlendMode blend;
+    };
+    const Layer layers[] = {{false, {-30.5f, -20, 400, 240}, {1, 1, 1, 1}, BlendMode::Alpha},
+                            {false, {20.3f, 10.8f, 200, 150}, {0.9f, 0.8f, 1, 1}, BlendMode::Alpha},
+                            {true, {100, 60, 160, 90}, {1, 1, 1, 1}, BlendMode::Copy},
+                            {false, {150, 30, 180, 135}, {1, 1, 1, 0.3f}, BlendMode::Alpha},
+                            {true, {0.7f, 90.2f, 160, 90}, {1, 1, 1, 1}, BlendMode::Alpha},
+                            {false, {60, 70, 200, 150}, {0.5f, 0.5f, 0.5f, 1}, BlendMode::Add},
+                            {true, {170, 0, 150, 120}, {1, 1, 1, 1}, BlendMode::Alpha}};
+    auto frame = [&](SdlRenderer& r, bool direct) {
+        std::shared_ptr<SdlTexture> b = upload(r, blob.get()), w = upload(r, wall.get());
+        r.Clear({0.2f, 0.3f, 0.4f, 1});
+        for (const Layer& l : layers) {
+            const SdlTexture& t = l.wall ? *w : *b;
+            const Rect source{{0, 0}, {static_cast<float>(t.width()), static_cast<float>(t.height())}};
+            if (!direct) {
+                r.DrawTexture(t, source, {{l.dest.x, l.dest.y}, {l.dest.w, l.dest.h}}, 0, {}, false, false, l.tint,
+                              l.blend);
+                continue;
+            }
+            auto byte = [](float f) { return static_cast<Uint8>(f * 255 + 0.5f); };
+            SDL_SetTextureColorMod(t.sdl(), byte(l.tint.r), byte(l.tint.g), byte(l.tint.b));
+            SDL_SetTextureAlphaMod(t.sdl(), byte(l.tint.a));
+            SDL_SetTextureBlendMode(t.sdl(), l.blend == BlendMode::Copy  ? SDL_BLENDMODE_NONE
+                                             : l.blend == BlendMode::Add ? SDL_BLENDMODE_ADD
+                                                                         : SDL_BLENDMODE_BLEND);
+            const SDL_Rect src{0, 0, t.width(), t.height()};
+            SDL_RenderCopyF(r.sdl(), t.sdl(), &src, &l.dest);
+        }
+        std::vector<Uint32> out = Pixels(r);
+        r.Present();
+        return std::pair(out, r.lastOverdraw());
+    };
+    for (int round = 0; round < 2; ++round) {  // the second draws from the copies the first made ready
+        auto [mine, fill] = frame(*ours, false);
+        const std::vector<Uint32> theirs = frame(*sdl, true).first;
+        EXPECT_EQ(mine, theirs) << "round " << round;
+        // Drawn whole, the clear and the layers fill 4.1 screens; the walls hide a good part of those.
+        EXPECT_LT(fill, 3.3) << "round " << round;
+    }
+}
+
 }  // namespace
