@@ -41,6 +41,8 @@ public:
     void Add(Blit blit) { blits_.push_back(std::move(blit)); }
     // Draws what is queued through `renderer` and empties the queue; returns the pixels filled.
     double Draw(SDL_Renderer* renderer);
+    // Lets go of what is queued undrawn (before the renderer its textures belong to goes).
+    void Discard() { blits_.clear(); }
 
 private:
     bool Covered(int column, int row) const { return covered_[static_cast<size_t>(row * columns_ + column)] != 0; }

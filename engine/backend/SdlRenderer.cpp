@@ -114,6 +114,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
 }
 
 SdlRenderer::~SdlRenderer() {
+    queue_.Discard();
     prescaled_.clear();
     text_.reset();
     fonts_.reset();

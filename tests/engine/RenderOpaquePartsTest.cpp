@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <iterator>
 #include <memory>
 #include <vector>
 
@@ -91,8 +92,8 @@ TEST(RenderOpaqueParts, AnOpaquePictureCopiedInPartsLooksAsWhenBlended) {
 }
 
 // Layers of a street drawn back to front: a sky, houses partly see-through, an opaque wall, a
-// picture copied whole, a faint and an additive one. What an opaque layer hides is left out, and the
-// frame is SDL's own, pixel for pixel.
+// picture copied whole, a faint and an additive one, with a multiply and a clip among them. What an
+// opaque layer hides is left out, and the frame is SDL's own, pixel for pixel.
 TEST(RenderOpaqueParts, WhatOpaquePicturesInFrontHideIsNotFilledAndTheFrameLooksTheSame) {
     auto ours = SdlRenderer::Offscreen(320, 180, {});
     auto sdl = SdlRenderer::Offscreen(320, 180, {});
@@ -124,7 +125,13 @@ TEST(RenderOpaqueParts, WhatOpaquePicturesInFrontHideIsNotFilledAndTheFrameLooks
     auto frame = [&](SdlRenderer& r, bool direct) {
         std::shared_ptr<SdlTexture> b = upload(r, blob.get()), w = upload(r, wall.get());
         r.Clear({0.2f, 0.3f, 0.4f, 1});
-        for (const Layer& l : layers) {
+        for (size_t i = 0; i < std::size(layers); ++i) {
+            const Layer& l = layers[i];
+            // A multiply between the layers, and two layers kept to a clip.
+            if (i == 3) r.FillRect({{40, 20}, {200, 100}}, {0.8f, 0.6f, 0.9f, 1}, BlendMode::Multiply);
+            const Rect clip{{50.5f, 40}, {180, 90}};
+            if (i == 4) r.SetClip(&clip);
+            if (i == 6) r.SetClip(nullptr);
             const SdlTexture& t = l.wall ? *w : *b;
             const Rect source{{0, 0}, {static_cast<float>(t.width()), static_cast<float>(t.height())}};
             if (!direct) {
@@ -149,8 +156,8 @@ TEST(RenderOpaqueParts, WhatOpaquePicturesInFrontHideIsNotFilledAndTheFrameLooks
         auto [mine, fill] = frame(*ours, false);
         const std::vector<Uint32> theirs = frame(*sdl, true).first;
         EXPECT_EQ(mine, theirs) << "round " << round;
-        // Drawn whole, the clear and the layers fill 4.1 screens; the walls hide a good part of those.
-        EXPECT_LT(fill, 3.3) << "round " << round;
+        // Drawn whole, the clear, the layers and the multiply fill 4.5 screens; the walls hide part of those.
+        EXPECT_LT(fill, 4) << "round " << round;
     }
 }
 
