@@ -114,6 +114,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
 }
 
 SdlRenderer::~SdlRenderer() {
+    queue_.Discard();
     prescaled_.clear();
     text_.reset();
     fonts_.reset();
@@ -124,6 +125,7 @@ SdlRenderer::~SdlRenderer() {
 }
 
 void SdlRenderer::UpdateLetterbox() {
+    DrawQueued();
     int w = 0, h = 0;
     SDL_RenderSetViewport(renderer_, nullptr);
     SDL_GetRendererOutputSize(renderer_, &w, &h);
@@ -137,6 +139,7 @@ void SdlRenderer::UpdateLetterbox() {
 }
 
 void SdlRenderer::BeginFrame() {
+    DrawQueued();
     SDL_SetRenderTarget(renderer_, nullptr);
     target_ = nullptr;
     SDL_RenderSetViewport(renderer_, nullptr);
@@ -146,6 +149,7 @@ void SdlRenderer::BeginFrame() {
 }
 
 void SdlRenderer::Present() {
+    DrawQueued();
     SDL_RenderPresent(renderer_);
     lastOverdraw_ = filled_ / std::max(1.0, static_cast<double>(viewport_.w) * static_cast<double>(viewport_.h));
     filled_ = 0;
@@ -205,7 +209,8 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     const SdlTexture& picture = Sdl(texture);
     SDL_Texture* t = picture.sdl();
     SDL_Color c = ToSdl(Darkened(tint, blend));
-    if (degrees == 0 && DrawShownParts(picture, source, dest, flipX, flipY, c, blend)) return;
+    // The software renderer's blits at a texel a pixel leave out what shows nothing as they are queued.
+    if (degrees == 0 && !software_ && DrawShownParts(picture, source, dest, flipX, flipY, c, blend)) return;
     if (degrees == 0 && !software_) {
         const float pw = static_cast<float>(picture.pageWidth()), ph = static_cast<float>(picture.pageHeight());
         SDL_FRect uv{(static_cast<float>(picture.area().x) + source.min.x) / pw,
@@ -220,18 +225,30 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
                  static_cast<int>(std::lround(source.size.x)), static_cast<int>(std::lround(source.size.y))};
     SDL_FRect dst{dest.min.x, dest.min.y, dest.size.x, dest.size.y};
     SDL_FPoint ctr{centre.x, centre.y};
-    Filled(degrees == 0 ? ShownArea(dst.x, dst.y, dst.w, dst.h, area.x, area.y) : static_cast<double>(dst.w * dst.h));
     int flip = (flipX ? SDL_FLIP_HORIZONTAL : 0) | (flipY ? SDL_FLIP_VERTICAL : 0);
     // SDL's software renderer places a copy at whole pixels, its size cut to whole pixels too. A turned
     // picture is scaled before it is turned, so it is made ready at its size alone and turns as before.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     const int baked = degrees == 0 ? flip : 0;
+    std::shared_ptr<SDL_Texture> drawn = picture.shared();
     if (w != src.w || h != src.h || baked != 0)
-        if (SDL_Texture* ready = Prescaled(picture, src, w, h, baked)) {
-            t = ready;
+        if (std::shared_ptr<SDL_Texture> ready = Prescaled(picture, src, w, h, baked)) {
+            drawn = std::move(ready);
             src = {0, 0, w, h};
             flip &= ~baked;
         }
+    const OpaqueParts::Source texels{source.min.x,
+                                     source.min.y,
+                                     source.size.x,
+                                     source.size.y,
+                                     w,
+                                     h,
+                                     (baked & SDL_FLIP_HORIZONTAL) != 0,
+                                     (baked & SDL_FLIP_VERTICAL) != 0};
+    if (degrees == 0 && flip == 0 && Queue(picture, drawn, src, dst, texels, c, blend)) return;
+    DrawQueued();
+    Filled(degrees == 0 ? ShownArea(dst.x, dst.y, dst.w, dst.h, area.x, area.y) : static_cast<double>(dst.w * dst.h));
+    t = drawn.get();
     SDL_SetTextureColorMod(t, c.r, c.g, c.b);
     SDL_SetTextureAlphaMod(t, c.a);
     SDL_SetTextureBlendMode(t, ToSdl(blend));
@@ -249,12 +266,6 @@ bool SdlRenderer::DrawShownParts(const SdlTexture& picture, const Rect& source, 
     const float x1 = std::min(area.x, dest.min.x + dest.size.x), y1 = std::min(area.y, dest.min.y + dest.size.y);
     // Smaller pictures cost more in quads than they would save in pixels.
     if (x0 >= x1 || y0 >= y1 || (x1 - x0) * (y1 - y0) < area.x * area.y / 8) return false;
-    // SDL's software renderer blits whole pixels: only a picture shown at its own size, unmirrored,
-    // at a whole pixel, is cut up there without changing a pixel.
-    const bool blits = source.size.x == dest.size.x && source.size.y == dest.size.y && !flipX && !flipY &&
-                       dest.min.x == std::floor(dest.min.x) && dest.min.y == std::floor(dest.min.y) &&
-                       source.min.x == std::floor(source.min.x) && source.min.y == std::floor(source.min.y);
-    if (software_ && !blits) return false;
     constexpr float kCell = 16;
     const int c0 = static_cast<int>(std::floor(x0 / kCell)), c1 = static_cast<int>(std::ceil(x1 / kCell));
     const int r0 = static_cast<int>(std::floor(y0 / kCell)), r1 = static_cast<int>(std::ceil(y1 / kCell));
@@ -287,16 +298,6 @@ bool SdlRenderer::DrawShownParts(const SdlTexture& picture, const Rect& source, 
         const float right = std::min(x1, static_cast<float>(c0 + p.end) * kCell);
         const float top = std::max(y0, static_cast<float>(r0 + p.top) * kCell);
         const float bottom = std::min(y1, static_cast<float>(r0 + p.bottom) * kCell);
-        if (software_) {
-            const int sx = static_cast<int>(left - dest.min.x + source.min.x) + at.x;
-            const int sy = static_cast<int>(top - dest.min.y + source.min.y) + at.y;
-            const int w = static_cast<int>(right - left), h = static_cast<int>(bottom - top);
-            const SDL_Rect src{sx, sy, w, h};
-            const SDL_FRect dst{left, top, static_cast<float>(w), static_cast<float>(h)};
-            Filled(static_cast<double>(w) * h);
-            SDL_RenderCopyF(renderer_, picture.sdl(), &src, &dst);
-            continue;
-        }
         // Fractions of the picture's place at the piece's edges, mirrored when flipped.
         float u0 = (left - dest.min.x) / dest.size.x, u1 = (right - dest.min.x) / dest.size.x;
         float v0 = (top - dest.min.y) / dest.size.y, v1 = (bottom - dest.min.y) / dest.size.y;
@@ -310,7 +311,55 @@ bool SdlRenderer::DrawShownParts(const SdlTexture& picture, const Rect& source, 
     return true;
 }
 
-SDL_Texture* SdlRenderer::Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip) {
+bool SdlRenderer::Queue(const SdlTexture& picture, std::shared_ptr<SDL_Texture> texture, const SDL_Rect& src,
+                        const SDL_FRect& dst, const OpaqueParts::Source& texels, SDL_Color color, BlendMode blend) {
+    // Only on the screen: an opaque texel blended keeps a target's own alpha on some blitters, copied
+    // it does not.
+    if (!software_ || target_ || src.w != texels.drawnWidth || src.h != texels.drawnHeight) return false;
+    // SDL places a blit at its position cut to whole pixels, and keeps to the clip.
+    const int x = static_cast<int>(dst.x), y = static_cast<int>(dst.y);
+    const SDL_FPoint area = OutputSize();
+    SDL_Rect shown{0, 0, static_cast<int>(area.x), static_cast<int>(area.y)};
+    if (SDL_RenderIsClipEnabled(renderer_)) {
+        SDL_Rect clip;
+        SDL_RenderGetClipRect(renderer_, &clip);
+        SDL_Rect both;
+        if (!SDL_IntersectRect(&shown, &clip, &both)) return true;
+        shown = both;
+    }
+    const int x0 = std::max(shown.x - x, 0), y0 = std::max(shown.y - y, 0);
+    const int x1 = std::min(src.w, shown.x + shown.w - x), y1 = std::min(src.h, shown.y + shown.h - y);
+    if (x0 >= x1 || y0 >= y1) return true;
+    if (queue_.empty()) queue_.Begin(static_cast<int>(area.x), static_cast<int>(area.y));
+    BlitQueue::Blit blit{std::move(texture), src.x, src.y, x, y, color, {}, {}, ToSdl(blend)};
+    auto onOutput = [&](const OpaqueParts::Box& b) { return BlitQueue::Box{x + b.x, y + b.y, b.w, b.h}; };
+    const AlphaCoverage* coverage = picture.coverage();
+    // Small pictures cost more in blits than splitting them would save.
+    constexpr int kFewest = 8 * BlitQueue::kCell * BlitQueue::kCell;
+    const bool splits =
+        coverage && (blend == BlendMode::Alpha || blend == BlendMode::Add) && (x1 - x0) * (y1 - y0) >= kFewest;
+    if (splits) {
+        opaqueParts_.Split(*coverage, texels, x0, y0, x1, y1, x, y);
+        // An opaque texel blends to itself only at full opacity.
+        const bool copies = blend == BlendMode::Alpha && color.a == 255;
+        for (const OpaqueParts::Box& b : opaqueParts_.opaque())
+            (copies ? blit.copied : blit.blended).push_back(onOutput(b));
+        for (const OpaqueParts::Box& b : opaqueParts_.blended()) blit.blended.push_back(onOutput(b));
+    } else if (blend == BlendMode::Copy) {
+        blit.copied.push_back(onOutput({x0, y0, x1 - x0, y1 - y0}));
+    } else {
+        blit.blended.push_back(onOutput({x0, y0, x1 - x0, y1 - y0}));
+    }
+    queue_.Add(std::move(blit));
+    return true;
+}
+
+void SdlRenderer::DrawQueued() {
+    if (!queue_.empty()) Filled(queue_.Draw(renderer_));
+}
+
+std::shared_ptr<SDL_Texture> SdlRenderer::Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h,
+                                                    int flip) {
     const SDL_FPoint area = OutputSize();
     // A picture blown up far past the output would hold more than it ever shows.
     if (w <= 0 || h <= 0 || static_cast<double>(w) * h > 4.0 * static_cast<double>(area.x) * area.y) return nullptr;
@@ -323,7 +372,7 @@ SDL_Texture* SdlRenderer::Prescaled(const SdlTexture& picture, const SDL_Rect& s
     auto found = prescaled_.find(key);
     if (found != prescaled_.end() && found->second.from.lock() == picture.shared()) {
         found->second.used = frame_;
-        return found->second.copy.get();
+        return found->second.copy;
     }
     std::shared_ptr<SDL_Texture> copy(maker_.Create(w, h, SDL_TEXTUREACCESS_TARGET), SDL_DestroyTexture);
     if (!copy) return nullptr;
@@ -345,7 +394,7 @@ SDL_Texture* SdlRenderer::Prescaled(const SdlTexture& picture, const SDL_Rect& s
     SDL_RenderSetClipRect(renderer_, clipped ? &clip : nullptr);
     if (made != 0) return nullptr;
     prescaled_[key] = {picture.shared(), copy, frame_};
-    return copy.get();
+    return copy;
 }
 
 void SdlRenderer::DropStalePrescaled() {
@@ -358,6 +407,7 @@ void SdlRenderer::DropStalePrescaled() {
 void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex2D>& vertices,
                                 const std::vector<int>& indices, BlendMode blend) {
     if (vertices.empty()) return;
+    DrawQueued();
     // The picture's place on its page: uv 0..1 of the picture -> uv of the page.
     float u0 = 0, v0 = 0, du = 1, dv = 1;
     if (texture) {
@@ -422,6 +472,7 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, S
 }
 
 void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
+    DrawQueued();
     SDL_Color c = ToSdl(Darkened(color, blend));
     if (!software_) {
         DrawQuad(nullptr, {0, 0, 0, 0}, {rect.min.x, rect.min.y, rect.size.x, rect.size.y}, c, blend);
@@ -436,6 +487,7 @@ void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
 }
 
 void SdlRenderer::DrawLine(Vec2 from, Vec2 to, Color color) {
+    DrawQueued();
     SDL_Color c = ToSdl(Darkened(color, BlendMode::Alpha));
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
@@ -443,6 +495,7 @@ void SdlRenderer::DrawLine(Vec2 from, Vec2 to, Color color) {
 }
 
 void SdlRenderer::SetClip(const Rect* rect) {
+    DrawQueued();
     if (!rect) {
         SDL_RenderSetClipRect(renderer_, nullptr);
         return;
@@ -459,12 +512,14 @@ TexturePtr SdlRenderer::CreateTarget(int width, int height) {
 }
 
 void SdlRenderer::SetTarget(Texture* target) {
+    DrawQueued();
     target_ = target;
     SDL_SetRenderTarget(renderer_, target ? Sdl(*target).sdl() : nullptr);
     if (!target) SDL_RenderSetViewport(renderer_, &viewport_);
 }
 
 void SdlRenderer::Clear(Color color) {
+    DrawQueued();
     SDL_Color c = ToSdl(Darkened(color, BlendMode::Alpha));
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FPoint area = OutputSize();
@@ -481,6 +536,7 @@ void SdlRenderer::Clear(Color color) {
 }
 
 SDL_Surface* SdlRenderer::ReadPixels() {
+    DrawQueued();
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, viewport_.w, viewport_.h, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!s) return nullptr;
     SDL_SetRenderTarget(renderer_, nullptr);

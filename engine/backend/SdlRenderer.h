@@ -7,7 +7,9 @@
 #include <tuple>
 #include <vector>
 
+#include "engine/backend/BlitQueue.h"
 #include "engine/backend/FontLibrary.h"
+#include "engine/backend/OpaqueParts.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/TextRenderer.h"
 #include "engine/backend/TextureCache.h"
@@ -85,7 +87,15 @@ private:
     // On the software renderer: the picture's `source` made ready at w x h (mirrored by `flip`), so it
     // is blitted as it is; SDL would scale it afresh through a scratch picture on every draw. Null
     // where it cannot be kept (a picture drawn into, or one far larger than the output).
-    SDL_Texture* Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip);
+    std::shared_ptr<SDL_Texture> Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip);
+    // On the software renderer, a blit to the screen at one texel a pixel (`texture` holds the picture
+    // as `texels` describes it, at `src`) queued to be drawn with the next (see BlitQueue): its opaque
+    // cells at full opacity copied, the rest blended, what is wholly see-through left out. False
+    // where it is to be drawn at once instead.
+    bool Queue(const SdlTexture& picture, std::shared_ptr<SDL_Texture> texture, const SDL_Rect& src,
+               const SDL_FRect& dst, const OpaqueParts::Source& texels, SDL_Color color, BlendMode blend);
+    // Draws the queued blits: before anything else is drawn, or the target, clip or frame changes.
+    void DrawQueued();
     // Lets go of prescaled pictures not drawn in the last few frames.
     void DropStalePrescaled();
     // Counts a fill of `pixels` towards the frame's overdraw.
@@ -107,6 +117,8 @@ private:
     double lastOverdraw_ = 0;
     std::vector<int> clippedIndices_;  // reused from draw to draw
     ShownCells parts_;                 // reused from draw to draw
+    OpaqueParts opaqueParts_;          // reused from draw to draw
+    BlitQueue queue_;
     struct PrescaledPicture {
         std::weak_ptr<SDL_Texture> from;  // expired once the picture is gone, whatever takes its address
         std::shared_ptr<SDL_Texture> copy;
