@@ -46,16 +46,25 @@ void PhysicsWorld::FindPairs() {
     const LayerCollisionMatrix& layers = layerCollisions();
     sweep_.clear();
     found_.clear();
-    for (Collider2D* c : colliders_) {
-        if (!c->IsSimulated()) continue;
-        const Polygon2D& s = c->PlacedShape();
-        if (s.empty()) continue;
-        Rect b = s.bounds();
+    outOfSweep_.clear();
+    for (Collider2D* c : sweepOrder_) {
+        const Polygon2D* s = c->IsSimulated() ? &c->PlacedShape() : nullptr;
+        if (!s || s->empty()) {
+            outOfSweep_.push_back(c);
+            continue;
+        }
+        Rect b = s->bounds();
         sweep_.push_back({b.min.x, b.min.x + b.size.x, b.min.y, b.min.y + b.size.y, c});
     }
-    std::sort(sweep_.begin(), sweep_.end(), [](const SweepEntry& l, const SweepEntry& r) {
+    // Left edge, then creation: no two entries tie, so any sort gives this one order.
+    auto before = [](const SweepEntry& l, const SweepEntry& r) {
         return l.minX != r.minX ? l.minX < r.minX : l.collider->sequence() < r.collider->sequence();
-    });
+    };
+    for (size_t i = 1; i < sweep_.size(); ++i)
+        for (size_t j = i; j > 0 && before(sweep_[j], sweep_[j - 1]); --j) std::swap(sweep_[j], sweep_[j - 1]);
+    sweepOrder_.clear();
+    for (const SweepEntry& e : sweep_) sweepOrder_.push_back(e.collider);
+    sweepOrder_.insert(sweepOrder_.end(), outOfSweep_.begin(), outOfSweep_.end());
     for (size_t i = 0; i < sweep_.size(); ++i) {
         const SweepEntry& e = sweep_[i];
         for (size_t j = i + 1; j < sweep_.size() && sweep_[j].minX <= e.maxX; ++j) {
@@ -80,11 +89,13 @@ void PhysicsWorld::TestPair(Collider2D* x, Collider2D* y) {
 void PhysicsWorld::AddCollider(Collider2D* c) {
     // Sequences only grow, so appending keeps creation order.
     colliders_.push_back(c);
+    sweepOrder_.push_back(c);
 }
 
 void PhysicsWorld::RemoveCollider(Collider2D* c) {
     triggers_.Forget(c, false);
     colliders_.erase(std::remove(colliders_.begin(), colliders_.end(), c), colliders_.end());
+    sweepOrder_.erase(std::remove(sweepOrder_.begin(), sweepOrder_.end(), c), sweepOrder_.end());
 }
 
 void PhysicsWorld::ColliderDestroyed(Collider2D* c) { triggers_.Forget(c, true); }

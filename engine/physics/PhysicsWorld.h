@@ -59,6 +59,10 @@ private:
 
     std::vector<Collider2D*> colliders_;
     std::vector<Rigidbody2D*> bodies_;
+    // Every collider in the order of the last sweep, those that took no part and new ones after: a
+    // step sorts what is nearly sorted already.
+    std::vector<Collider2D*> sweepOrder_;
+    std::vector<Collider2D*> outOfSweep_;
     std::vector<SweepEntry> sweep_;
     std::vector<TriggerPair> found_;
     TriggerTracker triggers_;

@@ -10,14 +10,21 @@
 namespace engine {
 namespace {
 
-enum class Call { Enter, Stay, Exit };
+using Call = Component::TriggerHook;
 
 bool Receives(const GameObject* o) { return o && o->activeInHierarchy() && !o->destroyed(); }
 
+bool AnyHears(const GameObject* o, Call call) {
+    for (const auto& c : o->components())
+        if (!c->destroyed() && c->HasTriggerHook(call)) return true;
+    return false;
+}
+
 void SendToObject(GameObject* o, Collider2D* other, Call call) {
-    if (!Receives(o)) return;
+    if (!Receives(o) || !AnyHears(o, call)) return;
     for (Component* c : o->GetComponents<Component>()) {
         if (!Receives(o)) return;  // an earlier callback switched the object off
+        if (!c->HasTriggerHook(call)) continue;
         switch (call) {
             case Call::Enter: HookGuard::Run(c, "OnTriggerEnter2D", [&] { c->OnTriggerEnter2D(other); }); break;
             case Call::Stay: HookGuard::Run(c, "OnTriggerStay2D", [&] { c->OnTriggerStay2D(other); }); break;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 #include <sstream>
 #include <string>
 
@@ -17,6 +18,9 @@ constexpr float kRingLife = 0.35f;
 // Far beyond any shower the game draws, and still a few megabytes: a typo in a level cannot fill memory.
 constexpr int kMostParticles = 100000;
 constexpr float kMostRate = 100000;
+// Steps noted unlike the one before (a rain that moves with the camera differs every frame) are
+// taken once this many wait: four and a half minutes at 60 frames a second, about a megabyte.
+constexpr size_t kMostPending = 1 << 14;
 }  // namespace
 
 HOMEWARD_COMPONENT(ParticleSystem);
@@ -60,27 +64,61 @@ void ParticleSystem::Awake() {
 
 Vec2 ParticleSystem::Centre() const { return followView && viewKnown_ ? viewCentre_ : transform()->position(); }
 
-void ParticleSystem::Spawn(Vec2 at) {
+void ParticleSystem::Spawn(const StepInputs& in, Vec2 at) {
     std::uniform_real_distribution<float> unit(0.f, 1.f);
-    float jitter = 1 + (unit(random_) * 2 - 1) * speedJitter;
-    Vec2 vel = velocity * jitter;
-    if (kind == Kind::Snow) vel.x += (unit(random_) * 2 - 1) * 0.6f;
+    float jitter = 1 + (unit(random_) * 2 - 1) * in.speedJitter;
+    Vec2 vel = in.velocity * jitter;
+    if (in.kind == static_cast<int>(Kind::Snow)) vel.x += (unit(random_) * 2 - 1) * 0.6f;
     drops_.push_back({at, vel, 0, 0.8f + 0.4f * unit(random_)});
 }
 
+int ParticleSystem::particleCount() {
+    CatchUp();
+    return static_cast<int>(drops_.size() + rings_.size());
+}
+
 void ParticleSystem::Emit(int count) {
+    CatchUp();
     std::uniform_real_distribution<float> unit(-0.5f, 0.5f);
     Vec2 at = transform()->position();
+    const StepInputs in = InputsNow(0);
     for (int i = 0; i < count && particleCount() < maxParticles; ++i) {
         if (kind == Kind::Burst) rings_.push_back({at + Vec2{unit(random_) * area.x, 0}, 0});
-        else Spawn(at + Vec2{unit(random_) * area.x, unit(random_) * area.y});
+        else Spawn(in, at + Vec2{unit(random_) * area.x, unit(random_) * area.y});
     }
 }
 
-void ParticleSystem::Update() { Simulate(Time::deltaTime()); }
+void ParticleSystem::Update() {
+    if (Time::deltaTime() > 0) Note(InputsNow(Time::deltaTime()));
+}
 
 void ParticleSystem::Simulate(float dt) {
-    if (dt <= 0) return;
+    CatchUp();
+    if (dt > 0) Step(InputsNow(dt));
+}
+
+ParticleSystem::StepInputs ParticleSystem::InputsNow(float dt) const {
+    return {dt,       Centre(), playing_, static_cast<int>(kind), rate, maxParticles, area, velocity, speedJitter,
+            lifetime, groundY,  splashes};
+}
+
+void ParticleSystem::Note(const StepInputs& in) {
+    if (!pending_.empty() && std::memcmp(&pending_.back().inputs, &in, sizeof in) == 0) {
+        ++pending_.back().count;
+        return;
+    }
+    if (pending_.size() >= kMostPending) CatchUp();
+    pending_.push_back({in, 1});
+}
+
+void ParticleSystem::CatchUp() {
+    for (const PendingSteps& p : pending_)
+        for (long long i = 0; i < p.count; ++i) Step(p.inputs);
+    pending_.clear();
+}
+
+void ParticleSystem::Step(const StepInputs& in) {
+    const float dt = in.dt;
     for (Ring& r : rings_) r.age += dt;
     // One pass over the rain: move, splash on the ground, and keep what still falls.
     size_t kept = 0;
@@ -88,29 +126,30 @@ void ParticleSystem::Simulate(float dt) {
         Drop d = drops_[i];
         d.position += d.velocity * dt;
         d.age += dt;
-        const bool landed = d.position.y <= groundY;
-        if (splashes && landed && static_cast<int>(rings_.size()) < maxParticles / 4)
-            rings_.push_back({{d.position.x, groundY}, 0});
-        if (!(d.age >= lifetime) && !landed) drops_[kept++] = d;
+        const bool landed = d.position.y <= in.groundY;
+        if (in.splashes && landed && static_cast<int>(rings_.size()) < in.maxParticles / 4)
+            rings_.push_back({{d.position.x, in.groundY}, 0});
+        if (!(d.age >= in.lifetime) && !landed) drops_[kept++] = d;
     }
     drops_.resize(kept);
     std::erase_if(rings_, [](const Ring& r) { return r.age >= kRingLife; });
-    if (!playing_ || kind == Kind::Burst) return;
-    carry_ += rate * dt;
+    if (!in.playing || in.kind == static_cast<int>(Kind::Burst)) return;
+    carry_ += in.rate * dt;
     std::uniform_real_distribution<float> across(-0.5f, 0.5f);
     std::uniform_real_distribution<float> down(0.f, 1.f);
-    Vec2 c = Centre();
+    const Vec2 c = in.centre;
     // Drops start over the top edge, spread a little down the area so the first second is not empty.
-    float fallOffset = -velocity.x * (area.y / std::max(1.f, std::abs(velocity.y))) * 0.5f;
-    while (carry_ >= 1 && static_cast<int>(drops_.size()) < maxParticles) {
+    float fallOffset = -in.velocity.x * (in.area.y / std::max(1.f, std::abs(in.velocity.y))) * 0.5f;
+    while (carry_ >= 1 && static_cast<int>(drops_.size()) < in.maxParticles) {
         carry_ -= 1;
-        float y = c.y + area.y * 0.5f - down(random_) * area.y * 0.1f;
-        Spawn({c.x + fallOffset + across(random_) * area.x, y});
+        float y = c.y + in.area.y * 0.5f - down(random_) * in.area.y * 0.1f;
+        Spawn(in, {c.x + fallOffset + across(random_) * in.area.x, y});
     }
     if (carry_ >= 1) carry_ = 0;
 }
 
 void ParticleSystem::Draw(DrawContext& context) {
+    CatchUp();
     viewCentre_ = context.view.position;
     viewKnown_ = true;
     RenderBackend& b = *context.backend;

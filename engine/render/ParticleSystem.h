@@ -12,6 +12,8 @@ namespace engine {
 // camera view with `followView`), fall with `velocity`, and die at `groundY`, where they leave a small
 // splash ring when `splashes` is on. A Burst system emits rings only, on Emit() (a splash of water).
 // All drops are drawn with one batched call. Moves on scaled time, so a paused game stops the rain.
+// Frames nobody draws (a headless run) are only noted, with everything their step reads, and played
+// back in order before the drops are next drawn, counted or added to: no picture can tell.
 class ParticleSystem : public Renderer2D {
 public:
     enum class Kind { Rain = 0, Snow = 1, Burst = 2 };
@@ -41,8 +43,8 @@ public:
     bool isPlaying() const { return playing_; }
     // Emits `count` at once (drops for rain and snow, rings for a burst) at the object's position.
     void Emit(int count);
-    int particleCount() const { return static_cast<int>(drops_.size() + rings_.size()); }
-    // Advances the simulation by `dt` seconds (Update calls it with the frame time).
+    int particleCount();
+    // Advances the simulation by `dt` seconds now (Update notes its frame time for later).
     void Simulate(float dt);
 
 protected:
@@ -60,13 +62,40 @@ private:
         Vec2 position;
         float age;
     };
+    // What one step reads besides the particles and the random source. Four-byte fields only, so
+    // two of them compare bit for bit (a -0 centre is not taken for a 0 one).
+    struct StepInputs {
+        float dt;
+        Vec2 centre;
+        int playing;
+        int kind;
+        float rate;
+        int maxParticles;
+        Vec2 area;
+        Vec2 velocity;
+        float speedJitter;
+        float lifetime;
+        float groundY;
+        int splashes;
+    };
+    static_assert(sizeof(StepInputs) == 15 * 4, "no padding between the fields");
+    // Steps not taken yet: `count` alike in a row.
+    struct PendingSteps {
+        StepInputs inputs;
+        long long count;
+    };
     // Throws FieldRangeError for a count or rate that would fill memory.
     void CheckBounds() const;
     Vec2 Centre() const;
-    void Spawn(Vec2 at);
+    StepInputs InputsNow(float dt) const;
+    void Note(const StepInputs& in);
+    void CatchUp();
+    void Step(const StepInputs& in);
+    void Spawn(const StepInputs& in, Vec2 at);
 
     std::vector<Drop> drops_;
     std::vector<Ring> rings_;
+    std::vector<PendingSteps> pending_;
     std::minstd_rand random_;
     float carry_ = 0;
     bool playing_ = false;

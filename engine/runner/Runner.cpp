@@ -111,7 +111,8 @@ public:
         closed_ = true;
         if (!options_.dump.empty())
             if (std::string why = WriteDump(options_.dump); !why.empty()) WriteFailed("the dump", options_.dump, why);
-        KeyValueStore::Main().Save();
+        // Most runs saved every change as it happened; a save at exit would only sync the same bytes again.
+        KeyValueStore::Main().SaveIfUnsaved();
         World::Reset();
         // A tween may hold a clip or a picture of the scene just gone; it must let go while the
         // sound and the pictures are still there to hand them back to.

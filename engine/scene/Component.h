@@ -42,10 +42,15 @@ public:
     // when this component has no method of that name.
     bool CallMethod(const std::string& method);
 
-    // Trigger callbacks, delivered inside the physics step to the components of both objects.
-    virtual void OnTriggerEnter2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerStay2D(Collider2D* /*other*/) {}
-    virtual void OnTriggerExit2D(Collider2D* /*other*/) {}
+    // Trigger callbacks, delivered inside the physics step to the components of both objects. One
+    // left to these empty ones runs once, which marks it, and is passed over from then on: most
+    // components of a trigger's object listen to none of them.
+    virtual void OnTriggerEnter2D(Collider2D* /*other*/) { emptySteps_ |= kNoTriggerEnter; }
+    virtual void OnTriggerStay2D(Collider2D* /*other*/) { emptySteps_ |= kNoTriggerStay; }
+    virtual void OnTriggerExit2D(Collider2D* /*other*/) { emptySteps_ |= kNoTriggerExit; }
+    enum class TriggerHook : unsigned char { Enter = 8, Stay = 16, Exit = 32 };
+    // False once the hook turned out to be the empty one above.
+    bool HasTriggerHook(TriggerHook hook) const { return !(emptySteps_ & static_cast<unsigned char>(hook)); }
 
 protected:
     // Creation: once, when the object first becomes active in the hierarchy (at scene load, inside a
@@ -72,7 +77,14 @@ protected:
     void ExposeMethod(const std::string& method, std::function<void()> fn);
 
 private:
-    enum EmptyStep : unsigned char { kNoUpdate = 1, kNoFixedUpdate = 2, kNoLateUpdate = 4 };
+    enum EmptyStep : unsigned char {
+        kNoUpdate = 1,
+        kNoFixedUpdate = 2,
+        kNoLateUpdate = 4,
+        kNoTriggerEnter = static_cast<unsigned char>(TriggerHook::Enter),
+        kNoTriggerStay = static_cast<unsigned char>(TriggerHook::Stay),
+        kNoTriggerExit = static_cast<unsigned char>(TriggerHook::Exit),
+    };
 
     GameObject* owner_ = nullptr;
     std::string typeName_;
@@ -82,7 +94,7 @@ private:
     bool enabledCalled_ = false;  // OnEnable ran and OnDisable has not yet
     bool destroyed_ = false;
     bool destroyHooksRan_ = false;
-    unsigned char emptySteps_ = 0;  // EmptyStep bits of the steps this kind leaves to the base
+    unsigned char emptySteps_ = 0;  // EmptyStep bits of the steps and trigger hooks left to the base
     int order_ = 0;                 // ExecutionOrder(), read once when the component is attached
     long long sequence_ = 0;        // creation order, ties broken by it
     std::map<std::string, std::function<void()>> methods_;

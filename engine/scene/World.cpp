@@ -309,16 +309,19 @@ void World::RunStep(std::string_view hook, void (Component::*step)(), unsigned c
 }
 
 // Whether a kind has a step is the same for all of its components: the rest, and those made later,
-// know it without running it.
+// know it without running it. The others are told by the address of their type's record, not by
+// comparing its name letter by letter (a scan of thousands of components for each kind a scene
+// starts with); the one record of a type can only match itself, and a component missed that way
+// merely finds out at its own first call.
 void World::LearnEmptyStep(const Component* c, unsigned char emptyBit) {
-    const std::type_index kind(typeid(*c));
-    unsigned char& known = emptyKinds_[kind];
+    const std::type_info& type = typeid(*c);
+    unsigned char& known = emptyKinds_[std::type_index(type)];
     if (known & emptyBit) return;
     known |= emptyBit;
     for (Component* other : components_)
-        if (typeid(*other) == typeid(*c)) other->emptySteps_ |= emptyBit;
+        if (&typeid(*other) == &type) other->emptySteps_ |= emptyBit;
     for (Component* other : incoming_)
-        if (typeid(*other) == typeid(*c)) other->emptySteps_ |= emptyBit;
+        if (&typeid(*other) == &type) other->emptySteps_ |= emptyBit;
 }
 
 void World::EndFrame() {

@@ -126,8 +126,9 @@ void KeyValueStore::Load(const std::string& dir) {
     stuckDamaged_.clear();
     damagedFile_.clear();
     std::error_code error;
-    if (!fs::exists(FilePath(), error)) return;
-    LoadFrom(FilePath());
+    if (fs::exists(FilePath(), error)) LoadFrom(FilePath());
+    // Missing, or a damaged one just moved aside: the exit leaves a sound file in its place.
+    diskBehind_ = !fs::exists(FilePath(), error);
 }
 
 void KeyValueStore::LoadFrom(const std::string& path) {
@@ -189,6 +190,7 @@ std::string KeyValueStore::MoveAside(const std::string& path, std::string& aside
 }
 
 bool KeyValueStore::Save() {
+    diskBehind_ = true;
     if (directory_.empty()) {
         Log::Fault("The store was never loaded from a folder; nothing was saved");
         return false;
@@ -218,6 +220,7 @@ bool KeyValueStore::Save() {
     }
     SyncFolder(directory_);
     changed_ = false;
+    diskBehind_ = false;
     return true;
 }
 
@@ -226,6 +229,10 @@ void KeyValueStore::SaveIfChanged() {
     // A failed save is logged once; the next change, or the save at exit, tries again.
     changed_ = false;
     Save();
+}
+
+void KeyValueStore::SaveIfUnsaved() {
+    if (changed_ || diskBehind_ || !stuckDamaged_.empty()) Save();
 }
 
 nlohmann::json KeyValueStore::ToJson() const {

@@ -40,6 +40,9 @@ public:
     // Save() when anything changed since the last load or save; cheap otherwise. The runner calls
     // it once a frame, so progress is on the disk even if the program never exits in order.
     void SaveIfChanged();
+    // Save() unless the disk holds it all already: a file was loaded or saved, nothing changed since,
+    // no save failed since, and no damaged file waits to be moved aside. What the program does at exit.
+    void SaveIfUnsaved();
 
     // Every key with its value, integers as numbers and strings as strings.
     nlohmann::json ToJson() const;
@@ -66,6 +69,9 @@ private:
     // A damaged file that could not be moved aside yet.
     std::string stuckDamaged_;
     bool changed_ = false;
+    // No file was there at the load, or the last save failed: SaveIfChanged does not try again
+    // every frame, the save at exit does.
+    bool diskBehind_ = false;
     std::string damagedFile_;
 };
 

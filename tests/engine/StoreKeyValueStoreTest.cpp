@@ -220,6 +220,34 @@ TEST_F(KeyValueStoreTest, SaveIfChangedWritesOnlyAfterAChange) {
     }
 }
 
+// The save at exit: it writes only what is not on the disk yet, and it is where a save that failed
+// during the run (and is not tried again every frame) gets its second chance.
+TEST_F(KeyValueStoreTest, SaveIfUnsavedWritesWhatADiskDoesNotHoldYet) {
+    SaveLevelTwo();
+    engine::KeyValueStore store;
+    store.Load(dir.string());
+    fs::remove(file());
+    store.SaveIfUnsaved();
+    EXPECT_FALSE(fs::exists(file())) << "nothing changed since the load";
+
+    store.SetInt("Level", 3);
+    store.SaveIfChanged();
+    fs::remove(file());
+    store.SaveIfUnsaved();
+    EXPECT_FALSE(fs::exists(file())) << "the change was saved already";
+
+    fs::create_directories(fs::path(store.TempPath()) / "blocker");
+    store.SetInt("Level", 4);
+    store.SaveIfChanged();
+    EXPECT_FALSE(fs::exists(file())) << "the save failed";
+    store.SaveIfChanged();
+    fs::remove_all(store.TempPath());
+    store.SaveIfChanged();
+    EXPECT_FALSE(fs::exists(file())) << "a frame does not try again without a new change";
+    store.SaveIfUnsaved();
+    EXPECT_NE(ReadFile(file()).find("\"Level\": 4"), std::string::npos) << "the exit does";
+}
+
 // Two games on one folder: each save goes through a temporary file of its own process, so neither
 // finds its file renamed away by the other.
 TEST_F(KeyValueStoreTest, TwoProcessesSavingTogetherBothSucceed) {
