@@ -22,6 +22,7 @@
 #include "game/player/Ice.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerFreezingImage.h"
+#include "game/player/PlayerLooksAhead.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/Umbrella.h"
 
@@ -140,6 +141,8 @@ void PlayerController::Update() {
         playerAnimator->SetBool(DEF::Walk, true);
         return;
     }
+    if (!gameControlStart && playerAnimator && render && !render->activeSelf())
+        PlayerLooksAhead::Ask(*playerAnimator, *render);
     if (!gameControlStart || waitAction || state == PlayerState::Event) return;
     WalkingInput();
     if (state != PlayerState::InShop) {
