@@ -13,6 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/AskAheadPace.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/core/NPCGuideType.h"
@@ -141,7 +142,7 @@ void PlayerController::Update() {
         playerAnimator->SetBool(DEF::Walk, true);
         return;
     }
-    if (!gameControlStart && playerAnimator && render && !render->activeSelf())
+    if (!gameControlStart && playerAnimator && render && !render->activeSelf() && AskAheadPace::Due())
         PlayerLooksAhead::Ask(*playerAnimator, *render);
     if (!gameControlStart || waitAction || state == PlayerState::Event) return;
     WalkingInput();

@@ -10,6 +10,6 @@ class GameObject;
 // and walking away then finds them ready, where each would otherwise be made in the frame it first shows.
 class PlayerLooksAhead {
 public:
-    // Asked every frame until the figure shows: what is asked again is kept ready, not made again.
+    // Asked again and again until the figure shows: what is asked again is kept ready, not made again.
     static void Ask(engine::Animator& animator, engine::GameObject& render);
 };

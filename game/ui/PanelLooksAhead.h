@@ -9,7 +9,7 @@
 class PanelLooksAhead {
 public:
     PanelLooksAhead(const std::string& panelPath, float scale);
-    // Asked every frame while the panel may open: what is asked again is kept ready, not made again.
+    // Asked again and again while the panel may open: what is asked again is kept ready, not made again.
     void Ask() const;
 
 private:

@@ -11,6 +11,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ArchivesManager.h"
+#include "game/core/AskAheadPace.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/data/DatasManager.h"
@@ -187,6 +188,7 @@ void Panel_Main::LateUpdate() {
 }
 
 void Panel_Main::AskAhead() {
+    if (!AskAheadPace::Due()) return;
     if (!gameOverAhead_) {
         const engine::ui::Canvas* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>(true);
         const float scale = canvas ? canvas->ScaleFor(engine::Screen::width(), engine::Screen::height()) : 1.f;
@@ -251,7 +253,7 @@ void Panel_Main::ScreenFreezing(float radio) {
     if (overlay->enabled() != frosted) overlay->SetEnabled(frosted);
     // In a cold street the first frost is made ahead: made as it shows, it would hold up that frame.
     CollectWaterManager* water = CollectWaterManager::Instance();
-    if (!frosted && water && water->haveFreezing) overlay->AskAhead();
+    if (!frosted && water && water->haveFreezing && AskAheadPace::Due()) overlay->AskAhead();
 }
 
 void Panel_Main::OnSpeedDown(int freezingLevel) {
