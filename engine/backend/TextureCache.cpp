@@ -233,11 +233,15 @@ TextureCache::~TextureCache() {
             if (job->surface) SDL_FreeSurface(job->surface);
 }
 
-void TextureCache::SetLoadAhead(bool on) {
-    loadAhead_ = on;
-    if (!on || startQueued_) return;
-    startQueued_ = true;
-    for (const StartPictures::Ask& ask : start_.last()) Prefetch(ask.path, ask.width, ask.height);
+void TextureCache::SetLoadAhead(bool on) { loadAhead_ = on; }
+
+// The last start's list is trusted once this start's first picture is the one it begins with: a
+// list left by a start of another scene (or screen size) is never made at all.
+void TextureCache::AskedFirst(const StartPictures::Ask& ask) {
+    startChecked_ = true;
+    const auto& last = start_.last();
+    if (!loadAhead_ || last.empty() || !(last.front() == ask)) return;
+    for (auto it = last.begin() + 1; it != last.end(); ++it) Prefetch(it->path, it->width, it->height);
 }
 
 void TextureCache::SetDiskLimit(std::uintmax_t bytes) {
@@ -362,7 +366,11 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     const bool cropped = svg && hasPart && part.x + part.width <= width && part.y + part.height <= height;
     key = (cropped ? resourcePath : base) + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (textures_.count(key)) return Cached(key);
-    if (svg) start_.Note(cropped ? resourcePath : base, width, height);
+    if (svg) {
+        const StartPictures::Ask ask{cropped ? resourcePath : base, width, height};
+        if (!startChecked_) AskedFirst(ask);
+        start_.Note(ask.path, ask.width, ask.height);
+    }
     if (auto it = ready_.find(key); it != ready_.end()) {
         const std::shared_ptr<Job> job = it->second;
         ready_.erase(it);

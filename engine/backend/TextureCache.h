@@ -30,8 +30,9 @@ namespace engine::backend {
 // Memory: textures nobody holds stay only while the cache is within its budget; past it, the least
 // recently used of them go (those used in the last second stay, as pictures fetched every frame).
 // In a window, a new size of a picture already on screen is made on a worker thread and the old size
-// stands in until it is ready, so a picture growing or shrinking never stalls a frame. A start has the
-// pictures the last start's first frame asked for made on the workers at once (see StartPictures).
+// stands in until it is ready, so a picture growing or shrinking never stalls a frame. A start that
+// asks first for the picture the last start's first frame began with has the rest of that frame's
+// pictures made on the workers at once (see StartPictures).
 // Workers only make pixels: a picture made ahead is placed on an atlas page when it is first asked
 // for, so the pages are laid out in the order of the asks, as they are with no workers at all.
 // The disk cache is bounded: when a write takes it past its limit, the pictures least recently used
@@ -82,8 +83,7 @@ public:
     // Bytes of texture memory the cache keeps, held or not; a lower budget applies at once.
     void SetMemoryBudget(size_t bytes);
     size_t memoryBytes() const { return memoryBytes_; }
-    // Whether pictures are made on the workers (on by default in a window). Turning it on starts on
-    // the pictures the last start showed first.
+    // Whether pictures are made on the workers (on by default in a window).
     void SetLoadAhead(bool on);
     // The first frame is on screen: what it asked for is kept for the next start.
     void FirstFrameShown() { start_.Shown(); }
@@ -127,6 +127,9 @@ private:
     // Lets go of pictures made ahead and not asked for in `unaskedTicks`.
     void DropReady(Uint64 unaskedTicks);
     void Queue(std::shared_ptr<Job> job);
+    // This start's first picture is asked for: the rest of the last start's first frame goes to the
+    // workers when it began with the same one.
+    void AskedFirst(const StartPictures::Ask& ask);
     TexturePtr StandIn(const std::string& base, const std::string& key);
     std::shared_ptr<Job> SvgJob(const std::string& key, const std::string& resourcePath,
                                 const std::filesystem::path& file, int width, int height,
@@ -159,7 +162,7 @@ private:
     Uint64 lastEviction_ = 0;
     bool loadAhead_ = false;
     StartPictures start_;
-    bool startQueued_ = false;
+    bool startChecked_ = false;
     // Made ahead and not asked for yet, by key (main thread only); let go after a while unasked.
     std::map<std::string, std::shared_ptr<Job>> ready_;
 

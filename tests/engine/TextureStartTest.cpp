@@ -84,9 +84,9 @@ std::vector<TexturePtr> AskAll(SdlRenderer& r) {
     return out;
 }
 
-// The next start makes the last start's first pictures on the workers, in whatever order they finish,
-// along with pictures asked for ahead that nobody asks for yet; the pages still come out exactly as
-// they do when every picture is made in turn as it is asked for.
+// The next start makes the last start's first pictures on the workers, in whatever order they finish
+// and while they are being asked for, along with pictures asked for ahead that nobody asks for yet;
+// the pages still come out exactly as they do when every picture is made in turn as it is asked for.
 TEST(TextureStart, PicturesMadeOnTheWorkersAreLaidOutAsIfMadeInTurn) {
     auto serial = SdlRenderer::Offscreen(1024, 1024, {});
     const std::vector<TexturePtr> inTurn = AskAll(*serial);
@@ -105,12 +105,18 @@ TEST(TextureStart, PicturesMadeOnTheWorkersAreLaidOutAsIfMadeInTurn) {
     auto& cache = next->textures();
     cache.SetLoadAhead(true);
     for (int w : {90, 60, 120}) next->PrefetchPicture("Images/Demo/Demo_Card", w, w);
-    cache.FinishLoading();
     const std::vector<TexturePtr> ahead = AskAll(*next);
-    EXPECT_EQ(cache.stats().made, 0);  // every one of them came from the workers
+    EXPECT_EQ(cache.stats().made, 1);  // the first, which vouched for the list; the rest came from the workers
     const Layout got = LayOut(*next, ahead);
     EXPECT_EQ(got.places, expected.places);
     EXPECT_TRUE(got.pages == expected.pages);
+    // A start that begins with another picture makes none of the list.
+    auto other = SdlRenderer::Offscreen(64, 64, folder);
+    other->textures().SetLoadAhead(true);
+    other->LoadPicture("Images/Demo/Demo_House", 300, 300);
+    other->textures().FinishLoading();
+    EXPECT_EQ(other->textures().stats().diskHits, 1);
+    other.reset();
     next.reset();
     std::filesystem::remove_all(folder);
 }
