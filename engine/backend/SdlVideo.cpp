@@ -172,6 +172,7 @@ void SdlVideo::Present() {
     auto& v = V();
     if (!v.renderer) return;
     v.renderer->Present();
+    if (!v.presented) v.renderer->textures().FirstFrameShown();
     v.presented = true;
     if (v.headless || !v.pace) return;
     // Vsync does not hold under a virtual display (and some drivers ignore it): wait out the frame

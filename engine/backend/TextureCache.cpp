@@ -24,6 +24,8 @@ namespace {
 
 constexpr char kMagic[4] = {'H', 'W', 'C', '2'};
 constexpr Uint64 kRecentTicks = 1000;  // a texture used this recently is never let go for the budget
+// A picture made ahead and not asked for this long is let go (its sprite went out of reach again).
+constexpr Uint64 kReadyTicks = 5000;
 
 // Compiled once: a scene asks the size of every picture it shows, and a compile costs more than the
 // read.
@@ -195,7 +197,10 @@ std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder)
-    : maker_(renderer), atlas_(renderer), diskFolder_(std::move(diskFolder)) {
+    : maker_(renderer),
+      atlas_(renderer),
+      diskFolder_(std::move(diskFolder)),
+      start_(diskFolder_.empty() ? std::filesystem::path() : diskFolder_ / "start.list") {
     if (!diskFolder_.empty()) {
         std::error_code ec;
         std::filesystem::create_directories(diskFolder_, ec);
@@ -211,9 +216,9 @@ TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFol
     // buffers every frame, which would then cost a frame 15 ms more in fresh pages.
     if (maker_.opengl()) mallopt(M_MMAP_THRESHOLD, 1 << 20);
 #endif
+    for (int i = 0; i < kWorkers; ++i) workers_.emplace_back([this] { Work(); });
     // Offscreen runs draw every frame from exactly what they asked for, so they stay repeatable.
-    loadAhead_ = renderer && SDL_RenderGetWindow(renderer);
-    worker_ = std::thread([this] { Work(); });
+    SetLoadAhead(renderer && SDL_RenderGetWindow(renderer));
 }
 
 TextureCache::~TextureCache() {
@@ -222,9 +227,21 @@ TextureCache::~TextureCache() {
         stopping_ = true;
     }
     wake_.notify_all();
-    worker_.join();
-    for (auto& [key, job] : jobs_)
-        if (job->surface) SDL_FreeSurface(job->surface);
+    for (std::thread& w : workers_) w.join();
+    for (auto* jobs : {&jobs_, &ready_})
+        for (auto& [key, job] : *jobs)
+            if (job->surface) SDL_FreeSurface(job->surface);
+}
+
+void TextureCache::SetLoadAhead(bool on) { loadAhead_ = on; }
+
+// The last start's list is trusted once this start's first picture is the one it begins with: a
+// list left by a start of another scene (or screen size) is never made at all.
+void TextureCache::AskedFirst(const StartPictures::Ask& ask) {
+    startChecked_ = true;
+    const auto& last = start_.last();
+    if (!loadAhead_ || last.empty() || !(last.front() == ask)) return;
+    for (auto it = last.begin() + 1; it != last.end(); ++it) Prefetch(it->path, it->width, it->height);
 }
 
 void TextureCache::SetDiskLimit(std::uintmax_t bytes) {
@@ -349,6 +366,16 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     const bool cropped = svg && hasPart && part.x + part.width <= width && part.y + part.height <= height;
     key = (cropped ? resourcePath : base) + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (textures_.count(key)) return Cached(key);
+    if (svg) {
+        const StartPictures::Ask ask{cropped ? resourcePath : base, width, height};
+        if (!startChecked_) AskedFirst(ask);
+        start_.Note(ask.path, ask.width, ask.height);
+    }
+    if (auto it = ready_.find(key); it != ready_.end()) {
+        const std::shared_ptr<Job> job = it->second;
+        ready_.erase(it);
+        return Place(*job);
+    }
     if (!builtin && file.empty()) {
         ++stats_.failures;
         Log::Fault("Missing picture: " + base);
@@ -360,31 +387,16 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     if (builtin) {
         surface = Builtin(base.substr(8));
     } else if (svg) {
+        if (TexturePtr made; loadAhead_ && FromWorkers(key, made)) return made;
         auto job = SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr);
-        if (loadAhead_) {
-            std::unique_lock lock(mutex_);
-            if (auto it = jobs_.find(key); it != jobs_.end()) {
-                if (it->second->standIn) return it->second->standIn;
-                // Asked for ahead and needed now: the worker's copy is waited for, not made twice.
-                auto pending = it->second;
-                const Uint64 waitStart = SDL_GetPerformanceCounter();
-                finished_.wait(lock, [&] { return pending->done; });
-                lock.unlock();
-                ++stats_.waited;
-                stats_.waitSeconds += SecondsSince(waitStart);
-                Collect();
-                return Cached(key);
-            }
-            if ((job->standIn = StandIn(base, key))) {
-                jobs_[key] = job;
-                queue_.push_back(job);
-                wake_.notify_one();
-                stats_.queueSeconds += SecondsSince(start);
-                return job->standIn;
-            }
+        if (loadAhead_ && (job->standIn = StandIn(base, key))) {
+            Queue(job);
+            stats_.queueSeconds += SecondsSince(start);
+            return job->standIn;
         }
         surface = MakeSvg(*job);
         Count(*job);
+        contentKeys_.emplace(file.string(), job->contentKey);
     } else {
         surface = ToArgb(IMG_Load(file.string().c_str()));
     }
@@ -405,6 +417,54 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     TexturePtr out = Keep(key, surface, CoverageOf(surface), shows);
     SDL_FreeSurface(surface);
     return out;
+}
+
+// Asked for ahead and needed now: a copy the workers are making is waited for, not made twice; one
+// being made to replace a stand-in is stood in for until it is ready.
+bool TextureCache::FromWorkers(const std::string& key, TexturePtr& out) {
+    std::shared_ptr<Job> pending;
+    {
+        std::unique_lock lock(mutex_);
+        auto it = jobs_.find(key);
+        if (it == jobs_.end()) return false;
+        pending = it->second;
+        if (pending->standIn) {
+            out = pending->standIn;
+            return true;
+        }
+        const Uint64 waitStart = SDL_GetPerformanceCounter();
+        finished_.wait(lock, [&] { return pending->done; });
+        ++stats_.waited;
+        stats_.waitSeconds += SecondsSince(waitStart);
+    }
+    Collect();
+    if (auto it = ready_.find(key); it != ready_.end()) {
+        ready_.erase(it);
+        out = Place(*pending);
+    } else {
+        out = Cached(key);  // it could not be made
+    }
+    return true;
+}
+
+// A picture the workers made, on its page (or texture) now that it is asked for.
+TexturePtr TextureCache::Place(Job& job) {
+    const float w = static_cast<float>(job.width), h = static_cast<float>(job.height);
+    Rect shows{{0, 0}, {1, 1}};
+    if (job.hasPart)
+        shows = {{static_cast<float>(job.part.x) / w, static_cast<float>(job.part.y) / h},
+                 {static_cast<float>(job.part.width) / w, static_cast<float>(job.part.height) / h}};
+    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows);
+    SDL_FreeSurface(job.surface);
+    job.surface = nullptr;
+    return out;
+}
+
+void TextureCache::Queue(std::shared_ptr<Job> job) {
+    std::lock_guard lock(mutex_);
+    jobs_[job->key] = job;
+    queue_.push_back(std::move(job));
+    wake_.notify_one();
 }
 
 TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
@@ -430,8 +490,13 @@ std::shared_ptr<TextureCache::Job> TextureCache::SvgJob(const std::string& key, 
                                                         const PictureSizing::Part* part) {
     auto job = std::make_shared<Job>();
     job->key = key;
-    job->diskKey = ContentKey(file) + "@" + std::to_string(width) + "x" + std::to_string(height) +
-                   (part ? resourcePath.substr(resourcePath.rfind('#')) : "");
+    job->diskSuffix = "@" + std::to_string(width) + "x" + std::to_string(height) +
+                      (part ? resourcePath.substr(resourcePath.rfind('#')) : "");
+    // A file not read yet is read on the worker that makes it.
+    if (auto known = contentKeys_.find(file.string()); known != contentKeys_.end()) {
+        job->contentKey = known->second;
+        job->diskKey = job->contentKey + job->diskSuffix;
+    }
     job->file = file;
     job->width = width;
     job->height = height;
@@ -454,16 +519,19 @@ void TextureCache::Prefetch(const std::string& resourcePath, int width, int heig
         it->second.used = SDL_GetTicks64();
         return;
     }
+    if (auto it = ready_.find(key); it != ready_.end()) {
+        it->second->readyAt = SDL_GetTicks64();
+        return;
+    }
     if (base.rfind("builtin:", 0) == 0) return;
     const Uint64 start = SDL_GetPerformanceCounter();
     const std::filesystem::path file = FileOf(base);
     if (file.extension() != ".svg") return;
-    std::lock_guard lock(mutex_);
-    if (jobs_.count(key)) return;
-    auto job = SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr);
-    jobs_[key] = job;
-    queue_.push_back(job);
-    wake_.notify_one();
+    {
+        std::lock_guard lock(mutex_);
+        if (jobs_.count(key)) return;
+    }
+    Queue(SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr));
     stats_.queueSeconds += SecondsSince(start);
 }
 
@@ -484,7 +552,8 @@ TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key
     return nullptr;
 }
 
-// Uploads what the worker has finished: the copy into a texture is all the main thread does.
+// Takes what the workers have finished. A picture someone is drawing a stand-in for is placed at once;
+// one asked for ahead waits, as pixels, until it is asked for.
 void TextureCache::Collect() {
     std::vector<std::shared_ptr<Job>> done;
     {
@@ -500,21 +569,29 @@ void TextureCache::Collect() {
     }
     for (auto& job : done) {
         Count(*job);
+        if (!job->contentKey.empty()) contentKeys_.emplace(job->file.string(), job->contentKey);
         if (!job->surface) {
             ++stats_.failures;
             Log::Fault("Unreadable picture: " + job->file.string());
             textures_[job->key] = {nullptr, 0, SDL_GetTicks64()};
-            continue;
+        } else if (job->standIn) {
+            Place(*job);
+        } else {
+            job->readyAt = SDL_GetTicks64();
+            ready_[job->key] = job;
         }
-        const float w = static_cast<float>(job->width), h = static_cast<float>(job->height);
-        Rect shows{{0, 0}, {1, 1}};
-        if (job->hasPart)
-            shows = {{static_cast<float>(job->part.x) / w, static_cast<float>(job->part.y) / h},
-                     {static_cast<float>(job->part.width) / w, static_cast<float>(job->part.height) / h}};
-        Keep(job->key, job->surface, std::move(job->coverage), shows);
-        SDL_FreeSurface(job->surface);
-        job->surface = nullptr;
     }
+    DropReady(kReadyTicks);
+}
+
+void TextureCache::DropReady(Uint64 unaskedTicks) {
+    const Uint64 now = SDL_GetTicks64();
+    std::erase_if(ready_, [&](const auto& entry) {
+        if (entry.second->readyAt + unaskedTicks > now) return false;
+        SDL_FreeSurface(entry.second->surface);
+        entry.second->surface = nullptr;
+        return true;
+    });
 }
 
 void TextureCache::Work() {
@@ -549,9 +626,13 @@ void TextureCache::FinishLoading() {
     Collect();
 }
 
-// The disk cache's copy, or a fresh rasterisation written to it. Safe on the worker: it touches
+// The disk cache's copy, or a fresh rasterisation written to it. Safe on a worker: it touches
 // nothing of the cache but the folder, whose byte count the main thread adds up afterwards.
 SDL_Surface* TextureCache::MakeSvg(Job& job) {
+    if (job.diskKey.empty()) {
+        job.contentKey = ContentHash(job.file);
+        job.diskKey = job.contentKey + job.diskSuffix;
+    }
     if (SDL_Surface* s = ReadDisk(job.diskKey)) {
         job.fromDisk = true;
         return s;
@@ -565,12 +646,6 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
     job.rasterised = true;
     job.written = WriteDisk(job.diskKey, s);
     return s;
-}
-
-std::string TextureCache::ContentKey(const std::filesystem::path& file) {
-    const std::string name = file.string();
-    if (auto it = contentKeys_.find(name); it != contentKeys_.end()) return it->second;
-    return contentKeys_[name] = ContentHash(file);
 }
 
 void TextureCache::Count(const Job& job) {
@@ -648,9 +723,10 @@ SDL_Surface* TextureCache::ReadDisk(const std::string& key) const {
 std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) const {
     if (diskFolder_.empty()) return 0;
     // Written to a side file and renamed, so a crash never leaves half a picture under the real name.
+    // The side file is the writer's own: two workers may make the same picture under two names.
     std::filesystem::path file = DiskFile(key);
     std::filesystem::path temp = file;
-    temp += ".tmp";
+    temp += "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
     {
         std::ofstream out(temp, std::ios::binary | std::ios::trunc);
         if (!out) return 0;
@@ -679,6 +755,7 @@ void TextureCache::ClearMemory() {
     const Uint64 start = SDL_GetPerformanceCounter();
     stats_.released += static_cast<int>(textures_.size());
     textures_.clear();
+    DropReady(0);
     memoryBytes_ = 0;
     stats_.released += atlas_.DropUnused();
     stats_.releaseSeconds += SecondsSince(start);

@@ -9,7 +9,9 @@
 #include <mutex>
 #include <string>
 #include <thread>
+#include <vector>
 
+#include "engine/backend/StartPictures.h"
 #include "engine/backend/TextureAtlas.h"
 #include "engine/backend/TextureMaker.h"
 #include "engine/math/Vec2.h"
@@ -28,7 +30,11 @@ namespace engine::backend {
 // Memory: textures nobody holds stay only while the cache is within its budget; past it, the least
 // recently used of them go (those used in the last second stay, as pictures fetched every frame).
 // In a window, a new size of a picture already on screen is made on a worker thread and the old size
-// stands in until it is ready, so a picture growing or shrinking never stalls a frame.
+// stands in until it is ready, so a picture growing or shrinking never stalls a frame. A start that
+// asks first for the picture the last start's first frame began with has the rest of that frame's
+// pictures made on the workers at once (see StartPictures).
+// Workers only make pixels: a picture made ahead is placed on an atlas page when it is first asked
+// for, so the pages are laid out in the order of the asks, as they are with no workers at all.
 // The disk cache is bounded: when a write takes it past its limit, the pictures least recently used
 // go until three quarters are left.
 class TextureCache {
@@ -54,6 +60,7 @@ public:
 
     static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
     static constexpr size_t kDefaultMemoryBudget = size_t{8} << 20;
+    static constexpr int kWorkers = 4;
 
     // `diskFolder` empty: memory only. A folder already over the limit is trimmed at once.
     TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder);
@@ -76,8 +83,10 @@ public:
     // Bytes of texture memory the cache keeps, held or not; a lower budget applies at once.
     void SetMemoryBudget(size_t bytes);
     size_t memoryBytes() const { return memoryBytes_; }
-    // Whether new sizes of pictures on screen are made on the worker (on by default in a window).
-    void SetLoadAhead(bool on) { loadAhead_ = on; }
+    // Whether pictures are made on the workers (on by default in a window).
+    void SetLoadAhead(bool on);
+    // The first frame is on screen: what it asked for is kept for the next start.
+    void FirstFrameShown() { start_.Shown(); }
     // Waits for the worker to finish what it was given (for tests and shutdown).
     void FinishLoading();
 
@@ -96,19 +105,31 @@ private:
         int height = 0;
         PictureSizing::Part part;
         bool hasPart = false;
-        TexturePtr standIn;  // drawn meanwhile (main thread only)
+        TexturePtr standIn;      // drawn meanwhile (main thread only)
+        std::string diskSuffix;  // the disk key less the file's content key, which the worker reads when unknown
+        std::string contentKey;
         SDL_Surface* surface = nullptr;
         std::unique_ptr<AlphaCoverage> coverage;
         bool fromDisk = false;
         bool rasterised = false;
         std::uintmax_t written = 0;
         bool done = false;
+        Uint64 readyAt = 0;  // SDL ticks when it came back made ahead (main thread only)
     };
 
     TexturePtr Cached(const std::string& key);
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                     const Rect& part);
     TexturePtr OwnTexture(SDL_Surface* surface);
+    // The picture the workers have, or are making, for `key`: false when they have none.
+    bool FromWorkers(const std::string& key, TexturePtr& out);
+    TexturePtr Place(Job& job);
+    // Lets go of pictures made ahead and not asked for in `unaskedTicks`.
+    void DropReady(Uint64 unaskedTicks);
+    void Queue(std::shared_ptr<Job> job);
+    // This start's first picture is asked for: the rest of the last start's first frame goes to the
+    // workers when it began with the same one.
+    void AskedFirst(const StartPictures::Ask& ask);
     TexturePtr StandIn(const std::string& base, const std::string& key);
     std::shared_ptr<Job> SvgJob(const std::string& key, const std::string& resourcePath,
                                 const std::filesystem::path& file, int width, int height,
@@ -123,7 +144,6 @@ private:
     std::uintmax_t WriteDisk(const std::string& key, SDL_Surface* surface) const;
     // Adds what a job did to the stats and the folder's byte count.
     void Count(const Job& job);
-    std::string ContentKey(const std::filesystem::path& file);
     std::filesystem::path DiskFile(const std::string& key) const;
     void CountDisk();
     void EvictOldest();
@@ -141,9 +161,13 @@ private:
     size_t memoryBytes_ = 0;
     Uint64 lastEviction_ = 0;
     bool loadAhead_ = false;
+    StartPictures start_;
+    bool startChecked_ = false;
+    // Made ahead and not asked for yet, by key (main thread only); let go after a while unasked.
+    std::map<std::string, std::shared_ptr<Job>> ready_;
 
-    // The worker and what it shares with the main thread. Disk reads and writes of pictures in
-    // flight happen on it; the folder's byte count is kept on the main thread when they come back.
+    // The workers and what they share with the main thread. Disk reads and writes of pictures in
+    // flight happen on them; the folder's byte count is kept on the main thread when they come back.
     std::mutex mutex_;
     std::condition_variable wake_;
     std::condition_variable finished_;
@@ -151,7 +175,7 @@ private:
     std::map<std::string, std::shared_ptr<Job>> jobs_;  // by key, until collected
     int busy_ = 0;
     bool stopping_ = false;
-    std::thread worker_;
+    std::vector<std::thread> workers_;
 };
 
 }  // namespace engine::backend

@@ -48,6 +48,18 @@ void SpriteRenderer::Bounds(Vec2& min, Vec2& max) {
     }
 }
 
+void SpriteRenderer::AskAhead(const std::string& picture) {
+    RenderBackend* b = RenderBackend::Current();
+    if (!b || picture.empty() || lastPixelsPerUnit_ <= 0) return;
+    const Vec2 native = b->PictureSize(picture);
+    const Vec2 s = size.x > 0 && size.y > 0 ? size : native / 100.f;
+    const Vec2 scale = transform()->lossyScale();
+    const Vec2 shown{s.x * std::abs(scale.x) * lastPixelsPerUnit_, s.y * std::abs(scale.y) * lastPixelsPerUnit_};
+    if (shown.x < 0.5f || shown.y < 0.5f) return;
+    const auto raster = PictureSizing::RasterSize(native, shown);
+    b->PrefetchPicture(picture, raster.width, raster.height);
+}
+
 void SpriteRenderer::ReleaseTextures() {
     texture_.reset();
     textureWidth_ = textureHeight_ = -1;
@@ -70,6 +82,7 @@ SpriteRenderer::Reach SpriteRenderer::ReachOf(const DrawContext& context, const 
 bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
     if (sprite.empty() || color.a <= 0) return false;
     RenderBackend& b = *context.backend;
+    lastPixelsPerUnit_ = context.pixelsPerUnit;
     Vec2 native = b.PictureSize(sprite);
     Vec2 s = WorldSize();
     Vec2 scale = transform()->lossyScale();

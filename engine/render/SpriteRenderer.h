@@ -37,6 +37,10 @@ public:
     Vec2 WorldSize();
     // Axis-aligned bounds in world units.
     void Bounds(Vec2& min, Vec2& max);
+    // Has `picture` made ahead, where the backend makes pictures in the background, at the size this
+    // renderer would show it in the last frame's view (shown or not, active or not): a look switched
+    // to later finds it ready. Nothing before a frame has been drawn.
+    void AskAhead(const std::string& picture);
 
 private:
     // Where the picture lands this frame, in output pixels.
@@ -63,7 +67,8 @@ private:
     std::vector<Rect> pieces_;     // the parts that show, when drawn in pieces this frame
     std::vector<Rect> maskShape_;  // reused from frame to frame
     bool piecewise_ = false;
-    float degrees_ = 0;  // the pieces turn by this much about the placement's centre
+    float degrees_ = 0;                          // the pieces turn by this much about the placement's centre
+    static inline float lastPixelsPerUnit_ = 0;  // of the last frame drawn
     std::string texturePath_;
     int textureWidth_ = -1;
     int textureHeight_ = -1;

@@ -45,12 +45,7 @@ void Image::DrawGraphic(RenderBackend& b, float /*canvasScale*/) {
     if (sprite.empty()) {
         texture_ = b.LoadPicture("builtin:white", 0, 0);
     } else {
-        Vec2 native = b.PictureSize(sprite);
-        if (preserveAspect && native.x > 0 && native.y > 0) {
-            float k = std::min(dest.size.x / native.x, dest.size.y / native.y);
-            Vec2 s = native * k;
-            dest = {dest.min + (dest.size - s) * 0.5f, s};
-        }
+        dest = Fitted(b, dest);
         Load(b, dest, type == Type::Simple || fill >= 1);
     }
     if (!texture_) return;
@@ -85,6 +80,29 @@ void Image::DrawGraphic(RenderBackend& b, float /*canvasScale*/) {
         }
     }
     b.DrawTexture(*texture_, source, dest, 0, {}, false, false, tint, BlendMode::Alpha);
+}
+
+Rect Image::Fitted(RenderBackend& b, const Rect& dest) {
+    const Vec2 native = b.PictureSize(sprite);
+    if (!preserveAspect || native.x <= 0 || native.y <= 0) return dest;
+    const float k = std::min(dest.size.x / native.x, dest.size.y / native.y);
+    const Vec2 s = native * k;
+    return {dest.min + (dest.size - s) * 0.5f, s};
+}
+
+void Image::AskAhead() {
+    RenderBackend* b = RenderBackend::Current();
+    RectTransform* rt = rectTransform();
+    if (!b || !rt || sprite.empty()) return;
+    const Rect dest = Fitted(*b, rt->ScreenRect());
+    if (dest.size.x < 0.5f || dest.size.y < 0.5f) return;
+    const auto raster = PictureSizing::RasterSize(b->PictureSize(sprite), dest.size);
+    PictureSizing::Part part{0, 0, raster.width, raster.height};
+    if (type == Type::Simple || fillAmount >= 1)
+        part =
+            PictureSizing::VisiblePart(raster, dest, {static_cast<float>(b->width()), static_cast<float>(b->height())});
+    const bool whole = PictureSizing::Whole(raster, part);
+    b->PrefetchPicture(whole ? sprite : PictureSizing::PartPath(sprite, part), raster.width, raster.height);
 }
 
 // Only a Simple image (or a full one) is cut to the part on the output: fills and pies reach over the

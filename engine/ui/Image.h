@@ -28,9 +28,14 @@ public:
     void ReleaseTextures() override { texture_.reset(); }
     // Resizes the rectangle to the picture's own size (1080p pixels).
     void SetNativeSize();
+    // Has the picture made ahead, where the backend makes pictures in the background, at the size
+    // and part this image would show now, drawn or not: switched on later, it finds it ready.
+    void AskAhead();
 
 private:
     void DrawRadial(RenderBackend& backend, const Rect& dest, Color tint);
+    // `dest` shrunk to the picture's own shape when the image keeps it.
+    Rect Fitted(RenderBackend& backend, const Rect& dest);
     // Asks for the picture at the size `dest` shows it, only the part on the output when `mayCut`.
     void Load(RenderBackend& backend, const Rect& dest, bool mayCut);
     TexturePtr texture_;

@@ -13,6 +13,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/time/Time.h"
 #include "game/audio/AudioManager.h"
+#include "game/core/AskAheadPace.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/core/NPCGuideType.h"
@@ -22,6 +23,7 @@
 #include "game/player/Ice.h"
 #include "game/player/PlayerCollision.h"
 #include "game/player/PlayerFreezingImage.h"
+#include "game/player/PlayerLooksAhead.h"
 #include "game/player/PlayerStateManager.h"
 #include "game/player/Umbrella.h"
 
@@ -140,6 +142,8 @@ void PlayerController::Update() {
         playerAnimator->SetBool(DEF::Walk, true);
         return;
     }
+    if (!gameControlStart && playerAnimator && render && !render->activeSelf() && AskAheadPace::Due())
+        PlayerLooksAhead::Ask(*playerAnimator, *render);
     if (!gameControlStart || waitAction || state == PlayerState::Event) return;
     WalkingInput();
     if (state != PlayerState::InShop) {

@@ -3,12 +3,15 @@
 #include <algorithm>
 #include <charconv>
 
+#include "engine/platform/Screen.h"
 #include "engine/serial/FieldVisitor.h"
 #include "engine/tween/Timer.h"
 #include "engine/tween/TweenManager.h"
 #include "engine/tween/Tweens.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/RectTransform.h"
 #include "game/core/ArchivesManager.h"
+#include "game/core/AskAheadPace.h"
 #include "game/core/DEF.h"
 #include "game/core/EventCenter.h"
 #include "game/data/DatasManager.h"
@@ -181,6 +184,17 @@ void Panel_Main::RefreshTexts() {
 void Panel_Main::LateUpdate() {
     ShowMeter();
     ShowLevelUpMeter();
+    AskAhead();
+}
+
+void Panel_Main::AskAhead() {
+    if (!AskAheadPace::Due()) return;
+    if (!gameOverAhead_) {
+        const engine::ui::Canvas* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>(true);
+        const float scale = canvas ? canvas->ScaleFor(engine::Screen::width(), engine::Screen::height()) : 1.f;
+        gameOverAhead_.emplace(std::string(DEF::Path_UIPanelPrefab) + PanelTypeName(PanelType::Panel_GameOver), scale);
+    }
+    gameOverAhead_->Ask();
 }
 
 void Panel_Main::ShowMeter() {
@@ -237,6 +251,9 @@ void Panel_Main::ScreenFreezing(float radio) {
     // its screen-sized picture is never made.
     const bool frosted = scale < 2.5f;
     if (overlay->enabled() != frosted) overlay->SetEnabled(frosted);
+    // In a cold street the first frost is made ahead: made as it shows, it would hold up that frame.
+    CollectWaterManager* water = CollectWaterManager::Instance();
+    if (!frosted && water && water->haveFreezing && AskAheadPace::Due()) overlay->AskAhead();
 }
 
 void Panel_Main::OnSpeedDown(int freezingLevel) {

@@ -1,4 +1,5 @@
 #pragma once
+#include <optional>
 #include <string>
 
 #include "engine/math/Vec2.h"
@@ -6,6 +7,7 @@
 #include "game/core/InteractiveType.h"
 #include "game/flow/ArmorState.h"
 #include "game/ui/Panel.h"
+#include "game/ui/PanelLooksAhead.h"
 
 class CollectWaterManager;
 class CollectWaterManager_LevelUp;
@@ -99,6 +101,8 @@ private:
     void ShowPlatformElements();
     void ShowColdGauge(bool show);
     void SetImageEnabled(const std::string& key, bool enabled) const;
+    // The game-over card, made ahead while the HUD shows: a run may fail in any frame.
+    void AskAhead();
     static const char* InteractiveTypeName(InteractiveType type);
 
     std::string _umbrella;
@@ -112,4 +116,5 @@ private:
     ::ArmorState shownArmor_ = ::ArmorState::Accumulate;
     int shownBreakLevel_ = -1;
     int shownLevelUp_ = 1;
+    std::optional<PanelLooksAhead> gameOverAhead_;
 };
