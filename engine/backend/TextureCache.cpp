@@ -55,9 +55,28 @@ Vec2 SvgSize(const std::filesystem::path& file) {
 
 SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
+// Red and blue trade places in the pixels themselves, and the surface is told its new layout (its
+// blit map is still empty: nothing has been blitted from it). A rasterised SVG comes as ABGR8888, and
+// a second full-size copy for the conversion was the largest block a cold start took (12 MB for a sky).
+bool SwapToArgbInPlace(SDL_Surface* s) {
+    SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    if (!argb) return false;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    SDL_FreeFormat(s->format);
+    s->format = argb;
+    return true;
+}
+
 // Every cached picture is ARGB8888, the layout the coverage of its alpha is read from.
 SDL_Surface* ToArgb(SDL_Surface* s) {
     if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(s) && SwapToArgbInPlace(s)) return s;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return argb;
