@@ -495,7 +495,8 @@ TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key
         PictureSizing::SplitPartPath(other.substr(0, other.rfind('@')), otherBase, unused);
         if (otherBase != base) continue;
         auto& held = static_cast<SdlTexture&>(*entry.texture);
-        auto standIn = std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight());
+        auto standIn =
+            std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight(), held.lease());
         standIn->SetPart(held.part());
         standIn->SetStandIn(true);
         return standIn;
