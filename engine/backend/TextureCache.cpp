@@ -315,7 +315,10 @@ void TextureCache::Evict(size_t keep, bool spareRecent) {
         textures_.erase(it);
     }
     stats_.released += atlas_.DropUnused();
-    if (stats_.released > before) stats_.releaseSeconds += SecondsSince(start);
+    if (stats_.released > before) {
+        ReturnFreedPages();
+        stats_.releaseSeconds += SecondsSince(start);
+    }
 }
 
 Vec2 TextureCache::NativeSize(const std::string& resourcePath) {
@@ -578,9 +581,9 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
     }
     SDL_Surface* s = RasteriseSvg(job.file, job.width, job.height, job.hasPart ? &job.part : nullptr);
     if (!s) return nullptr;
-    if (SDL_Surface* half = job.hasPart ? nullptr : SmoothPicture::Halved(s)) {
+    if (SDL_Surface* smaller = job.hasPart ? nullptr : SmoothPicture::Shrunk(s)) {
         SDL_FreeSurface(s);
-        s = half;
+        s = smaller;
     }
     job.rasterised = true;
     job.written = WriteDisk(job.diskKey, s);
@@ -694,6 +697,17 @@ std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) c
 }
 
 void TextureCache::Trim() { Evict(0, false); }
+
+// Pictures under a megabyte, their copies on the way to a texture and the worker's surfaces come from
+// the heap, whose freed pages glibc keeps; once a second at most, when pictures went, they go back.
+void TextureCache::ReturnFreedPages() {
+#ifdef __GLIBC__
+    const Uint64 now = SDL_GetTicks64();
+    if (lastReturn_ != 0 && now < lastReturn_ + 1000) return;
+    lastReturn_ = now;
+    malloc_trim(0);
+#endif
+}
 
 void TextureCache::ClearMemory() {
     const Uint64 start = SDL_GetPerformanceCounter();

@@ -116,6 +116,7 @@ private:
     void Collect();
     void Work();
     void Evict(size_t keep, bool spareRecent);
+    void ReturnFreedPages();
     SDL_Surface* MakeSvg(Job& job);
     SDL_Surface* Builtin(const std::string& name);
     SDL_Surface* ReadDisk(const std::string& key) const;
@@ -140,6 +141,7 @@ private:
     size_t memoryBudget_ = kDefaultMemoryBudget;
     size_t memoryBytes_ = 0;
     Uint64 lastEviction_ = 0;
+    Uint64 lastReturn_ = 0;
     bool loadAhead_ = false;
 
     // The worker and what it shares with the main thread. Disk reads and writes of pictures in
