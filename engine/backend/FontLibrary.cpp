@@ -20,8 +20,8 @@ FontLibrary::FontLibrary() : config_([] { FcInit(); }) {
 
 FontLibrary::~FontLibrary() {
     WaitForConfig();
-    for (auto& [key, font] : fonts_)
-        if (font) TTF_CloseFont(font);
+    for (auto& [key, opened] : fonts_)
+        if (opened.font) TTF_CloseFont(opened.font);
 }
 
 void FontLibrary::WaitForConfig() {
@@ -57,8 +57,8 @@ FontLibrary::Face FontLibrary::Find(const std::string& pattern, bool bold) {
 }
 
 TTF_Font* FontLibrary::Open(const std::string& pattern, int pixels, bool bold) {
-    auto key = std::make_tuple(pattern, pixels, bold);
-    if (auto it = fonts_.find(key); it != fonts_.end()) return it->second;
+    auto key = std::make_pair(pattern, bold);
+    if (auto it = fonts_.find(key); it != fonts_.end()) return Resize(it->second, pixels);
     Face face = Find(pattern, bold);
     TTF_Font* font = face.file.empty() ? nullptr : TTF_OpenFontIndex(face.file.c_str(), pixels, face.index);
     if (font) {
@@ -68,7 +68,18 @@ TTF_Font* FontLibrary::Open(const std::string& pattern, int pixels, bool bold) {
     } else if (!face.file.empty()) {
         Log::Fault("Cannot open font " + face.file + ": " + TTF_GetError());
     }
-    fonts_[key] = font;
+    fonts_[key] = {font, pixels};
+    return font;
+}
+
+TTF_Font* FontLibrary::Resize(Opened& opened, int pixels) {
+    if (opened.font && opened.pixels != pixels && TTF_SetFontSize(opened.font, pixels) == 0) opened.pixels = pixels;
+    return opened.font;
+}
+
+TTF_Font* FontLibrary::AtSize(TTF_Font* font, int pixels) {
+    for (auto& [key, opened] : fonts_)
+        if (opened.font == font) return Resize(opened, pixels);
     return font;
 }
 

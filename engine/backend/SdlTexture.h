@@ -12,12 +12,15 @@ class SdlTexture : public Texture {
 public:
     SdlTexture(SDL_Texture* texture, int width, int height)
         : SdlTexture(std::shared_ptr<SDL_Texture>(texture, SDL_DestroyTexture), {0, 0, width, height}, width, height) {}
-    SdlTexture(std::shared_ptr<SDL_Texture> page, SDL_Rect area, int pageWidth, int pageHeight)
+    // `lease` keeps the area an atlas picture's own: the page hands it out again once no texture holds it.
+    SdlTexture(std::shared_ptr<SDL_Texture> page, SDL_Rect area, int pageWidth, int pageHeight,
+               std::shared_ptr<const void> lease = {})
         : Texture(area.w, area.h),
           texture_(std::move(page)),
           area_(area),
           pageWidth_(pageWidth),
-          pageHeight_(pageHeight) {}
+          pageHeight_(pageHeight),
+          lease_(std::move(lease)) {}
 
     SDL_Texture* sdl() const { return texture_.get(); }
     const std::shared_ptr<SDL_Texture>& shared() const { return texture_; }
@@ -25,12 +28,14 @@ public:
     const SDL_Rect& area() const { return area_; }
     int pageWidth() const { return pageWidth_; }
     int pageHeight() const { return pageHeight_; }
+    const std::shared_ptr<const void>& lease() const { return lease_; }
 
 private:
     std::shared_ptr<SDL_Texture> texture_;
     SDL_Rect area_;
     int pageWidth_;
     int pageHeight_;
+    std::shared_ptr<const void> lease_;
 };
 
 }  // namespace engine::backend

@@ -35,22 +35,29 @@ SDL_Surface* BoxHalf(const SDL_Surface* s) {
     return half;
 }
 
-// Whether filtering the half up (as the texture sampler does, centres aligned) gives back `s`. The
-// outermost two rows and columns are not held to it: a raster's last row is often part covered.
-bool Reproduces(const SDL_Surface* s, const SDL_Surface* half) {
-    for (int y = 2; y < s->h - 2; ++y) {
-        // Output pixel y samples the half at (y + 0.5) / 2 - 0.5: between texels y/2 - 1 and y/2, or y/2 and y/2 + 1.
-        const int y0 = y % 2 == 0 ? y / 2 - 1 : y / 2;
-        const int wy = y % 2 == 0 ? 1 : 3;  // quarters of the weight on the lower texel
-        for (int x = 2; x < s->w - 2; ++x) {
-            const int x0 = x % 2 == 0 ? x / 2 - 1 : x / 2;
-            const int wx = x % 2 == 0 ? 1 : 3;
-            const Uint32 p00 = Pixel(half, x0, y0), p10 = Pixel(half, x0 + 1, y0), p01 = Pixel(half, x0, y0 + 1),
-                         p11 = Pixel(half, x0 + 1, y0 + 1), want = Pixel(s, x, y);
+// Whether filtering `small` up by `factor` (as the texture sampler does, centres aligned) gives back `s`.
+// The outermost `factor` rows and columns are not held to it: a raster's last row is often part covered.
+bool Reproduces(const SDL_Surface* s, const SDL_Surface* small, int factor) {
+    // Output pixel x samples `small` at (x + 0.5) / factor - 0.5; in units of 1 / (2 factor) texels that
+    // is 2x + 1 - factor, between texel x0 and x0 + 1 with weight w on the second.
+    const int unit = 2 * factor;
+    auto split = [unit, factor](int x, int& x0, int& w) {
+        const int at = 2 * x + 1 - factor;
+        x0 = at >= 0 ? at / unit : -((unit - 1 - at) / unit);
+        w = at - x0 * unit;
+    };
+    for (int y = factor; y < s->h - factor; ++y) {
+        int y0 = 0, wy = 0;
+        split(y, y0, wy);
+        for (int x = factor; x < s->w - factor; ++x) {
+            int x0 = 0, wx = 0;
+            split(x, x0, wx);
+            const Uint32 p00 = Pixel(small, x0, y0), p10 = Pixel(small, x0 + 1, y0), p01 = Pixel(small, x0, y0 + 1),
+                         p11 = Pixel(small, x0 + 1, y0 + 1), want = Pixel(s, x, y);
             for (int shift = 0; shift < 32; shift += 8) {
-                const int top = Channel(p00, shift) * (4 - wx) + Channel(p10, shift) * wx;
-                const int bottom = Channel(p01, shift) * (4 - wx) + Channel(p11, shift) * wx;
-                const int got = (top * (4 - wy) + bottom * wy + 8) / 16;
+                const int top = Channel(p00, shift) * (unit - wx) + Channel(p10, shift) * wx;
+                const int bottom = Channel(p01, shift) * (unit - wx) + Channel(p11, shift) * wx;
+                const int got = (top * (unit - wy) + bottom * wy + unit * unit / 2) / (unit * unit);
                 if (std::abs(got - Channel(want, shift)) > SmoothPicture::kTolerance) return false;
             }
         }
@@ -60,13 +67,19 @@ bool Reproduces(const SDL_Surface* s, const SDL_Surface* half) {
 
 }  // namespace
 
-SDL_Surface* SmoothPicture::Halved(SDL_Surface* picture) {
+SDL_Surface* SmoothPicture::Shrunk(SDL_Surface* picture) {
     if (!picture || picture->format->format != SDL_PIXELFORMAT_ARGB8888 || picture->w * picture->h < kMinPixels)
         return nullptr;
-    SDL_Surface* half = BoxHalf(picture);
-    if (half && Reproduces(picture, half)) return half;
-    SDL_FreeSurface(half);
-    return nullptr;
+    SDL_Surface* best = nullptr;
+    SDL_Surface* candidate = BoxHalf(picture);
+    for (int factor = 2; candidate && Reproduces(picture, candidate, factor); factor *= 2) {
+        SDL_FreeSurface(best);
+        best = candidate;
+        const bool further = factor < kLargestFactor && best->w * best->h >= kMinPixels;
+        candidate = further ? BoxHalf(best) : nullptr;
+    }
+    SDL_FreeSurface(candidate);
+    return best;
 }
 
 }  // namespace engine::backend

@@ -14,6 +14,7 @@ struct Glyph {
     char32_t cp;
     int run;
     TTF_Font* font;
+    int pixels;  // the face is shared by every size, so it is set to this one before each use
 };
 
 // A stretch of glyphs that share a run and a face, drawn with one call.
@@ -31,13 +32,13 @@ const char* ScriptOf(char32_t cp) {
 
 class Layout {
 public:
-    Layout(const TextStyle& style, FontLibrary& fonts) {
+    Layout(const TextStyle& style, FontLibrary& fonts) : fonts_(fonts) {
         for (size_t r = 0; r < style.runs.size(); ++r) {
             const TextRun& run = style.runs[r];
             int px = std::max(1, run.size > 0 ? run.size : style.size);
             for (char32_t cp : Utf8::Decode(run.text)) {
                 if (cp == U'\r') continue;
-                glyphs_.push_back({cp, static_cast<int>(r), fonts.ForGlyph(style.language, px, run.bold, cp)});
+                glyphs_.push_back({cp, static_cast<int>(r), fonts.ForGlyph(style.language, px, run.bold, cp), px});
                 text_.push_back(cp);
             }
         }
@@ -45,6 +46,10 @@ public:
 
     const std::u32string& text() const { return text_; }
     const std::vector<Glyph>& glyphs() const { return glyphs_; }
+    // Glyph i's face at its size; null when no face was found.
+    TTF_Font* Font(size_t i) const {
+        return glyphs_[i].font ? fonts_.AtSize(glyphs_[i].font, glyphs_[i].pixels) : nullptr;
+    }
 
     std::vector<Segment> Segments(size_t begin, size_t end) const {
         std::vector<Segment> out;
@@ -64,7 +69,7 @@ public:
     float Width(size_t begin, size_t end) const {
         int total = 0;
         for (const Segment& s : Segments(begin, end)) {
-            TTF_Font* f = glyphs_[s.begin].font;
+            TTF_Font* f = Font(s.begin);
             if (!f) continue;
             TTF_SetFontScriptName(f, ScriptOf(glyphs_[s.begin].cp));
             int w = 0, h = 0;
@@ -75,6 +80,7 @@ public:
     }
 
 private:
+    FontLibrary& fonts_;
     std::u32string text_;
     std::vector<Glyph> glyphs_;
 };
@@ -89,17 +95,24 @@ struct Block {
     int width = 0, height = 0;
 };
 
-Block SetLines(const Layout& layout, const TextStyle& style, TTF_Font* base) {
+// The base face's metrics, read before the runs set the shared face to their own sizes.
+struct BaseMetrics {
+    int ascent = 0, lineSkip = 0;
+};
+
+BaseMetrics MetricsOf(TTF_Font* base) { return {TTF_FontAscent(base), TTF_FontLineSkip(base)}; }
+
+Block SetLines(const Layout& layout, const TextStyle& style, const BaseMetrics& base) {
     Block block;
     block.lines = LineBreaker::Wrap(layout.text(), static_cast<float>(style.wrapWidth),
                                     [&](size_t b, size_t e) { return layout.Width(b, e); });
     for (const auto& line : block.lines) {
         Block::LineBox box;
         box.width = static_cast<int>(layout.Width(line.begin, line.end));
-        box.ascent = TTF_FontAscent(base);
-        int skip = TTF_FontLineSkip(base);
+        box.ascent = base.ascent;
+        int skip = base.lineSkip;
         for (const Segment& s : layout.Segments(line.begin, line.end)) {
-            TTF_Font* f = layout.glyphs()[s.begin].font;
+            TTF_Font* f = layout.Font(s.begin);
             if (!f) continue;
             box.ascent = std::max(box.ascent, TTF_FontAscent(f));
             skip = std::max(skip, TTF_FontLineSkip(f));
@@ -119,7 +132,7 @@ Vec2 TextRenderer::Measure(const TextStyle& style) {
     if (layout.text().empty()) return {};
     TTF_Font* base = fonts_.Primary(style.language, std::max(1, style.size), false);
     if (!base) return {};
-    Block block = SetLines(layout, style, base);
+    Block block = SetLines(layout, style, MetricsOf(base));
     return {static_cast<float>(std::max(1, block.width)), static_cast<float>(std::max(1, block.height))};
 }
 
@@ -129,7 +142,7 @@ SDL_Surface* TextRenderer::Render(const TextStyle& style) {
     ++renders_;
     TTF_Font* base = fonts_.Primary(style.language, std::max(1, style.size), false);
     if (!base) return nullptr;
-    const Block block = SetLines(layout, style, base);
+    const Block block = SetLines(layout, style, MetricsOf(base));
     const auto& lines = block.lines;
     const auto& boxes = block.boxes;
     const int width = block.width, height = block.height;
@@ -150,21 +163,22 @@ SDL_Surface* TextRenderer::Render(const TextStyle& style) {
                                                    : width - box.width;
         for (const Segment& s : layout.Segments(lines[i].begin, lines[i].end)) {
             const Glyph& g = layout.glyphs()[s.begin];
-            if (!g.font) continue;
+            TTF_Font* font = layout.Font(s.begin);
+            if (!font) continue;
             const Color& c = style.runs[static_cast<size_t>(g.run)].color;
             SDL_Color color{static_cast<Uint8>(std::clamp(c.r, 0.f, 1.f) * 255),
                             static_cast<Uint8>(std::clamp(c.g, 0.f, 1.f) * 255),
                             static_cast<Uint8>(std::clamp(c.b, 0.f, 1.f) * 255), 255};
-            TTF_SetFontScriptName(g.font, ScriptOf(g.cp));
+            TTF_SetFontScriptName(font, ScriptOf(g.cp));
             std::string piece = layout.Utf8Of(s.begin, s.end);
-            SDL_Surface* part = TTF_RenderUTF8_Blended(g.font, piece.c_str(), color);
+            SDL_Surface* part = TTF_RenderUTF8_Blended(font, piece.c_str(), color);
             if (!part) continue;
             SDL_SetSurfaceBlendMode(part, SDL_BLENDMODE_BLEND);
             if (c.a < 1) SDL_SetSurfaceAlphaMod(part, static_cast<Uint8>(std::max(0.f, c.a) * 255));
-            SDL_Rect dst{x, y + box.ascent - TTF_FontAscent(g.font), part->w, part->h};
+            SDL_Rect dst{x, y + box.ascent - TTF_FontAscent(font), part->w, part->h};
             SDL_BlitSurface(part, nullptr, out, &dst);
             int w = 0, h = 0;
-            TTF_SizeUTF8(g.font, piece.c_str(), &w, &h);
+            TTF_SizeUTF8(font, piece.c_str(), &w, &h);
             x += w;
             SDL_FreeSurface(part);
         }

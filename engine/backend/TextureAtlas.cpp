@@ -32,41 +32,87 @@ TexturePtr TextureAtlas::Place(SDL_Surface* picture) {
         picture->format->format != SDL_PIXELFORMAT_ARGB8888)
         return nullptr;
     const int w = picture->w + 2 * kBorder, h = picture->h + 2 * kBorder;
-    SDL_Rect at{};
     Page* page = nullptr;
-    for (Page& p : pages_)
-        if (Fit(p, w, h, at)) {
+    int fit = -1;
+    for (Page& p : pages_) {
+        FreeReleased(p);
+        if ((fit = BestFit(p, w, h)) >= 0) {
             page = &p;
             break;
         }
+    }
     if (!page) {
         page = NewPage();
-        if (!page || !Fit(*page, w, h, at)) return nullptr;
+        if (!page || (fit = BestFit(*page, w, h)) < 0) return nullptr;
     }
+    const SDL_Rect at{page->free[size_t(fit)].x, page->free[size_t(fit)].y, w, h};
     SDL_Surface* bordered = Bordered(picture);
     if (!bordered) return nullptr;
     int uploaded = SDL_UpdateTexture(page->texture.get(), &at, bordered->pixels, bordered->pitch);
     SDL_FreeSurface(bordered);
     if (uploaded != 0) return nullptr;
+    Take(*page, fit, w, h);
+    auto lease = std::make_shared<const char>(0);
+    page->placed.push_back({at, lease});
     SDL_Rect area{at.x + kBorder, at.y + kBorder, picture->w, picture->h};
-    return std::make_shared<SdlTexture>(page->texture, area, kPageSize, kPageSize);
+    return std::make_shared<SdlTexture>(page->texture, area, kPageSize, kPageSize, std::move(lease));
 }
 
-// Shelf packing: pictures go left to right on a shelf as tall as the tallest of them; a picture
-// that no longer fits opens the next shelf below.
-bool TextureAtlas::Fit(Page& page, int w, int h, SDL_Rect& at) {
-    int x = page.shelfX, y = page.shelfY, shelf = page.shelfHeight;
-    if (x + w > kPageSize) {
-        x = 0;
-        y += shelf;
-        shelf = 0;
+// Best short side fit: the free rectangle that leaves the least on its tighter side.
+int TextureAtlas::BestFit(const Page& page, int w, int h) {
+    int best = -1, bestLeft = kPageSize + 1;
+    for (size_t i = 0; i < page.free.size(); ++i) {
+        const SDL_Rect& r = page.free[i];
+        if (r.w < w || r.h < h) continue;
+        const int left = std::min(r.w - w, r.h - h);
+        if (left < bestLeft) {
+            best = static_cast<int>(i);
+            bestLeft = left;
+        }
     }
-    if (y + h > kPageSize) return false;
-    at = {x, y, w, h};
-    page.shelfX = x + w;
-    page.shelfY = y;
-    page.shelfHeight = std::max(shelf, h);
-    return true;
+    return best;
+}
+
+// The picture takes the free rectangle's top left corner; what is left is cut in two along the
+// shorter leftover side, so the larger piece stays whole.
+void TextureAtlas::Take(Page& page, int index, int w, int h) {
+    const SDL_Rect r = page.free[size_t(index)];
+    page.free.erase(page.free.begin() + index);
+    const bool cutAcross = r.w - w < r.h - h;
+    const SDL_Rect right{r.x + w, r.y, r.w - w, cutAcross ? h : r.h};
+    const SDL_Rect below{r.x, r.y + h, cutAcross ? r.w : w, r.h - h};
+    for (const SDL_Rect& piece : {right, below})
+        if (piece.w > 0 && piece.h > 0) page.free.push_back(piece);
+}
+
+void TextureAtlas::FreeReleased(Page& page) {
+    const size_t before = page.placed.size();
+    for (auto it = page.placed.begin(); it != page.placed.end();) {
+        if (!it->lease.expired()) {
+            ++it;
+            continue;
+        }
+        page.free.push_back(it->area);
+        it = page.placed.erase(it);
+    }
+    if (page.placed.size() != before) MergeFree(page);
+}
+
+// Two free rectangles side by side with the same extent across become one, until none are left.
+void TextureAtlas::MergeFree(Page& page) {
+    for (bool merged = true; merged;) {
+        merged = false;
+        for (size_t i = 0; i < page.free.size() && !merged; ++i) {
+            for (size_t j = 0; j < page.free.size() && !merged; ++j) {
+                SDL_Rect& a = page.free[i];
+                const SDL_Rect& b = page.free[j];
+                if (i == j) continue;
+                if (a.x == b.x && a.w == b.w && a.y + a.h == b.y) a.h += b.h, merged = true;
+                else if (a.y == b.y && a.h == b.h && a.x + a.w == b.x) a.w += b.w, merged = true;
+                if (merged) page.free.erase(page.free.begin() + static_cast<std::ptrdiff_t>(j));
+            }
+        }
+    }
 }
 
 int TextureAtlas::DropUnused() {
@@ -76,7 +122,7 @@ int TextureAtlas::DropUnused() {
 TextureAtlas::Page* TextureAtlas::NewPage() {
     SDL_Texture* t = maker_.Create(kPageSize, kPageSize, SDL_TEXTUREACCESS_STATIC);
     if (!t) return nullptr;
-    pages_.push_back({std::shared_ptr<SDL_Texture>(t, SDL_DestroyTexture)});
+    pages_.push_back({std::shared_ptr<SDL_Texture>(t, SDL_DestroyTexture), {{0, 0, kPageSize, kPageSize}}, {}});
     return &pages_.back();
 }
 

@@ -14,6 +14,10 @@ namespace engine::backend {
 // (tens of microseconds a switch, against well under one for a draw from the same texture).
 // Each picture keeps a one-texel border copied from its own edge, so filtering at its rim reads
 // what it would read from a texture of its own.
+// Memory: a page costs its full 4 MB however little of it is used, so the free space is kept as
+// rectangles: a picture goes into the one it fits best on the first page that has room, and the
+// area of a picture no texture holds any more is free again (pictures come and go at new sizes as
+// the street goes by). Pages without pictures are let go.
 class TextureAtlas {
 public:
     static constexpr int kPageSize = 1024;
@@ -28,14 +32,21 @@ public:
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
+    struct Placed {
+        SDL_Rect area;  // border included
+        std::weak_ptr<const void> lease;
+    };
     struct Page {
         std::shared_ptr<SDL_Texture> texture;
-        int shelfY = 0;       // top of the open shelf
-        int shelfHeight = 0;  // tallest picture on it so far
-        int shelfX = 0;       // next free column on it
+        std::vector<SDL_Rect> free;
+        std::vector<Placed> placed;
     };
 
-    bool Fit(Page& page, int w, int h, SDL_Rect& at);
+    // The index into page.free of the best fit for w x h, or -1.
+    static int BestFit(const Page& page, int w, int h);
+    static void Take(Page& page, int index, int w, int h);
+    static void FreeReleased(Page& page);
+    static void MergeFree(Page& page);
     Page* NewPage();
 
     TextureMaker maker_;

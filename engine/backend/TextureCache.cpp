@@ -57,9 +57,28 @@ Vec2 SvgSize(const std::filesystem::path& file) {
 
 SDL_Surface* NewSurface(int w, int h) { return SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888); }
 
+// Red and blue trade places in the pixels themselves, and the surface is told its new layout (its
+// blit map is still empty: nothing has been blitted from it). A rasterised SVG comes as ABGR8888, and
+// a second full-size copy for the conversion was the largest block a cold start took (12 MB for a sky).
+bool SwapToArgbInPlace(SDL_Surface* s) {
+    SDL_PixelFormat* argb = SDL_AllocFormat(SDL_PIXELFORMAT_ARGB8888);
+    if (!argb) return false;
+    for (int y = 0; y < s->h; ++y) {
+        auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x) {
+            const Uint32 p = row[x];
+            row[x] = (p & 0xFF00FF00u) | ((p & 0xFFu) << 16) | ((p >> 16) & 0xFFu);
+        }
+    }
+    SDL_FreeFormat(s->format);
+    s->format = argb;
+    return true;
+}
+
 // Every cached picture is ARGB8888, the layout the coverage of its alpha is read from.
 SDL_Surface* ToArgb(SDL_Surface* s) {
     if (!s || s->format->format == SDL_PIXELFORMAT_ARGB8888) return s;
+    if (s->format->format == SDL_PIXELFORMAT_ABGR8888 && !SDL_MUSTLOCK(s) && SwapToArgbInPlace(s)) return s;
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return argb;
@@ -313,7 +332,10 @@ void TextureCache::Evict(size_t keep, bool spareRecent) {
         textures_.erase(it);
     }
     stats_.released += atlas_.DropUnused();
-    if (stats_.released > before) stats_.releaseSeconds += SecondsSince(start);
+    if (stats_.released > before) {
+        ReturnFreedPages();
+        stats_.releaseSeconds += SecondsSince(start);
+    }
 }
 
 Vec2 TextureCache::NativeSize(const std::string& resourcePath) {
@@ -544,7 +566,8 @@ TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key
         PictureSizing::SplitPartPath(other.substr(0, other.rfind('@')), otherBase, unused);
         if (otherBase != base) continue;
         auto& held = static_cast<SdlTexture&>(*entry.texture);
-        auto standIn = std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight());
+        auto standIn =
+            std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight(), held.lease());
         standIn->SetPart(held.part());
         standIn->SetStandIn(true);
         return standIn;
@@ -639,9 +662,9 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
     }
     SDL_Surface* s = RasteriseSvg(job.file, job.width, job.height, job.hasPart ? &job.part : nullptr);
     if (!s) return nullptr;
-    if (SDL_Surface* half = job.hasPart ? nullptr : SmoothPicture::Halved(s)) {
+    if (SDL_Surface* smaller = job.hasPart ? nullptr : SmoothPicture::Shrunk(s)) {
         SDL_FreeSurface(s);
-        s = half;
+        s = smaller;
     }
     job.rasterised = true;
     job.written = WriteDisk(job.diskKey, s);
@@ -750,6 +773,17 @@ std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) c
 }
 
 void TextureCache::Trim() { Evict(0, false); }
+
+// Pictures under a megabyte, their copies on the way to a texture and the worker's surfaces come from
+// the heap, whose freed pages glibc keeps; once a second at most, when pictures went, they go back.
+void TextureCache::ReturnFreedPages() {
+#ifdef __GLIBC__
+    const Uint64 now = SDL_GetTicks64();
+    if (lastReturn_ != 0 && now < lastReturn_ + 1000) return;
+    lastReturn_ = now;
+    malloc_trim(0);
+#endif
+}
 
 void TextureCache::ClearMemory() {
     const Uint64 start = SDL_GetPerformanceCounter();

@@ -137,6 +137,7 @@ private:
     void Collect();
     void Work();
     void Evict(size_t keep, bool spareRecent);
+    void ReturnFreedPages();
     SDL_Surface* MakeSvg(Job& job);
     SDL_Surface* Builtin(const std::string& name);
     SDL_Surface* ReadDisk(const std::string& key) const;
@@ -160,6 +161,7 @@ private:
     size_t memoryBudget_ = kDefaultMemoryBudget;
     size_t memoryBytes_ = 0;
     Uint64 lastEviction_ = 0;
+    Uint64 lastReturn_ = 0;
     bool loadAhead_ = false;
     StartPictures start_;
     bool startChecked_ = false;

@@ -62,6 +62,39 @@ TEST(RenderAtlas, PicturesShareAPageWithoutTouchingAndLargeOnesStayOut) {
     EXPECT_FALSE(atlas.Place(large.get()));
 }
 
+// Pictures come and go at new sizes as the street goes by: the room of those no texture holds is used
+// again, so the pages do not grow with the walk, and a stand-in sharing a picture's lease keeps its area.
+TEST(RenderAtlas, TheAreaOfAPictureLetGoIsUsedAgainAndAPageWithoutPicturesGoes) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    TextureAtlas atlas(r->sdl());
+    std::vector<TexturePtr> kept;
+    for (int round = 0; round < 30; ++round) {
+        std::vector<TexturePtr> passing;
+        for (int i = 0; i < 12; ++i) {
+            Surface s = Picture(60 + (round * 7 + i * 13) % 140, 50 + (round * 11 + i * 5) % 150);
+            passing.push_back(atlas.Place(s.get()));
+            ASSERT_TRUE(passing.back());
+        }
+        kept.push_back(passing.front());  // one of each round stays on screen
+    }
+    EXPECT_LE(atlas.pageCount(), 2);
+    const auto& held = static_cast<const SdlTexture&>(*kept.back());
+    auto standIn =
+        std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight(), held.lease());
+    kept.clear();
+    for (int i = 0; i < 40; ++i) {
+        Surface s = Picture(90, 90);
+        TexturePtr t = atlas.Place(s.get());
+        const auto& placed = static_cast<const SdlTexture&>(*t);
+        if (placed.sdl() == standIn->sdl()) {
+            EXPECT_FALSE(Overlap(placed.area(), standIn->area())) << i;
+        }
+    }
+    standIn.reset();
+    atlas.DropUnused();
+    EXPECT_EQ(atlas.pageCount(), 0);
+}
+
 TEST(RenderAtlas, APictureDrawsItsOwnTexelsAndItsEdgeRepeatsAroundIt) {
     auto r = backend::SdlRenderer::Offscreen(16, 9, {});
     TextureAtlas atlas(r->sdl());

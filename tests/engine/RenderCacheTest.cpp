@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <fstream>
 
 #include "engine/backend/SdlRenderer.h"
 #include "engine/render/TextTexture.h"
+#include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/CanvasRenderer.h"
@@ -82,6 +84,38 @@ TEST(RenderSvgCache, TheDiskCacheStaysUnderItsLimitAndLetsTheLeastRecentlyUsedPi
     // New pictures keep the folder under its limit.
     for (int w : {80, 81, 82, 83}) ASSERT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", w, 85));
     EXPECT_LE(FolderBytes(dir), all / 4 * 3);
+}
+
+// A rasterised picture's red, green and blue stay where they were, from the rasteriser and from the disk.
+TEST(RenderSvgCache, ARasterisedPictureKeepsItsColours) {
+    const auto root = FreshFolder("homeward-svg-colours");
+    std::filesystem::create_directories(root / "Resources/Images/Test");
+    {
+        std::ofstream svg(root / "Resources/Images/Test/Stripes.svg");
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"30\" height=\"10\" viewBox=\"0 0 30 10\">"
+               "<rect x=\"0\" y=\"0\" width=\"10\" height=\"10\" fill=\"#ff0000\"/>"
+               "<rect x=\"10\" y=\"0\" width=\"10\" height=\"10\" fill=\"#00ff00\"/>"
+               "<rect x=\"20\" y=\"0\" width=\"10\" height=\"10\" fill=\"#0000ff\"/></svg>";
+    }
+    const auto assets = Resources::AssetRoot();
+    Resources::SetAssetRoot(root);
+    for (int run = 0; run < 2; ++run) {  // rasterised, then read back from the disk cache
+        auto r = backend::SdlRenderer::Offscreen(32, 18, root / "cache");
+        TexturePtr t = r->LoadPicture("Images/Test/Stripes", 30, 10);
+        ASSERT_TRUE(t);
+        EXPECT_EQ(r->textures().stats().diskHits, run);
+        r->SetTarget(nullptr);
+        r->Clear({0, 0, 0, 1});
+        r->DrawTexture(*t, {{0, 0}, {30, 10}}, {{0, 0}, {30, 10}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Alpha);
+        SDL_Surface* shot = r->ReadPixels();
+        ASSERT_TRUE(shot);
+        auto at = [&](int x) { return static_cast<const Uint32*>(shot->pixels)[5 * shot->pitch / 4 + x] & 0xFFFFFFu; };
+        EXPECT_EQ(at(5), 0xFF0000u);
+        EXPECT_EQ(at(15), 0x00FF00u);
+        EXPECT_EQ(at(25), 0x0000FFu);
+        SDL_FreeSurface(shot);
+    }
+    Resources::SetAssetRoot(assets);
 }
 
 TEST(RenderSvgCache, AMissingPictureIsNullAndReportedOnce) {

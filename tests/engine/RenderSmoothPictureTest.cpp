@@ -29,7 +29,7 @@ Uint32 Gradient(int, int y) { return Grey(60 + y * 120 / 800); }
 
 TEST(RenderSmoothPicture, AGradientIsKeptAtHalfItsSize) {
     Surface sky = Picture(1200, 800, Gradient);
-    Surface half(SmoothPicture::Halved(sky.get()), SDL_FreeSurface);
+    Surface half(SmoothPicture::Shrunk(sky.get()), SDL_FreeSurface);
     ASSERT_TRUE(half);
     EXPECT_EQ(half->w, 600);
     EXPECT_EQ(half->h, 400);
@@ -37,6 +37,26 @@ TEST(RenderSmoothPicture, AGradientIsKeptAtHalfItsSize) {
     auto at = [&](int x, int y) { return static_cast<Uint32*>(half->pixels)[y * half->pitch / 4 + x] & 0xFF; };
     EXPECT_NEAR(at(10, 0), 60, 1);
     EXPECT_NEAR(at(10, 399), 179, 1);
+}
+
+// A sky the size of a level's, smooth enough for a quarter; gentle waves a half reproduces and a
+// quarter would flatten stop at the half.
+TEST(RenderSmoothPicture, AVerySmoothLargePictureIsKeptAtAQuarterAndWavesAtAHalf) {
+    Surface sky = Picture(2400, 1400, [](int, int y) { return Grey(60 + y * 120 / 1400); });
+    Surface quarter(SmoothPicture::Shrunk(sky.get()), SDL_FreeSurface);
+    ASSERT_TRUE(quarter);
+    EXPECT_EQ(quarter->w, 600);
+    EXPECT_EQ(quarter->h, 350);
+    auto at = [&](int x, int y) { return static_cast<Uint32*>(quarter->pixels)[y * quarter->pitch / 4 + x] & 0xFF; };
+    EXPECT_NEAR(at(10, 0), 60, 1);
+    EXPECT_NEAR(at(10, 349), 179, 1);
+
+    Surface waves = Picture(2400, 1400, [](int, int y) {
+        return Grey(128 + static_cast<int>(std::lround(25 * std::sin(y * 2 * M_PI / 16))));
+    });
+    Surface half(SmoothPicture::Shrunk(waves.get()), SDL_FreeSurface);
+    ASSERT_TRUE(half);
+    EXPECT_EQ(half->w, 1200);
 }
 
 TEST(RenderSmoothPicture, FineDetailOrASmallPictureStaysWhole) {
@@ -54,6 +74,6 @@ TEST(RenderSmoothPicture, FineDetailOrASmallPictureStaysWhole) {
     };
     for (const auto& c : cases) {
         Surface s = Picture(c.w, c.h, c.texel);
-        EXPECT_EQ(SmoothPicture::Halved(s.get()), nullptr) << c.what;
+        EXPECT_EQ(SmoothPicture::Shrunk(s.get()), nullptr) << c.what;
     }
 }
