@@ -38,6 +38,8 @@ const std::vector<StartPictures::Ask> kAsks = {
     {"Images/Demo/Demo_Gauge", 450, 450},
     {"Images/Demo/Demo_GaugeBack", 450, 450},
     {"Images/Demo/Demo_Figure", 140, 170},
+    {"Images/Demo/Demo_House", 480, 480},
+    {"Images/Demo/Demo_Card", 450, 360},
 };
 
 // Where each picture landed (page by order of first use, texels on it) and every texel of every page.
