@@ -79,21 +79,6 @@ TEST(PictureSizingPart, PartPathsRoundTripAndMalformedOnesNameNoPart) {
 
 class PictureSizingOverlay : public rendertest::RenderFixture {
 protected:
-    ui::Image* Overlay(float scale) {
-        GameObject* c = World::Get().CreateObject("Canvas");
-        c->AddComponent<ui::RectTransform>();
-        c->AddComponent<ui::Canvas>();
-        GameObject* o = World::Get().CreateObject("Image_ScreenFreezing", c);
-        auto* rt = o->AddComponent<ui::RectTransform>();
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->sizeDelta = {0, 0};
-        o->transform()->SetLocalScale({scale, scale});
-        auto* image = o->AddComponent<ui::Image>();
-        image->sprite = "Images/UI/ScreenFreezing";
-        return image;
-    }
-    backend::SdlRenderer& sdl() { return static_cast<backend::SdlRenderer&>(backend()); }
     // The frame as drawn, as 0xAARRGGBB pixels.
     std::vector<uint32_t> Shot() {
         SDL_Surface* s = sdl().ReadPixels();
@@ -118,7 +103,7 @@ TEST_F(PictureSizingOverlay, TheFrostOverlayBlownUpPastTheScreenHoldsAboutAScree
     for (float scale : {2.5f, 1.6f}) {
         World::Reset();
         sdl().textures().Trim();
-        ui::Image* overlay = Overlay(scale);
+        ui::Image* overlay = FrostOverlay(scale);
         sdl().BeginFrame();
         sdl().Clear({0.2f, 0.3f, 0.4f, 1});
         ui::CanvasRenderer::DrawAll(backend());

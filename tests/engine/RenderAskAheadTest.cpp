@@ -48,17 +48,7 @@ TEST_F(RenderAskAhead, ALookSwitchedToLaterIsMadeAheadAtItsSizeShownOrNot) {
 }
 
 TEST_F(RenderAskAhead, AnImageSwitchedOnLaterFindsItsPartOfThePictureMade) {
-    GameObject* c = World::Get().CreateObject("Canvas");
-    c->AddComponent<ui::RectTransform>();
-    c->AddComponent<ui::Canvas>();
-    GameObject* o = World::Get().CreateObject("Image_ScreenFreezing", c);
-    auto* rt = o->AddComponent<ui::RectTransform>();
-    rt->anchorMin = {0, 0};
-    rt->anchorMax = {1, 1};
-    rt->sizeDelta = {0, 0};
-    o->transform()->SetLocalScale({1.6f, 1.6f});  // past the screen: only the part on it is made
-    auto* frost = o->AddComponent<ui::Image>();
-    frost->sprite = "Images/UI/ScreenFreezing";
+    auto* frost = FrostOverlay(1.6f);  // past the screen: only the part on it is made
     frost->SetEnabled(false);
     sdl().BeginFrame();
     ui::CanvasRenderer::DrawAll(backend());

@@ -10,7 +10,10 @@
 #include "engine/render/RenderBackend.h"
 #include "engine/scene/World.h"
 #include "engine/time/Time.h"
+#include "engine/ui/Canvas.h"
 #include "engine/ui/EventSystem.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/RectTransform.h"
 
 namespace rendertest {
 
@@ -53,6 +56,22 @@ protected:
         engine::DrawSystem::Draw(backend());
         sdl().Present();
         return sdl().lastOverdraw();
+    }
+    // The HUD's frost over the whole screen, on a canvas of its own, grown by `scale` as the HUD grows it.
+    engine::ui::Image* FrostOverlay(float scale) {
+        using namespace engine;
+        GameObject* c = World::Get().CreateObject("Canvas");
+        c->AddComponent<ui::RectTransform>();
+        c->AddComponent<ui::Canvas>();
+        GameObject* o = World::Get().CreateObject("Image_ScreenFreezing", c);
+        auto* rt = o->AddComponent<ui::RectTransform>();
+        rt->anchorMin = {0, 0};
+        rt->anchorMax = {1, 1};
+        rt->sizeDelta = {0, 0};
+        o->transform()->SetLocalScale({scale, scale});
+        auto* image = o->AddComponent<ui::Image>();
+        image->sprite = "Images/UI/ScreenFreezing";
+        return image;
     }
 };
 
