@@ -15,7 +15,12 @@ void ShownCells::RowRuns(int row) {
     runs_.clear();
     int first = -1, last = -1;
     for (int c = 0; c < columns_; ++c) {
-        if (!shown_[Index(c, row)]) continue;
+        const char cell = shown_[Index(c, row)];
+        if (cell == kBlocked && first >= 0) {
+            runs_.emplace_back(first, last + 1);
+            first = -1;
+        }
+        if (cell != kShown) continue;
         if (first >= 0 && c - last > kTakeIn) {
             runs_.emplace_back(first, last + 1);
             first = -1;

@@ -9,6 +9,7 @@ namespace engine {
 // rectangle takes in a few cells that show nothing (see-through, or covered later by something
 // opaque) rather than split: a row bridges gaps narrower than kTakeIn cells, and a piece grows down into
 // a row whose run of cells overlaps it and ends within kTakeIn cells, all told, of its own edges.
+// A blocked cell is never taken in: a piece copied without blending must not reach a see-through one.
 class ShownCells {
 public:
     // Columns [first, end) and rows [top, bottom) of cells.
@@ -21,11 +22,14 @@ public:
     static constexpr int kTakeIn = 3;
 
     void Reset(int columns, int rows);
-    void Show(int column, int row) { shown_[Index(column, row)] = 1; }
+    void Show(int column, int row) { shown_[Index(column, row)] = kShown; }
+    void Block(int column, int row) { shown_[Index(column, row)] = kBlocked; }
     // Every shown cell lands in exactly one piece; no piece reaches outside the box.
     const std::vector<Piece>& Group();
 
 private:
+    static constexpr char kShown = 1;
+    static constexpr char kBlocked = 2;
     int Index(int column, int row) const { return row * columns_ + column; }
     // Runs of shown cells along a row, bridging short gaps.
     void RowRuns(int row);
@@ -36,8 +40,8 @@ private:
 
     int columns_ = 0;
     int rows_ = 0;
-    std::vector<char> shown_;
-    std::vector<int> owner_;  // piece drawing each cell, -1 for none
+    std::vector<char> shown_;  // kShown, kBlocked or 0
+    std::vector<int> owner_;   // piece drawing each cell, -1 for none
     std::vector<std::pair<int, int>> runs_;
     std::vector<Piece> pieces_;
 };

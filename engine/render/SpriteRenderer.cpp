@@ -166,6 +166,7 @@ void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion)
     if (!Place(context, placed_) || !texture_->coverage()) return;
     piecewise_ = true;
     pieces_.clear();
+    solidPieces_.clear();
     degrees_ = -transform()->rotation();
     if (degrees_ != 0) {
         PrepareTurned();
@@ -184,6 +185,8 @@ void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion)
     int r0 = std::max(0, static_cast<int>(std::floor(y0 / cell))),
         r1 = std::min(occlusion.rows(), static_cast<int>(std::ceil(y1 / cell)));
     cells_.Reset(c1 - c0, r1 - r0);
+    solid_.Reset(c1 - c0, r1 - r0);
+    solidCells_.clear();
     for (int r = r0; r < r1; ++r) {
         float top = std::max(y0, static_cast<float>(r) * cell), bottom = std::min(y1, static_cast<float>(r + 1) * cell);
         int ty0, ty1;
@@ -195,30 +198,52 @@ void SpriteRenderer::PrepareDraw(DrawContext& context, OcclusionGrid& occlusion)
                   right = std::min(x1, static_cast<float>(c + 1) * cell);
             int tx0, tx1;
             Footprint(left, right, x0, perX, texture_->width(), placed_.flipX, tx0, tx1);
-            if (!coverage.AnyVisible(tx0, ty0, tx1, ty1)) continue;
+            // A copied piece may take in cells covered later, never one that shows through.
+            if (!coverage.AnyVisible(tx0, ty0, tx1, ty1)) {
+                solid_.Block(c - c0, r - r0);
+                continue;
+            }
             bool fullCell = fullRow && x0 <= static_cast<float>(c) * cell && static_cast<float>(c + 1) * cell <= x1;
-            if (opaque && fullCell && coverage.AllOpaque(tx0, ty0, tx1, ty1)) occlusion.Cover(c, r);
+            if (opaque && fullCell && coverage.AllOpaque(tx0, ty0, tx1, ty1)) {
+                occlusion.Cover(c, r);
+                solid_.Show(c - c0, r - r0);
+                solidCells_.emplace_back(c - c0, r - r0);
+                continue;
+            }
+            solid_.Block(c - c0, r - r0);
             cells_.Show(c - c0, r - r0);
         }
     }
     // Drawing more of the picture than shows never changes the screen: what a piece takes in is
     // see-through or covered later by something opaque.
-    for (const ShownCells::Piece& p : cells_.Group()) {
-        float left = std::max(x0, static_cast<float>(c0 + p.first) * cell),
-              right = std::min(x1, static_cast<float>(c0 + p.end) * cell);
-        float top = std::max(y0, static_cast<float>(r0 + p.top) * cell),
-              bottom = std::min(y1, static_cast<float>(r0 + p.bottom) * cell);
-        pieces_.push_back({{left, top}, {right - left, bottom - top}});
+    auto place = [&](const std::vector<ShownCells::Piece>& from, std::vector<Rect>& to) {
+        for (const ShownCells::Piece& p : from) {
+            float left = std::max(x0, static_cast<float>(c0 + p.first) * cell),
+                  right = std::min(x1, static_cast<float>(c0 + p.end) * cell);
+            float top = std::max(y0, static_cast<float>(r0 + p.top) * cell),
+                  bottom = std::min(y1, static_cast<float>(r0 + p.bottom) * cell);
+            to.push_back({{left, top}, {right - left, bottom - top}});
+        }
+    };
+    // Opaque cells copy their texels, which blending them would give too, for less than half the fill
+    // cost on a CPU rasteriser (which also drops what an opaque draw hides); a few are not worth a
+    // draw of their own.
+    const bool copies = static_cast<int>(solidCells_.size()) >= kMinCopiedCells;
+    for (auto [c, r] : solidCells_) {
+        if (copies) cells_.Block(c, r);
+        else cells_.Show(c, r);
     }
+    if (copies) place(solid_.Group(), solidPieces_);
+    place(cells_.Group(), pieces_);
 }
 
-void SpriteRenderer::DrawPieces(DrawContext& context) {
-    if (pieces_.empty()) return;
+void SpriteRenderer::DrawPieces(DrawContext& context, const std::vector<Rect>& pieces, BlendMode blend) {
+    if (pieces.empty()) return;
     const Rect& d = placed_.dest;
     std::vector<Vertex2D> v;
     std::vector<int> idx;
-    v.reserve(pieces_.size() * 4);
-    idx.reserve(pieces_.size() * 6);
+    v.reserve(pieces.size() * 4);
+    idx.reserve(pieces.size() * 6);
     auto uv = [&](float x, float y) {
         float u = (x - d.min.x) / d.size.x, w = (y - d.min.y) / d.size.y;
         return Vec2{placed_.flipX ? 1 - u : u, placed_.flipY ? 1 - w : w};
@@ -231,7 +256,7 @@ void SpriteRenderer::DrawPieces(DrawContext& context) {
         const float dx = x - pivotAt.x, dy = y - pivotAt.y;
         return Vec2{pivotAt.x + dx * cs - dy * sn, pivotAt.y + dx * sn + dy * cs};
     };
-    for (const Rect& p : pieces_) {
+    for (const Rect& p : pieces) {
         int base = static_cast<int>(v.size());
         float l = p.min.x, t = p.min.y, r = p.min.x + p.size.x, b = p.min.y + p.size.y;
         v.push_back({at(l, t), color, uv(l, t)});
@@ -240,7 +265,7 @@ void SpriteRenderer::DrawPieces(DrawContext& context) {
         v.push_back({at(l, b), color, uv(l, b)});
         for (int k : {0, 1, 2, 0, 2, 3}) idx.push_back(base + k);
     }
-    context.backend->DrawTriangles(texture_.get(), v, idx, BlendMode::Alpha);
+    context.backend->DrawTriangles(texture_.get(), v, idx, blend);
 }
 
 SpriteMask* SpriteRenderer::FindMask() {
@@ -256,20 +281,22 @@ bool SpriteRenderer::DrawMasked(DrawContext& context, const Placement& p, Sprite
     placed_ = p;
     degrees_ = 0;
     pieces_.clear();
+    solidPieces_.clear();
     const Vec2 lo = p.dest.min, hi = p.dest.Max();
     for (const Rect& r : maskShape_) {
         Vec2 a{std::max(lo.x, r.min.x), std::max(lo.y, r.min.y)},
             b{std::min(hi.x, r.Max().x), std::min(hi.y, r.Max().y)};
         if (a.x < b.x && a.y < b.y) pieces_.push_back({a, b - a});
     }
-    DrawPieces(context);
+    DrawPieces(context, pieces_, BlendMode::Alpha);
     return true;
 }
 
 void SpriteRenderer::Draw(DrawContext& context) {
     if (piecewise_) {
         piecewise_ = false;
-        DrawPieces(context);
+        DrawPieces(context, solidPieces_, BlendMode::Copy);
+        DrawPieces(context, pieces_, BlendMode::Alpha);
         return;
     }
     Placement p;

@@ -1,5 +1,6 @@
 #pragma once
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/math/Color.h"
@@ -56,16 +57,22 @@ private:
     bool Place(DrawContext& context, Placement& out);
     // The cells of a turned picture's own box that show anything, as pieces of that box unturned.
     void PrepareTurned();
-    void DrawPieces(DrawContext& context);
+    void DrawPieces(DrawContext& context, const std::vector<Rect>& pieces, BlendMode blend);
     SpriteMask* FindMask();
     // False when the mask has no shape to trim by (then its bounds clip the picture).
     bool DrawMasked(DrawContext& context, const Placement& p, SpriteMask& mask);
 
     TexturePtr texture_;
     Placement placed_;
+    // Opaque cells that many or more are copied rather than blended.
+    static constexpr int kMinCopiedCells = 16;
+
     ShownCells cells_;
-    std::vector<Rect> pieces_;     // the parts that show, when drawn in pieces this frame
-    std::vector<Rect> maskShape_;  // reused from frame to frame
+    ShownCells solid_;                             // the opaque cells, copied
+    std::vector<std::pair<int, int>> solidCells_;  // reused from frame to frame
+    std::vector<Rect> pieces_;                     // the parts that show, when drawn in pieces this frame
+    std::vector<Rect> solidPieces_;                // the opaque parts among them, drawn without blending
+    std::vector<Rect> maskShape_;                  // reused from frame to frame
     bool piecewise_ = false;
     float degrees_ = 0;                          // the pieces turn by this much about the placement's centre
     static inline float lastPixelsPerUnit_ = 0;  // of the last frame drawn

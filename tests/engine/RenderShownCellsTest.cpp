@@ -10,12 +10,14 @@ using engine::ShownCells;
 
 namespace {
 
-// Rows of a mask: '#' a cell that shows, '.' one that does not.
+// Rows of a mask: '#' a cell that shows, '.' one that does not, 'x' one no piece may take in.
 const std::vector<ShownCells::Piece>& Group(ShownCells& cells, const std::vector<std::string>& rows) {
     cells.Reset(static_cast<int>(rows[0].size()), static_cast<int>(rows.size()));
     for (size_t r = 0; r < rows.size(); ++r)
-        for (size_t c = 0; c < rows[r].size(); ++c)
+        for (size_t c = 0; c < rows[r].size(); ++c) {
             if (rows[r][c] == '#') cells.Show(static_cast<int>(c), static_cast<int>(r));
+            if (rows[r][c] == 'x') cells.Block(static_cast<int>(c), static_cast<int>(r));
+        }
     return cells.Group();
 }
 
@@ -33,6 +35,9 @@ void ExpectExactCover(const std::vector<std::string>& rows, const std::vector<Sh
         for (int c = 0; c < w; ++c) {
             const int t = times[static_cast<size_t>(r * w + c)];
             EXPECT_LE(t, 1) << "cell " << c << "," << r << " drawn twice";
+            if (rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == 'x') {
+                EXPECT_EQ(t, 0) << "blocked cell " << c << "," << r << " taken in";
+            }
             if (rows[static_cast<size_t>(r)][static_cast<size_t>(c)] == '#') {
                 EXPECT_EQ(t, 1) << "cell " << c << "," << r;
             }
@@ -56,6 +61,8 @@ TEST(ShownCells, ShapesTakeFewPiecesAndCoverEachShownCellOnce) {
         {"lamp: head on a post", {"########", "########", "...##...", "...##...", "...##...", "...##..."}, 2},
         {"widening under a piece beside it", {"##....##", "#####...", "#######."}, 3},
         {"empty", {"....", "...."}, 0},
+        {"narrow gap blocked", {"##x##", "##.##"}, 3},
+        {"blocked corner left out of a widening", {"x.##", "####"}, 2},
     };
     for (const Shape& s : shapes) {
         SCOPED_TRACE(s.name);
@@ -73,8 +80,10 @@ TEST(ShownCells, ScatteredMasksAreCoveredExactlyOnce) {
         const unsigned density = 1 + random() % 9;  // in tenths
         std::vector<std::string> rows(static_cast<size_t>(h), std::string(static_cast<size_t>(w), '.'));
         for (auto& row : rows)
-            for (char& cell : row)
+            for (char& cell : row) {
                 if (random() % 10 < density) cell = '#';
+                else if (random() % 4 == 0) cell = 'x';
+            }
         ShownCells cells;
         SCOPED_TRACE(trial);
         ExpectExactCover(rows, Group(cells, rows));

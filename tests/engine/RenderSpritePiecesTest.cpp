@@ -20,6 +20,7 @@ class PieceBackend : public RenderBackend {
 public:
     std::vector<Rect> drawn;   // one rectangle per quad of two triangles
     std::vector<Rect> bounds;  // the same quads' bounds, whichever way they are turned
+    std::vector<Rect> copied;  // the quads drawn without blending
     int wholes = 0;            // pictures drawn whole
     int clears = 0;
 
@@ -43,9 +44,11 @@ public:
         drawn.push_back(dest);
         ++wholes;
     }
-    void DrawTriangles(const Texture*, const std::vector<Vertex2D>& v, const std::vector<int>&, BlendMode) override {
+    void DrawTriangles(const Texture*, const std::vector<Vertex2D>& v, const std::vector<int>&,
+                       BlendMode blend) override {
         for (size_t i = 0; i + 3 < v.size(); i += 4) {
             drawn.push_back({v[i].position, v[i + 2].position - v[i].position});
+            if (blend == BlendMode::Copy) copied.push_back(drawn.back());
             Vec2 lo = v[i].position, hi = v[i].position;
             for (size_t k = i; k < i + 4; ++k) {
                 lo = {std::min(lo.x, v[k].position.x), std::min(lo.y, v[k].position.y)};
@@ -104,6 +107,16 @@ TEST_F(SpritePieces, ASolidPictureIsOnePiece) {
     ASSERT_EQ(backend.drawn.size(), 1u);
     EXPECT_EQ(backend.drawn[0].min, (Vec2{832, 432}));
     EXPECT_EQ(backend.drawn[0].size, (Vec2{160, 160}));
+    EXPECT_EQ(backend.copied.size(), 1u);  // nothing in it to blend
+}
+
+// Only a picture drawn fully opaque is copied: a see-through one blends over what lies beneath.
+TEST_F(SpritePieces, AFadedPictureIsBlendedWhole) {
+    SpriteRenderer* s = Sprite("Opaque", {-0.48f, 0.28f});
+    s->color.a = 0.9f;
+    DrawFrame({s});
+    EXPECT_EQ(backend.drawn.size(), 1u);
+    EXPECT_TRUE(backend.copied.empty());
 }
 
 TEST_F(SpritePieces, PiecesCoverEveryTexelThatShowsAndSkipAHoleTooWideToBridge) {
@@ -115,7 +128,16 @@ TEST_F(SpritePieces, PiecesCoverEveryTexelThatShowsAndSkipAHoleTooWideToBridge) 
             EXPECT_TRUE(Inside(backend.drawn, {left + x, top + y})) << x << "," << y;
         }
     EXPECT_FALSE(Inside(backend.drawn, {left + 80, top + 80}));  // the middle of the hole
-    EXPECT_LE(backend.drawn.size(), 4u);                         // above, below, left and right of it
+    // The solid band round the hole is copied, in a few pieces, and every copied pixel samples only
+    // solid texels (bilinear taps included): the rim and the hole's edge are blended.
+    EXPECT_FALSE(backend.copied.empty());
+    EXPECT_LE(backend.drawn.size(), 12u);
+    for (const Rect& r : backend.copied) {
+        const float x0 = r.min.x - left, y0 = r.min.y - top, x1 = x0 + r.size.x, y1 = y0 + r.size.y;
+        EXPECT_TRUE(x0 >= 1 && y0 >= 1 && x1 <= 159 && y1 <= 159) << x0 << "," << y0;
+        const bool clearOfHole = x1 <= 29 || x0 >= 131 || y1 <= 29 || y0 >= 131;
+        EXPECT_TRUE(clearOfHole) << x0 << "," << y0 << " to " << x1 << "," << y1;
+    }
 }
 
 TEST_F(SpritePieces, WhatASolidPictureInFrontHidesIsNotDrawnBehindIt) {
@@ -132,9 +154,13 @@ TEST_F(SpritePieces, ATurnedPictureIsDrawnInTurnedPiecesAndHidesNothing) {
     SpriteRenderer* ring = Sprite("Ring", {0, 0});
     ring->pivot = {0, 0};                     // its bottom-left corner on the screen's centre
     ring->transform()->SetLocalRotation(90);  // a quarter turn up and to the left of the centre
-    DrawFrame({back, ring});
+    ring->PrepareDraw(context, grid);
+    back->PrepareDraw(context, grid);
+    back->Draw(context);
+    const std::vector<Rect> behind = backend.bounds;
+    ring->Draw(context);
     EXPECT_EQ(backend.wholes, 0);
-    std::vector<Rect> turned(backend.bounds.begin() + 1, backend.bounds.end());  // the back one comes first
+    std::vector<Rect> turned(backend.bounds.begin() + static_cast<long>(behind.size()), backend.bounds.end());
     ASSERT_GE(turned.size(), 2u);
     EXPECT_LE(turned.size(), 4u);
     // Turned a quarter, the picture spans x 800..960 and y 380..540 on the screen.
@@ -143,8 +169,10 @@ TEST_F(SpritePieces, ATurnedPictureIsDrawnInTurnedPiecesAndHidesNothing) {
             if (x >= 30 && x < 130 && y >= 30 && y < 130) continue;  // the hole
             EXPECT_TRUE(Inside(turned, {800 + x, 380 + y})) << x << "," << y;
         }
-    EXPECT_FALSE(Inside(turned, {880, 460}));             // the middle of the hole
-    EXPECT_EQ(backend.bounds[0].size, (Vec2{160, 160}));  // the back one whole
+    EXPECT_FALSE(Inside(turned, {880, 460}));  // the middle of the hole
+    // The back one whole: nothing of it is hidden.
+    for (float y = 460.5f; y < 620; y += 4)
+        for (float x = 880.5f; x < 1040; x += 4) EXPECT_TRUE(Inside(behind, {x, y})) << x << "," << y;
 }
 
 // The screen is cleared only where something of the clear could show: not behind a solid picture
