@@ -187,8 +187,15 @@ void Panel_Main::LateUpdate() {
     AskAhead();
 }
 
+// The game-over card is made ahead only while a run can end soon: held all the way, it would keep a
+// card's pictures in memory through every dry stretch.
 void Panel_Main::AskAhead() {
     if (!AskAheadPace::Due()) return;
+    const CollectWaterManager* water = CollectWaterManager::Instance();
+    if (!water) return;
+    const bool nearlySoaked = water->curWater >= 0.5f * water->collectWaterAbility;
+    const bool nearlyFrozen = water->haveFreezing && water->curFreezingValue >= 0.5f * water->freezingCapacity;
+    if (!nearlySoaked && !nearlyFrozen) return;
     if (!gameOverAhead_) {
         const engine::ui::Canvas* canvas = gameObject()->GetComponentInParent<engine::ui::Canvas>(true);
         const float scale = canvas ? canvas->ScaleFor(engine::Screen::width(), engine::Screen::height()) : 1.f;
