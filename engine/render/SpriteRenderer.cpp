@@ -48,13 +48,16 @@ void SpriteRenderer::Bounds(Vec2& min, Vec2& max) {
     }
 }
 
+Vec2 SpriteRenderer::ShownSize(Vec2 native, Vec2 scale, float pixelsPerUnit) const {
+    const Vec2 s = size.x > 0 && size.y > 0 ? size : native / 100.f;
+    return {s.x * std::abs(scale.x) * pixelsPerUnit, s.y * std::abs(scale.y) * pixelsPerUnit};
+}
+
 void SpriteRenderer::AskAhead(const std::string& picture) {
     RenderBackend* b = RenderBackend::Current();
     if (!b || picture.empty() || lastPixelsPerUnit_ <= 0) return;
     const Vec2 native = b->PictureSize(picture);
-    const Vec2 s = size.x > 0 && size.y > 0 ? size : native / 100.f;
-    const Vec2 scale = transform()->lossyScale();
-    const Vec2 shown{s.x * std::abs(scale.x) * lastPixelsPerUnit_, s.y * std::abs(scale.y) * lastPixelsPerUnit_};
+    const Vec2 shown = ShownSize(native, transform()->lossyScale(), lastPixelsPerUnit_);
     if (shown.x < 0.5f || shown.y < 0.5f) return;
     const auto raster = PictureSizing::RasterSize(native, shown);
     b->PrefetchPicture(picture, raster.width, raster.height);
@@ -84,9 +87,8 @@ bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
     RenderBackend& b = *context.backend;
     lastPixelsPerUnit_ = context.pixelsPerUnit;
     Vec2 native = b.PictureSize(sprite);
-    Vec2 s = WorldSize();
-    Vec2 scale = transform()->lossyScale();
-    Vec2 shown{s.x * std::abs(scale.x) * context.pixelsPerUnit, s.y * std::abs(scale.y) * context.pixelsPerUnit};
+    const Vec2 scale = transform()->lossyScale();
+    Vec2 shown = ShownSize(native, scale, context.pixelsPerUnit);
     if (shown.x < 0.5f || shown.y < 0.5f) return false;
     Vec2 at = context.WorldToPixel(transform()->position());
     out.centre = {pivot.x * shown.x, (1 - pivot.y) * shown.y};

@@ -55,6 +55,8 @@ private:
     Reach ReachOf(const DrawContext& context, const Rect& dest);
     // Loads the picture at the size shown; false when there is nothing to draw (or it is off the output).
     bool Place(DrawContext& context, Placement& out);
+    // Output pixels a picture of `native` size takes at this renderer's size and the world `scale`.
+    Vec2 ShownSize(Vec2 native, Vec2 scale, float pixelsPerUnit) const;
     // The cells of a turned picture's own box that show anything, as pieces of that box unturned.
     void PrepareTurned();
     void DrawPieces(DrawContext& context, const std::vector<Rect>& pieces, BlendMode blend);
