@@ -28,7 +28,10 @@ protected:
         hud = engine::World::Get().CreateObject("Panel_Main");
         hud->AddComponent<engine::ui::RectTransform>();
         hud->AddComponent<engine::ui::Canvas>();
-        dir = fs::temp_directory_path() / ("homeward-notice-" + std::to_string(::getpid()));
+        // A folder of each test's own: the set-aside names carry the second, so a second test reusing a
+        // folder would set its damaged save aside under the name the first test's note already told of.
+        const std::string test = ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        dir = fs::temp_directory_path() / ("homeward-notice-" + std::to_string(::getpid()) + "-" + test);
         fs::remove_all(dir);
         fs::create_directories(dir);
     }
