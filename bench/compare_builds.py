@@ -16,7 +16,7 @@ Figures, per level where it says so:
   CPU per frame     CPU seconds (every thread) over frames, default renderer, of the run less a
                     run of 2 s: the start and its picture loads fall out
   software fps      frames a second the same way with SDL's software renderer (60 is the cap)
-  headless          game seconds per wall second, 60 s of a level, walking and idle
+  headless          game seconds per wall second, runs of 60 s and 300 s of a level, walking and idle
 Single rounds of CPU per frame on llvmpipe spread by a fifth either way on a loaded machine, so the
 table also gives, for each figure, the median of the rounds' own differences (after less before).
 --cpu-only measures nothing but CPU per frame, at full scale: a quick look at one level's frame.
@@ -101,11 +101,14 @@ def measure(name, binary, scale, opts, root, walk, warm_home, warm_cache, result
     cold_home = tempfile.mkdtemp(dir=root)
     add("start, cold (s)", run(binary, ["--frames", "1"], {}, cold_home, fresh_store(root, scale))[0])
     shutil.rmtree(cold_home, ignore_errors=True)
+    # A one-frame headless run already takes 45 to 50 ms (loading the libraries, opening a scene), which
+    # is most of a 60 s run's wall time; a 300 s run shows the playing speed itself.
     for level in (1, 2, 3):
         for how, extra in (("walking", ["--input-script", walk]), ("idle", [])):
-            wall = run(binary, ["--headless", "--scene", f"Level{level}", "--seconds", "60"] + extra, {}, warm_home,
-                       fresh_store(root, scale))[0]
-            add(f"headless L{level} {how} (game s / s)", 60 / wall)
+            for seconds in (60, 300):
+                wall = run(binary, ["--headless", "--scene", f"Level{level}", "--seconds", str(seconds)] + extra, {},
+                           warm_home, fresh_store(root, scale))[0]
+                add(f"headless L{level} {how}, {seconds} s run (game s / s)", seconds / wall)
 
 
 def main():
