@@ -21,7 +21,9 @@ namespace {
 struct Targets {
     TexturePtr world;  // the world at the render scale, when below full size
     TexturePtr scene;
-    TexturePtr small;
+    TexturePtr quarter;  // the soft focus's steps
+    TexturePtr eighth;
+    TexturePtr soft;
     TexturePtr lights;
     OcclusionGrid occlusion;
 } targets;
@@ -294,30 +296,40 @@ float BlurWeight() {
     return std::min(weight, 1.f);
 }
 
-// Soft focus: the frame shrunk to an eighth and laid back over itself into `out`, stretched, at the
-// blur weight. A frame still to be lit (`unlit`) is lit as it is copied, and its small copy is lit at
-// its own size: one pass over the screen where lighting the frame first took two.
+// Soft focus: the frame shrunk to a quarter, then to an eighth, stretched back to a quarter and laid
+// over itself into `out` at the blur weight. Every step filters, so the blur is smooth: one shrink by
+// eight and one stretch by eight left edges as staircases of eight-pixel steps. A frame still to be
+// lit (`unlit`) is lit as it is copied, and its quarter copy is lit at its own size: one pass over the
+// screen where lighting the frame first took two.
 void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, const LightMap* unlit, Color tint) {
     RenderBackend& b = *c.backend;
-    int w = std::max(1, static_cast<int>(c.width) / 8), h = std::max(1, static_cast<int>(c.height) / 8);
-    TexturePtr& small = Sized(targets.small, b, w, h);
-    if (!small) return;
-    Rect all{{0, 0}, {static_cast<float>(scene.width()), static_cast<float>(scene.height())}};
-    b.SetTarget(small.get());
-    b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false,
-                  {1, 1, 1, 1}, BlendMode::Alpha);
+    const int w = std::max(1, static_cast<int>(c.width) / 4), h = std::max(1, static_cast<int>(c.height) / 4);
+    const int w8 = std::max(1, w / 2), h8 = std::max(1, h / 2);
+    TexturePtr& quarter = Sized(targets.quarter, b, w, h);
+    TexturePtr& eighth = Sized(targets.eighth, b, w8, h8);
+    TexturePtr& soft = Sized(targets.soft, b, w, h);
+    if (!quarter || !eighth || !soft) return;
+    const Rect all{{0, 0}, {static_cast<float>(scene.width()), static_cast<float>(scene.height())}};
+    const Rect quarterRect{{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
+    const Rect eighthRect{{0, 0}, {static_cast<float>(w8), static_cast<float>(h8)}};
+    b.SetTarget(quarter.get());
+    b.DrawTexture(scene, all, quarterRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     if (unlit) {
-        DrawContext smallContext = c;
-        smallContext.width = static_cast<float>(w);
-        smallContext.height = static_cast<float>(h);
-        ApplyLightMap(smallContext, *unlit, tint, false);
+        DrawContext quarterContext = c;
+        quarterContext.width = static_cast<float>(w);
+        quarterContext.height = static_cast<float>(h);
+        ApplyLightMap(quarterContext, *unlit, tint, false);
     }
+    b.SetTarget(eighth.get());
+    b.DrawTexture(*quarter, quarterRect, eighthRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
+    b.SetTarget(soft.get());
+    b.DrawTexture(*eighth, eighthRect, quarterRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     b.SetTarget(out);
     // The frame is opaque, so it is copied: nothing of the output beneath needs reading.
     if (unlit) CopyLit(c, scene, *unlit, tint);
     else b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
-    b.DrawTexture(*small, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, {{0, 0}, {c.width, c.height}}, 0,
-                  {}, false, false, {1, 1, 1, weight}, BlendMode::Alpha);
+    b.DrawTexture(*soft, quarterRect, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, weight},
+                  BlendMode::Alpha);
 }
 
 Color PassTint(const FullScreenPass& p) {
