@@ -47,6 +47,8 @@ struct Voice {
 
 struct State {
     bool open = false;
+    // SDL's output runs. A headless run opens none unless a clip must be decoded to be measured.
+    bool device = false;
     bool silent = false;
     // A headless run hears nothing: its clips are measured, not decoded, and its voices never mixed.
     bool headless = false;
@@ -94,20 +96,29 @@ bool TryOpenDevice(bool dummy) {
 }
 
 bool OpenDevice(bool dummy) {
-    const bool opened = TryOpenDevice(dummy);
+    State& s = state();
+    s.device = TryOpenDevice(dummy);
     // Starting the audio subsystem announces the devices it finds as just added. Taken for a device
     // plugged in while silent, that would reopen the output on every frame, each reopen posting the
     // next (the dummy driver's device, too): a frame of 70 ms in a window without sound.
     SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
-    return opened;
+    if (!s.device) return false;
+    if (s.channelOwner.empty()) s.channelOwner.assign(kFirstChannelCount, 0);
+    Mix_AllocateChannels(int(s.channelOwner.size()));
+    Mix_HookMusic(&MixStreams, nullptr);
+    return true;
 }
 
 void CloseDevice() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    state().open = false;
+    State& s = state();
+    if (s.device) {
+        Mix_HookMusic(nullptr, nullptr);
+        Mix_HaltChannel(-1);
+        Mix_CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s.device = false;
+    s.open = false;
 }
 
 bool OnDummyDriver() {
@@ -230,25 +241,21 @@ bool SdlMixer::Open() { return OpenFor(!SdlPlatform::Get().headless()); }
 bool SdlMixer::OpenFor(bool wantDevice) {
     State& s = state();
     if (s.open) return true;
-    const bool headless = !wantDevice;
-    if (!headless && OpenDevice(false)) {
+    s.headless = !wantDevice;
+    if (s.headless) {
+        // Nothing is heard and the clips are only measured: no output to start.
+        s.silent = true;
+        s.open = true;
+    } else if (OpenDevice(false)) {
         s.open = true;
         if (OnDummyDriver()) SetSilent(true, "SDL_AUDIODRIVER is dummy");
         else SetSilent(false, "");
     } else {
-        if (!headless) SetSilent(true, SDL_GetError());
+        SetSilent(true, SDL_GetError());
         s.open = OpenDevice(true);
-        if (headless) s.silent = true;
     }
-    s.headless = headless;
-    if (!s.open) {
-        Log::Fault(std::string("No sound output at all: ") + Mix_GetError());
-        return false;
-    }
-    if (s.channelOwner.empty()) s.channelOwner.assign(kFirstChannelCount, 0);
-    Mix_AllocateChannels(int(s.channelOwner.size()));
-    Mix_HookMusic(&MixStreams, nullptr);
-    return true;
+    if (!s.open) Log::Fault(std::string("No sound output at all: ") + Mix_GetError());
+    return s.open;
 }
 
 void SdlMixer::Close() {
@@ -303,7 +310,8 @@ int SdlMixer::LoadClip(const std::string& file, double& seconds) {
         // The file's own length is the decoded one, so the sound can wait to be decoded.
         seconds = streamedLength;
         clip.decoding = std::async(std::launch::async, [file] { return Decode(file); }).share();
-    } else if (isOpen()) {
+    } else if (isOpen() && (state().device || OpenDevice(true))) {
+        // SDL_mixer decodes only for an open output; a headless run opens the dummy one now.
         clip.chunk = Decode(file);
         if (!clip.chunk) {
             Log::Fault("Could not read the sound " + file + ": " + Mix_GetError());

@@ -7,6 +7,8 @@
 #include <fstream>
 #include <string>
 
+#include <SDL.h>
+
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -171,6 +173,23 @@ TEST_F(AudioTest, EnablingWithPlayOnAwakeStartsAndDisablingStops) {
     EXPECT_TRUE(source->isPlaying());
     source->SetEnabled(false);
     EXPECT_FALSE(source->isPlaying());
+}
+
+// A headless run hears nothing: its OGG clips are measured from their files, and SDL's audio never
+// starts (a thread mixing silence through the whole run). The fixture's WAV clips needed decoding.
+TEST_F(AudioTest, AHeadlessRunMeasuresItsOggClipsWithoutStartingSdlAudio) {
+    backend::SdlMixer::Close();
+    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    auto click = AudioClip::LoadFile(std::filesystem::path(HOMEWARD_SOURCE_ASSETS) /
+                                     "Resources/Audio/SoundEffect/Audio_Click.ogg");
+    ASSERT_TRUE(click);
+    EXPECT_GT(click->length(), 0.01);
+    AudioSource source;
+    source.SetClip(click);
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(backend::SdlMixer::isOpen());
+    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
 }
 
 TEST_F(AudioTest, AfterTheDeviceIsReopenedLoopsPlayOnAndOneShotsAreDropped) {
