@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include "engine/backend/SdlController.h"
 #include "engine/backend/SdlInput.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
@@ -37,6 +38,9 @@ bool SdlPlatform::Init(bool headless) {
     headless_ = headless;
     quit_ = false;
     SdlInput::Install();
+    // A headless run plays its input script alone: a pad plugged in would make it unrepeatable, and
+    // starting SDL's controllers costs some 2 ms of every run.
+    if (!headless) SdlController::Init();
     SdlMixer::Install();
     return true;
 }

@@ -25,8 +25,8 @@ public:
     // Makes SDL the current platform of the engine.
     static void Install();
 
-    // Starts SDL (events always; video only with a window) and hooks input and sound up to the
-    // pump. Safe to call twice.
+    // Starts SDL (events always; video and game controllers only with a window) and hooks input and
+    // sound up to the pump. Safe to call twice.
     bool Init(bool headless);
     void Shutdown();
     bool headless() const { return headless_; }
