@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
 #include "engine/backend/SdlController.h"
 #include "engine/backend/SdlInput.h"
 #include "engine/log/Log.h"
@@ -31,6 +33,10 @@ bool SdlPlatform::Init(bool headless) {
         }
         initialised_ = true;
     }
+    // The game takes no typed text, so X's table of compose sequences is of no use to it; reading the
+    // locale's one (half a megabyte, parsed at every start) took 5 to 10 ms of opening the window.
+    // A table the player chose is still read.
+    if (!headless) setenv("XCOMPOSEFILE", "/dev/null", 0);
     if (!headless && !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Fault(std::string("No video: ") + SDL_GetError());
         return false;
