@@ -45,8 +45,8 @@ bool SdlPlatform::Init(bool headless) {
     quit_ = false;
     SdlInput::Install();
     // A headless run plays its input script alone: a pad plugged in would make it unrepeatable, and
-    // starting SDL's controllers costs some 2 ms of every run.
-    if (!headless) SdlController::Init();
+    // starting SDL's controllers costs some 2 ms of every run. A window starts them after its first frame.
+    controllersDue_ = !headless;
     SdlMixer::Install();
     return true;
 }
@@ -65,6 +65,7 @@ int SdlPlatform::AddEventListener(Listener listener) {
 void SdlPlatform::RemoveEventListener(int handle) { listeners_.erase(handle); }
 
 void SdlPlatform::PumpEvents() {
+    StartControllersOnceShown();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (HandleOwn(e)) continue;
@@ -73,6 +74,15 @@ void SdlPlatform::PumpEvents() {
         for (auto& [handle, listener] : listeners) listener(e);
     }
     SdlMixer::StartDecoded();
+}
+
+// Nobody plays before the first frame is on screen, and starting SDL's controllers (a scan of the
+// devices) held that frame up by some 2 ms. SDL announces the pads already plugged in as just added,
+// so they connect in this same pump.
+void SdlPlatform::StartControllersOnceShown() {
+    if (!controllersDue_ || !video_.firstFrameShown()) return;
+    controllersDue_ = false;
+    SdlController::Init();
 }
 
 bool SdlPlatform::QuitRequested() const { return quit_ || Screen::quitRequested(); }
