@@ -277,6 +277,8 @@ bool SdlMixer::isOpen() { return state().open; }
 
 bool SdlMixer::silent() { return state().silent; }
 
+bool SdlMixer::audioStarted() { return SDL_WasInit(SDL_INIT_AUDIO) != 0; }
+
 void SdlMixer::Install() {
     if (state().listener == 0) state().listener = SdlPlatform::Get().AddEventListener(&SdlMixer::HandleEvent);
 }

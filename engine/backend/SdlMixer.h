@@ -28,6 +28,8 @@ public:
     static bool isOpen();
     // The output is SDL's dummy driver: nothing is heard.
     static bool silent();
+    // SDL's audio runs (a headless run starts it only for a clip that must be decoded to be measured).
+    static bool audioStarted();
     // Registers with the platform's event pump, to follow sound devices going and coming.
     static void Install();
     static void HandleEvent(const SDL_Event& e);

@@ -85,6 +85,8 @@ void SdlPlatform::StartControllersOnceShown() {
     SdlController::Init();
 }
 
+bool SdlPlatform::controllersStarted() const { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }
+
 bool SdlPlatform::QuitRequested() const { return quit_ || Screen::quitRequested(); }
 
 std::string SdlPlatform::PrefFolder() {

@@ -30,6 +30,7 @@ public:
     bool Init(bool headless);
     void Shutdown();
     bool headless() const { return headless_; }
+    bool controllersStarted() const;
 
     // Returns a handle for RemoveEventListener.
     int AddEventListener(Listener listener);

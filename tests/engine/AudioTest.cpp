@@ -7,8 +7,6 @@
 #include <fstream>
 #include <string>
 
-#include <SDL.h>
-
 #include "engine/audio/AudioClip.h"
 #include "engine/audio/AudioMixer.h"
 #include "engine/audio/AudioSource.h"
@@ -179,7 +177,7 @@ TEST_F(AudioTest, EnablingWithPlayOnAwakeStartsAndDisablingStops) {
 // starts (a thread mixing silence through the whole run). The fixture's WAV clips needed decoding.
 TEST_F(AudioTest, AHeadlessRunMeasuresItsOggClipsWithoutStartingSdlAudio) {
     backend::SdlMixer::Close();
-    ASSERT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    ASSERT_FALSE(backend::SdlMixer::audioStarted());
     auto click = AudioClip::LoadFile(std::filesystem::path(HOMEWARD_SOURCE_ASSETS) /
                                      "Resources/Audio/SoundEffect/Audio_Click.ogg");
     ASSERT_TRUE(click);
@@ -189,7 +187,7 @@ TEST_F(AudioTest, AHeadlessRunMeasuresItsOggClipsWithoutStartingSdlAudio) {
     source.Play();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_TRUE(backend::SdlMixer::isOpen());
-    EXPECT_EQ(SDL_WasInit(SDL_INIT_AUDIO), 0u);
+    EXPECT_FALSE(backend::SdlMixer::audioStarted());
 }
 
 TEST_F(AudioTest, AfterTheDeviceIsReopenedLoopsPlayOnAndOneShotsAreDropped) {

@@ -1,5 +1,4 @@
 // What the SDL platform starts, and when: a window's first frame waits for nothing it does not need.
-#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include "engine/backend/SdlPlatform.h"
@@ -26,7 +25,7 @@ protected:
         Platform::Current().video().Open(o);
         ASSERT_TRUE(Platform::Current().video().isOpen());
     }
-    static bool ControllersStarted() { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }
+    static bool ControllersStarted() { return SdlPlatform::Get().controllersStarted(); }
 };
 
 TEST_F(PlatformStart, AWindowStartsGameControllersOnceItsFirstFrameIsShown) {
