@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/backend/SdlMixerLibrary.h"
 #include "engine/backend/SdlMixerStream.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/log/Log.h"
@@ -74,6 +75,9 @@ State& state() {
     return *s;
 }
 
+// Only once an output is open: opening one opened the library.
+const SdlMixerLibrary& Mix() { return *SdlMixerLibrary::Get(); }
+
 int Volume(float gain) { return int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 // Runs on SDL's sound thread, before the channels are mixed on top.
@@ -89,8 +93,12 @@ bool TryOpenDevice(bool dummy) {
     // The override wins over an SDL_AUDIODRIVER that names a driver that does not work.
     if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!SdlMixerLibrary::Get()) {
+        SDL_SetError("libSDL2_mixer-2.0.so.0 could not be opened");
+        return false;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0) return true;
+    if (Mix().OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
@@ -104,17 +112,17 @@ bool OpenDevice(bool dummy) {
     SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
     if (!s.device) return false;
     if (s.channelOwner.empty()) s.channelOwner.assign(kFirstChannelCount, 0);
-    Mix_AllocateChannels(int(s.channelOwner.size()));
-    Mix_HookMusic(&MixStreams, nullptr);
+    Mix().AllocateChannels(int(s.channelOwner.size()));
+    Mix().HookMusic(&MixStreams, nullptr);
     return true;
 }
 
 void CloseDevice() {
     State& s = state();
     if (s.device) {
-        Mix_HookMusic(nullptr, nullptr);
-        Mix_HaltChannel(-1);
-        Mix_CloseAudio();
+        Mix().HookMusic(nullptr, nullptr);
+        Mix().HaltChannel(-1);
+        Mix().CloseAudio();
         SDL_QuitSubSystem(SDL_INIT_AUDIO);
     }
     s.device = false;
@@ -145,14 +153,14 @@ int FreeChannel() {
     for (size_t ch = 0; ch < s.channelOwner.size(); ++ch) {
         int owner = s.channelOwner[ch];
         bool pausedVoice = owner && s.voices.count(owner) && s.voices[owner].paused;
-        if (owner == 0 || (!Mix_Playing(int(ch)) && !pausedVoice)) {
+        if (owner == 0 || (!Mix().Playing(int(ch)) && !pausedVoice)) {
             if (owner) Forget(owner);
             s.channelOwner[ch] = 0;
             return int(ch);
         }
     }
     size_t grown = s.channelOwner.size() * 2;
-    Mix_AllocateChannels(int(grown));
+    Mix().AllocateChannels(int(grown));
     int first = int(s.channelOwner.size());
     s.channelOwner.resize(grown, 0);
     return first;
@@ -171,7 +179,7 @@ void DropEndedStreams() {
 Mix_Chunk* Decode(const std::string& file) {
     static std::mutex one;
     std::lock_guard<std::mutex> lock(one);
-    return Mix_LoadWAV(file.c_str());
+    return Mix().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
 }
 
 // Waits for the clip's decode, when one is still under way.
@@ -198,9 +206,9 @@ bool Decoding(const Clip& clip) {
 }
 
 void StartOnChannel(int voiceId, Voice& v) {
-    Mix_Volume(v.channel, Volume(v.gain));
-    Mix_PlayChannel(v.channel, Chunk(state().clips[v.clip]), v.loop ? -1 : 0);
-    if (v.paused) Mix_Pause(v.channel);
+    Mix().Volume(v.channel, Volume(v.gain));
+    Mix().PlayChannelTimed(v.channel, Chunk(state().clips[v.clip]), v.loop ? -1 : 0, -1);
+    if (v.paused) Mix().Pause(v.channel);
     state().channelOwner[size_t(v.channel)] = voiceId;
 }
 
@@ -254,7 +262,7 @@ bool SdlMixer::OpenFor(bool wantDevice) {
         SetSilent(true, SDL_GetError());
         s.open = OpenDevice(true);
     }
-    if (!s.open) Log::Fault(std::string("No sound output at all: ") + Mix_GetError());
+    if (!s.open) Log::Fault(std::string("No sound output at all: ") + SDL_GetError());
     return s.open;
 }
 
@@ -264,7 +272,7 @@ void SdlMixer::Close() {
     SettleAll();
     CloseDevice();
     for (auto& [id, clip] : s.clips)
-        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+        if (clip.chunk) Mix().FreeChunk(clip.chunk);
     s.clips.clear();
     {
         std::lock_guard<std::mutex> lock(s.streams);
@@ -316,7 +324,7 @@ int SdlMixer::LoadClip(const std::string& file, double& seconds) {
         // SDL_mixer decodes only for an open output; a headless run opens the dummy one now.
         clip.chunk = Decode(file);
         if (!clip.chunk) {
-            Log::Fault("Could not read the sound " + file + ": " + Mix_GetError());
+            Log::Fault("Could not read the sound " + file + ": " + SDL_GetError());
             return 0;
         }
         seconds = double(clip.chunk->alen) / (kRate * kChannels * sizeof(Sint16));
@@ -337,7 +345,7 @@ void SdlMixer::FreeClip(int clip) {
         if (v.clip == clip) playing.push_back(voiceId);
     for (int voiceId : playing) Stop(voiceId);
     Settle(it->second);
-    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+    if (it->second.chunk) Mix().FreeChunk(it->second.chunk);
     s.clips.erase(it);
 }
 
@@ -384,7 +392,7 @@ void SdlMixer::SetGain(int voice, float gain) {
         std::lock_guard<std::mutex> lock(state().streams);
         v.gain = gain;
     }
-    if (v.channel >= 0) Mix_Volume(v.channel, Volume(gain));
+    if (v.channel >= 0) Mix().Volume(v.channel, Volume(gain));
 }
 
 float SdlMixer::Gain(int voice) { return Alive(voice) ? state().voices[voice].gain : 0.0f; }
@@ -395,7 +403,7 @@ void SdlMixer::Stop(int voice) {
     if (it == s.voices.end()) return;
     int channel = it->second.channel;
     if (channel >= 0 && s.channelOwner[size_t(channel)] == voice) {
-        Mix_HaltChannel(channel);
+        Mix().HaltChannel(channel);
         s.channelOwner[size_t(channel)] = 0;
     }
     Forget(voice);
@@ -408,7 +416,7 @@ void SdlMixer::Pause(int voice) {
         std::lock_guard<std::mutex> lock(state().streams);
         v.paused = true;
     }
-    if (v.channel >= 0) Mix_Pause(v.channel);
+    if (v.channel >= 0) Mix().Pause(v.channel);
 }
 
 void SdlMixer::Resume(int voice) {
@@ -418,7 +426,7 @@ void SdlMixer::Resume(int voice) {
         std::lock_guard<std::mutex> lock(state().streams);
         v.paused = false;
     }
-    if (v.channel >= 0) Mix_Resume(v.channel);
+    if (v.channel >= 0) Mix().Resume(v.channel);
 }
 
 void SdlMixer::ReopenDevice() {

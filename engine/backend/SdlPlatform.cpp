@@ -6,6 +6,7 @@
 
 #include "engine/backend/SdlController.h"
 #include "engine/backend/SdlInput.h"
+#include "engine/backend/SdlMixerLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 
@@ -37,6 +38,8 @@ bool SdlPlatform::Init(bool headless) {
     // locale's one (half a megabyte, parsed at every start) took 5 to 10 ms of opening the window.
     // A table the player chose is still read.
     if (!headless) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // The sound library opens on a thread while the window opens.
+    if (!headless) SdlMixerLibrary::LoadAhead();
     if (!headless && !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Fault(std::string("No video: ") + SDL_GetError());
         return false;
