@@ -47,8 +47,8 @@ bool SdlPlatform::Init(bool headless) {
     headless_ = headless;
     quit_ = false;
     SdlInput::Install();
-    // A headless run plays its input script alone: a pad plugged in would make it unrepeatable, and
-    // starting SDL's controllers costs some 2 ms of every run. A window starts them after its first frame.
+    // A headless run plays its input script alone (a pad plugged in would make it unrepeatable); a
+    // window starts the pads after its first frame.
     controllersDue_ = !headless;
     SdlMixer::Install();
     return true;
