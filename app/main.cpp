@@ -114,6 +114,9 @@ int main(int argc, char** argv) {
                   << "x" << engine::RunOptions::kMaxWindowHeight << ", got '" << window << "'\n";
         return 2;
     }
+    // A headless run draws offscreen and never speaks to a display. Without one, D-Bus does not try to
+    // start a session bus for SDL either where none runs (a fork of the whole process, 2 to 4 ms of each run).
+    if (o.headless) unsetenv("DISPLAY");
     o.endsProcess = true;
     return engine::Runner::Run(o, GameBoot::Setup);
 }

@@ -14,24 +14,31 @@ constexpr const char* kFallback = "sans-serif";
 
 }  // namespace
 
-FontLibrary::FontLibrary() : config_([] { FcInit(); }) {
+FontLibrary::FontLibrary() {
     if (!TTF_WasInit()) TTF_Init();
 }
 
 FontLibrary::~FontLibrary() {
-    WaitForConfig();
+    if (config_.joinable()) config_.join();
     for (auto& [key, opened] : fonts_)
         if (opened.font) TTF_CloseFont(opened.font);
 }
 
-void FontLibrary::WaitForConfig() {
+void FontLibrary::ReadConfigAhead() {
+    if (!config_.joinable() && !configRead_) config_ = std::thread([] { FcInit(); });
+}
+
+void FontLibrary::EnsureConfig() {
+    if (configRead_) return;
     if (config_.joinable()) config_.join();
+    else FcInit();
+    configRead_ = true;
 }
 
 FontLibrary::Face FontLibrary::Find(const std::string& pattern, bool bold) {
     auto key = std::make_pair(pattern, bold);
     if (auto it = faces_.find(key); it != faces_.end()) return it->second;
-    WaitForConfig();
+    EnsureConfig();
     Face face;
     FcPattern* pat = FcNameParse(reinterpret_cast<const FcChar8*>(pattern.c_str()));
     FcPatternAddInteger(pat, FC_WEIGHT, bold ? FC_WEIGHT_BOLD : FC_WEIGHT_REGULAR);

@@ -14,8 +14,8 @@ namespace engine::backend {
 // weight for the whole run and set to the pixel size asked for: each opening of a CJK face costs some
 // 150 KB of tables, and the texts of a scene come in some fifteen sizes. A font handed out is good for
 // that size until the next call asks another (texts are set one at a time, each at one size). Fontconfig reads its
-// configuration and caches on a thread of its own from construction on (a few milliseconds of a start); the first
-// lookup waits for it.
+// configuration and caches (some 5 ms) at the first lookup, or on a thread of its own once asked to read ahead; the
+// first lookup then waits for it. A run that sets no text never reads them.
 class FontLibrary {
 public:
     FontLibrary();
@@ -32,6 +32,8 @@ public:
     TTF_Font* AtSize(TTF_Font* font, int pixels);
     // The family name fontconfig chose for a language ("" when nothing was found).
     std::string FamilyFor(TextLanguage language);
+    // Starts reading fontconfig's configuration on a thread, for a start that will set text soon.
+    void ReadConfigAhead();
 
 private:
     struct Face {
@@ -44,7 +46,7 @@ private:
         TTF_Font* font = nullptr;
         int pixels = 0;  // the size it is set to now
     };
-    void WaitForConfig();
+    void EnsureConfig();
     Face Find(const std::string& pattern, bool bold);
     TTF_Font* Open(const std::string& pattern, int pixels, bool bold);
     TTF_Font* Resize(Opened& opened, int pixels);
@@ -52,6 +54,7 @@ private:
     std::map<std::pair<std::string, bool>, Face> faces_;
     std::map<std::pair<std::string, bool>, Opened> fonts_;
     std::thread config_;
+    bool configRead_ = false;
 };
 
 }  // namespace engine::backend

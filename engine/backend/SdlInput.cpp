@@ -61,7 +61,6 @@ void HandleFinger(const SDL_TouchFingerEvent& f) {
 }  // namespace
 
 void SdlInput::Install() {
-    SdlController::Init();
     if (listenerHandle == 0) listenerHandle = SdlPlatform::Get().AddEventListener(&SdlInput::HandleEvent);
 }
 

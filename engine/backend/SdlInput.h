@@ -9,7 +9,7 @@ namespace engine::backend {
 // here: device tests include it.
 class SdlInput {
 public:
-    // Starts SDL's controller subsystem and registers with the pump. Safe to call twice.
+    // Registers with the pump. Safe to call twice.
     static void Install();
     static void Uninstall();
     static void HandleEvent(const SDL_Event& e);

@@ -11,6 +11,7 @@
 #include <mutex>
 #include <vector>
 
+#include "engine/backend/SdlMixerLibrary.h"
 #include "engine/backend/SdlMixerStream.h"
 #include "engine/backend/SdlPlatform.h"
 #include "engine/log/Log.h"
@@ -47,6 +48,8 @@ struct Voice {
 
 struct State {
     bool open = false;
+    // SDL's output runs. A headless run opens none unless a clip must be decoded to be measured.
+    bool device = false;
     bool silent = false;
     // A headless run hears nothing: its clips are measured, not decoded, and its voices never mixed.
     bool headless = false;
@@ -72,6 +75,9 @@ State& state() {
     return *s;
 }
 
+// Only once an output is open: opening one opened the library.
+const SdlMixerLibrary& Mix() { return *SdlMixerLibrary::Get(); }
+
 int Volume(float gain) { return int(std::clamp(gain, 0.0f, 1.0f) * MIX_MAX_VOLUME + 0.5f); }
 
 // Runs on SDL's sound thread, before the channels are mixed on top.
@@ -87,27 +93,40 @@ bool TryOpenDevice(bool dummy) {
     // The override wins over an SDL_AUDIODRIVER that names a driver that does not work.
     if (dummy) SDL_SetHintWithPriority(SDL_HINT_AUDIODRIVER, "dummy", SDL_HINT_OVERRIDE);
     else SDL_ResetHint(SDL_HINT_AUDIODRIVER);
+    if (!SdlMixerLibrary::Get()) {
+        SDL_SetError("libSDL2_mixer-2.0.so.0 could not be opened");
+        return false;
+    }
     if (!SDL_WasInit(SDL_INIT_AUDIO) && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return false;
-    if (Mix_OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0) return true;
+    if (Mix().OpenAudioDevice(kRate, AUDIO_S16SYS, kChannels, kBufferFrames, nullptr, 0) == 0) return true;
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
     return false;
 }
 
 bool OpenDevice(bool dummy) {
-    const bool opened = TryOpenDevice(dummy);
+    State& s = state();
+    s.device = TryOpenDevice(dummy);
     // Starting the audio subsystem announces the devices it finds as just added. Taken for a device
     // plugged in while silent, that would reopen the output on every frame, each reopen posting the
     // next (the dummy driver's device, too): a frame of 70 ms in a window without sound.
     SDL_FlushEvents(SDL_AUDIODEVICEADDED, SDL_AUDIODEVICEREMOVED);
-    return opened;
+    if (!s.device) return false;
+    if (s.channelOwner.empty()) s.channelOwner.assign(kFirstChannelCount, 0);
+    Mix().AllocateChannels(int(s.channelOwner.size()));
+    Mix().HookMusic(&MixStreams, nullptr);
+    return true;
 }
 
 void CloseDevice() {
-    Mix_HookMusic(nullptr, nullptr);
-    Mix_HaltChannel(-1);
-    Mix_CloseAudio();
-    SDL_QuitSubSystem(SDL_INIT_AUDIO);
-    state().open = false;
+    State& s = state();
+    if (s.device) {
+        Mix().HookMusic(nullptr, nullptr);
+        Mix().HaltChannel(-1);
+        Mix().CloseAudio();
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    s.device = false;
+    s.open = false;
 }
 
 bool OnDummyDriver() {
@@ -134,14 +153,14 @@ int FreeChannel() {
     for (size_t ch = 0; ch < s.channelOwner.size(); ++ch) {
         int owner = s.channelOwner[ch];
         bool pausedVoice = owner && s.voices.count(owner) && s.voices[owner].paused;
-        if (owner == 0 || (!Mix_Playing(int(ch)) && !pausedVoice)) {
+        if (owner == 0 || (!Mix().Playing(int(ch)) && !pausedVoice)) {
             if (owner) Forget(owner);
             s.channelOwner[ch] = 0;
             return int(ch);
         }
     }
     size_t grown = s.channelOwner.size() * 2;
-    Mix_AllocateChannels(int(grown));
+    Mix().AllocateChannels(int(grown));
     int first = int(s.channelOwner.size());
     s.channelOwner.resize(grown, 0);
     return first;
@@ -160,7 +179,7 @@ void DropEndedStreams() {
 Mix_Chunk* Decode(const std::string& file) {
     static std::mutex one;
     std::lock_guard<std::mutex> lock(one);
-    return Mix_LoadWAV(file.c_str());
+    return Mix().LoadWAV_RW(SDL_RWFromFile(file.c_str(), "rb"), 1);
 }
 
 // Waits for the clip's decode, when one is still under way.
@@ -187,9 +206,9 @@ bool Decoding(const Clip& clip) {
 }
 
 void StartOnChannel(int voiceId, Voice& v) {
-    Mix_Volume(v.channel, Volume(v.gain));
-    Mix_PlayChannel(v.channel, Chunk(state().clips[v.clip]), v.loop ? -1 : 0);
-    if (v.paused) Mix_Pause(v.channel);
+    Mix().Volume(v.channel, Volume(v.gain));
+    Mix().PlayChannelTimed(v.channel, Chunk(state().clips[v.clip]), v.loop ? -1 : 0, -1);
+    if (v.paused) Mix().Pause(v.channel);
     state().channelOwner[size_t(v.channel)] = voiceId;
 }
 
@@ -230,25 +249,21 @@ bool SdlMixer::Open() { return OpenFor(!SdlPlatform::Get().headless()); }
 bool SdlMixer::OpenFor(bool wantDevice) {
     State& s = state();
     if (s.open) return true;
-    const bool headless = !wantDevice;
-    if (!headless && OpenDevice(false)) {
+    s.headless = !wantDevice;
+    if (s.headless) {
+        // Nothing is heard and the clips are only measured: no output to start.
+        s.silent = true;
+        s.open = true;
+    } else if (OpenDevice(false)) {
         s.open = true;
         if (OnDummyDriver()) SetSilent(true, "SDL_AUDIODRIVER is dummy");
         else SetSilent(false, "");
     } else {
-        if (!headless) SetSilent(true, SDL_GetError());
+        SetSilent(true, SDL_GetError());
         s.open = OpenDevice(true);
-        if (headless) s.silent = true;
     }
-    s.headless = headless;
-    if (!s.open) {
-        Log::Fault(std::string("No sound output at all: ") + Mix_GetError());
-        return false;
-    }
-    if (s.channelOwner.empty()) s.channelOwner.assign(kFirstChannelCount, 0);
-    Mix_AllocateChannels(int(s.channelOwner.size()));
-    Mix_HookMusic(&MixStreams, nullptr);
-    return true;
+    if (!s.open) Log::Fault(std::string("No sound output at all: ") + SDL_GetError());
+    return s.open;
 }
 
 void SdlMixer::Close() {
@@ -257,7 +272,7 @@ void SdlMixer::Close() {
     SettleAll();
     CloseDevice();
     for (auto& [id, clip] : s.clips)
-        if (clip.chunk) Mix_FreeChunk(clip.chunk);
+        if (clip.chunk) Mix().FreeChunk(clip.chunk);
     s.clips.clear();
     {
         std::lock_guard<std::mutex> lock(s.streams);
@@ -269,6 +284,8 @@ void SdlMixer::Close() {
 bool SdlMixer::isOpen() { return state().open; }
 
 bool SdlMixer::silent() { return state().silent; }
+
+bool SdlMixer::audioStarted() { return SDL_WasInit(SDL_INIT_AUDIO) != 0; }
 
 void SdlMixer::Install() {
     if (state().listener == 0) state().listener = SdlPlatform::Get().AddEventListener(&SdlMixer::HandleEvent);
@@ -303,10 +320,11 @@ int SdlMixer::LoadClip(const std::string& file, double& seconds) {
         // The file's own length is the decoded one, so the sound can wait to be decoded.
         seconds = streamedLength;
         clip.decoding = std::async(std::launch::async, [file] { return Decode(file); }).share();
-    } else if (isOpen()) {
+    } else if (isOpen() && (state().device || OpenDevice(true))) {
+        // SDL_mixer decodes only for an open output; a headless run opens the dummy one now.
         clip.chunk = Decode(file);
         if (!clip.chunk) {
-            Log::Fault("Could not read the sound " + file + ": " + Mix_GetError());
+            Log::Fault("Could not read the sound " + file + ": " + SDL_GetError());
             return 0;
         }
         seconds = double(clip.chunk->alen) / (kRate * kChannels * sizeof(Sint16));
@@ -327,7 +345,7 @@ void SdlMixer::FreeClip(int clip) {
         if (v.clip == clip) playing.push_back(voiceId);
     for (int voiceId : playing) Stop(voiceId);
     Settle(it->second);
-    if (it->second.chunk) Mix_FreeChunk(it->second.chunk);
+    if (it->second.chunk) Mix().FreeChunk(it->second.chunk);
     s.clips.erase(it);
 }
 
@@ -374,7 +392,7 @@ void SdlMixer::SetGain(int voice, float gain) {
         std::lock_guard<std::mutex> lock(state().streams);
         v.gain = gain;
     }
-    if (v.channel >= 0) Mix_Volume(v.channel, Volume(gain));
+    if (v.channel >= 0) Mix().Volume(v.channel, Volume(gain));
 }
 
 float SdlMixer::Gain(int voice) { return Alive(voice) ? state().voices[voice].gain : 0.0f; }
@@ -385,7 +403,7 @@ void SdlMixer::Stop(int voice) {
     if (it == s.voices.end()) return;
     int channel = it->second.channel;
     if (channel >= 0 && s.channelOwner[size_t(channel)] == voice) {
-        Mix_HaltChannel(channel);
+        Mix().HaltChannel(channel);
         s.channelOwner[size_t(channel)] = 0;
     }
     Forget(voice);
@@ -398,7 +416,7 @@ void SdlMixer::Pause(int voice) {
         std::lock_guard<std::mutex> lock(state().streams);
         v.paused = true;
     }
-    if (v.channel >= 0) Mix_Pause(v.channel);
+    if (v.channel >= 0) Mix().Pause(v.channel);
 }
 
 void SdlMixer::Resume(int voice) {
@@ -408,7 +426,7 @@ void SdlMixer::Resume(int voice) {
         std::lock_guard<std::mutex> lock(state().streams);
         v.paused = false;
     }
-    if (v.channel >= 0) Mix_Resume(v.channel);
+    if (v.channel >= 0) Mix().Resume(v.channel);
 }
 
 void SdlMixer::ReopenDevice() {

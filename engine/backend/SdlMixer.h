@@ -13,14 +13,14 @@ namespace engine::backend {
 // (music) are decoded a little at a time as they play, so a level's music costs a decoder per
 // playing track, not its decoded length. Any number of sounds fade against each other.
 // A voice id names one playing sound; calls on a voice that has ended do nothing.
-// Without a sound device the game plays on silently through SDL's dummy driver (headless runs always
-// do), with one line in the log; a device that goes away or comes back is reopened, the music goes on
-// where it was and loops start again. A headless run hears nothing, so it decodes nothing: its OGG
-// clips are only measured, and its voices are kept until stopped. The SDL platform's audio device.
+// Without a sound device the game plays on silently through SDL's dummy driver, with one line in the
+// log; a device that goes away or comes back is reopened, the music goes on where it was and loops
+// start again. A headless run hears nothing, so it opens no output and decodes nothing: its OGG clips
+// are only measured, and its voices are kept until stopped. The SDL platform's audio device.
 class SdlMixer : public AudioDevice {
 public:
-    // Opens the default output device (the dummy one when the platform is headless or no device
-    // works). Safe to call twice.
+    // Opens the default output device (the dummy one when no device works; none when the platform
+    // is headless). Safe to call twice.
     static bool Open();
     // Open() with the choice made: a real device when `wantDevice` (falling back to the dummy one).
     static bool OpenFor(bool wantDevice);
@@ -28,6 +28,8 @@ public:
     static bool isOpen();
     // The output is SDL's dummy driver: nothing is heard.
     static bool silent();
+    // SDL's audio runs (a headless run starts it only for a clip that must be decoded to be measured).
+    static bool audioStarted();
     // Registers with the platform's event pump, to follow sound devices going and coming.
     static void Install();
     static void HandleEvent(const SDL_Event& e);

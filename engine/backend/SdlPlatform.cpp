@@ -2,7 +2,11 @@
 
 #include <SDL.h>
 
+#include <cstdlib>
+
+#include "engine/backend/SdlController.h"
 #include "engine/backend/SdlInput.h"
+#include "engine/backend/SdlMixerLibrary.h"
 #include "engine/log/Log.h"
 #include "engine/platform/Screen.h"
 
@@ -30,6 +34,12 @@ bool SdlPlatform::Init(bool headless) {
         }
         initialised_ = true;
     }
+    // The game takes no typed text, so X's table of compose sequences is of no use to it; reading the
+    // locale's one (half a megabyte, parsed at every start) took 5 to 10 ms of opening the window.
+    // A table the player chose is still read.
+    if (!headless) setenv("XCOMPOSEFILE", "/dev/null", 0);
+    // The sound library opens on a thread while the window opens.
+    if (!headless) SdlMixerLibrary::LoadAhead();
     if (!headless && !SDL_WasInit(SDL_INIT_VIDEO) && SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
         Log::Fault(std::string("No video: ") + SDL_GetError());
         return false;
@@ -37,6 +47,9 @@ bool SdlPlatform::Init(bool headless) {
     headless_ = headless;
     quit_ = false;
     SdlInput::Install();
+    // A headless run plays its input script alone (a pad plugged in would make it unrepeatable); a
+    // window starts the pads after its first frame.
+    controllersDue_ = !headless;
     SdlMixer::Install();
     return true;
 }
@@ -55,6 +68,7 @@ int SdlPlatform::AddEventListener(Listener listener) {
 void SdlPlatform::RemoveEventListener(int handle) { listeners_.erase(handle); }
 
 void SdlPlatform::PumpEvents() {
+    StartControllersOnceShown();
     SDL_Event e;
     while (SDL_PollEvent(&e)) {
         if (HandleOwn(e)) continue;
@@ -64,6 +78,17 @@ void SdlPlatform::PumpEvents() {
     }
     SdlMixer::StartDecoded();
 }
+
+// Nobody plays before the first frame is on screen, and starting SDL's controllers (a scan of the
+// devices) held that frame up by some 2 ms. SDL announces the pads already plugged in as just added,
+// so they connect in this same pump.
+void SdlPlatform::StartControllersOnceShown() {
+    if (!controllersDue_ || !video_.firstFrameShown()) return;
+    controllersDue_ = false;
+    SdlController::Init();
+}
+
+bool SdlPlatform::controllersStarted() const { return SDL_WasInit(SDL_INIT_GAMECONTROLLER) != 0; }
 
 bool SdlPlatform::QuitRequested() const { return quit_ || Screen::quitRequested(); }
 

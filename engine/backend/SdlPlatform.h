@@ -25,11 +25,12 @@ public:
     // Makes SDL the current platform of the engine.
     static void Install();
 
-    // Starts SDL (events always; video only with a window) and hooks input and sound up to the
-    // pump. Safe to call twice.
+    // Starts SDL (events always; video only with a window, and game controllers once its first frame
+    // is shown) and hooks input and sound up to the pump. Safe to call twice.
     bool Init(bool headless);
     void Shutdown();
     bool headless() const { return headless_; }
+    bool controllersStarted() const;
 
     // Returns a handle for RemoveEventListener.
     int AddEventListener(Listener listener);
@@ -61,11 +62,13 @@ private:
     SdlPlatform() = default;
     // True when the event was used up here and listeners must not see it.
     bool HandleOwn(const SDL_Event& e);
+    void StartControllersOnceShown();
 
     bool initialised_ = false;
     bool headless_ = true;
     bool quit_ = false;
     bool swallowReturnUp_ = false;
+    bool controllersDue_ = false;
     SDL_Window* window_ = nullptr;
     std::map<int, Listener> listeners_;
     int nextHandle_ = 1;

@@ -92,7 +92,10 @@ std::unique_ptr<SdlRenderer> SdlRenderer::ForWindow(SDL_Window* window, bool vsy
     SDL_Renderer* r = SDL_CreateRenderer(window, -1, flags);
     if (!r) r = SDL_CreateRenderer(window, -1, 0);
     if (!r) return nullptr;
-    return std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, cacheFolder));
+    auto renderer = std::unique_ptr<SdlRenderer>(new SdlRenderer(r, nullptr, cacheFolder));
+    // A window's first frame sets the HUD's texts; a headless run may set none.
+    renderer->fonts_->ReadConfigAhead();
+    return renderer;
 }
 
 std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const std::filesystem::path& cacheFolder) {

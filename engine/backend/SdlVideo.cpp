@@ -156,6 +156,8 @@ void SdlVideo::Close() {
 
 bool SdlVideo::isOpen() const { return V().renderer != nullptr; }
 
+bool SdlVideo::firstFrameShown() const { return V().renderer && V().presented; }
+
 void SdlVideo::Draw() {
     auto& v = V();
     if (!v.renderer) return;

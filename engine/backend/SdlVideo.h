@@ -14,6 +14,8 @@ public:
     void Draw() override;
     void Present() override;
     bool SaveScreenshot(const std::string& path) override;
+    // A frame has been presented since Open.
+    bool firstFrameShown() const;
 
     // Window coordinates (as SDL reports mouse positions) to screen pixels of the game area:
     // origin top-left, y down, the space of the UI's pointer events and of Camera::WorldToScreenPoint.

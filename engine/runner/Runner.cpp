@@ -113,11 +113,15 @@ public:
             if (std::string why = WriteDump(options_.dump); !why.empty()) WriteFailed("the dump", options_.dump, why);
         // Most runs saved every change as it happened; a save at exit would only sync the same bytes again.
         KeyValueStore::Main().SaveIfUnsaved();
-        World::Reset();
-        // A tween may hold a clip or a picture of the scene just gone; it must let go while the
-        // sound and the pictures are still there to hand them back to.
-        TweenManager::Reset();
-        if (!LeavesTeardownToSystem()) Platform::Current().video().Close();
+        // A run that ends the process leaves the scene to the system with the window and the memory:
+        // its objects only let go of listeners and pictures as they go, and that took 1 to 2 ms.
+        if (!LeavesTeardownToSystem()) {
+            World::Reset();
+            // A tween may hold a clip or a picture of the scene just gone; it must let go while the
+            // sound and the pictures are still there to hand them back to.
+            TweenManager::Reset();
+            Platform::Current().video().Close();
+        }
         if (!Trace::Close()) WriteFailed("the trace", options_.trace, "a record could not be written");
     }
 

@@ -173,6 +173,23 @@ TEST_F(AudioTest, EnablingWithPlayOnAwakeStartsAndDisablingStops) {
     EXPECT_FALSE(source->isPlaying());
 }
 
+// A headless run hears nothing: its OGG clips are measured from their files, and SDL's audio never
+// starts (a thread mixing silence through the whole run). The fixture's WAV clips needed decoding.
+TEST_F(AudioTest, AHeadlessRunMeasuresItsOggClipsWithoutStartingSdlAudio) {
+    backend::SdlMixer::Close();
+    ASSERT_FALSE(backend::SdlMixer::audioStarted());
+    auto click = AudioClip::LoadFile(std::filesystem::path(HOMEWARD_SOURCE_ASSETS) /
+                                     "Resources/Audio/SoundEffect/Audio_Click.ogg");
+    ASSERT_TRUE(click);
+    EXPECT_GT(click->length(), 0.01);
+    AudioSource source;
+    source.SetClip(click);
+    source.Play();
+    EXPECT_TRUE(source.isPlaying());
+    EXPECT_TRUE(backend::SdlMixer::isOpen());
+    EXPECT_FALSE(backend::SdlMixer::audioStarted());
+}
+
 TEST_F(AudioTest, AfterTheDeviceIsReopenedLoopsPlayOnAndOneShotsAreDropped) {
     ASSERT_TRUE(backend::SdlMixer::isOpen());
     AudioDevice& audio = Platform::Current().audio();
