@@ -1,6 +1,9 @@
 #include "engine/backend/SdlPlatform.h"
 
 #include <SDL.h>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 
 #include <cstdlib>
 
@@ -21,6 +24,11 @@ SdlPlatform& SdlPlatform::Get() {
 void SdlPlatform::Install() { Platform::Install(&Get()); }
 
 bool SdlPlatform::Init(bool headless) {
+#ifdef __GLIBC__
+    // Two heaps for every thread: glibc gives each new thread (the picture workers, the rasteriser's
+    // fifteen) a heap of its own, and each keeps the pages it once used (2 MB of a level's peak).
+    mallopt(M_ARENA_MAX, 2);
+#endif
     // Both names make the volume mixer of the desktop show the game, not "SDL Application".
     SDL_SetHint(SDL_HINT_APP_NAME, "Homeward in the Rain");
     SDL_SetHint(SDL_HINT_AUDIO_DEVICE_APP_NAME, "Homeward in the Rain");

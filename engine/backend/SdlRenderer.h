@@ -34,6 +34,7 @@ public:
     int height() const override { return viewport_.h; }
     // The software renderer draws triangles with its own sampling, so only the GPU path cuts pictures up.
     bool DrawsSpritesInPieces() const override { return !software_; }
+    bool StretchesInPlace() const override { return !software_; }
     // SDL's software renderer knows only its fixed blend modes.
     bool Supports(BlendMode blend) const override { return blend != BlendMode::MultiplyDouble || !software_; }
     void SetAmbient(Color ambient) override { ambient_ = ambient; }

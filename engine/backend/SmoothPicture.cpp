@@ -46,6 +46,8 @@ bool Reproduces(const SDL_Surface* s, const SDL_Surface* small, int factor) {
         x0 = at >= 0 ? at / unit : -((unit - 1 - at) / unit);
         w = at - x0 * unit;
     };
+    long strays =
+        static_cast<long>(std::max(0, s->w - 2 * factor)) * std::max(0, s->h - 2 * factor) / SmoothPicture::kStraysPer;
     for (int y = factor; y < s->h - factor; ++y) {
         int y0 = 0, wy = 0;
         split(y, y0, wy);
@@ -54,12 +56,15 @@ bool Reproduces(const SDL_Surface* s, const SDL_Surface* small, int factor) {
             split(x, x0, wx);
             const Uint32 p00 = Pixel(small, x0, y0), p10 = Pixel(small, x0 + 1, y0), p01 = Pixel(small, x0, y0 + 1),
                          p11 = Pixel(small, x0 + 1, y0 + 1), want = Pixel(s, x, y);
+            int worst = 0;
             for (int shift = 0; shift < 32; shift += 8) {
                 const int top = Channel(p00, shift) * (unit - wx) + Channel(p10, shift) * wx;
                 const int bottom = Channel(p01, shift) * (unit - wx) + Channel(p11, shift) * wx;
                 const int got = (top * (unit - wy) + bottom * wy + unit * unit / 2) / (unit * unit);
-                if (std::abs(got - Channel(want, shift)) > SmoothPicture::kTolerance) return false;
+                worst = std::max(worst, std::abs(got - Channel(want, shift)));
             }
+            if (worst <= SmoothPicture::kTolerance) continue;
+            if (worst > 2 * SmoothPicture::kTolerance || --strays < 0) return false;
         }
     }
     return true;

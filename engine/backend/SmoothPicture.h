@@ -10,8 +10,11 @@ class SmoothPicture {
 public:
     // Pictures with fewer pixels than this are kept as they are: the saving would be small.
     static constexpr int kMinPixels = 1024 * 512;
-    // How far, in levels of 255, any channel of the filtered-up half may stray from the original.
+    // How far, in levels of 255, any channel of the filtered-up half may stray from the original...
     static constexpr int kTolerance = 6;
+    // ...but for one texel in this many, which may stray up to twice as far: a faint cloud's edge
+    // crossing the texel grid just so (level 2's sky strayed by 7 at one texel of 3.4 million).
+    static constexpr int kStraysPer = 10000;
     static constexpr int kLargestFactor = 4;
 
     // The smallest copy of an ARGB8888 `picture`, at a half or a quarter of its size, that filtered up

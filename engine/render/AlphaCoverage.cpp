@@ -27,8 +27,10 @@ AlphaCoverage::AlphaCoverage(int width, int height, const uint32_t* pixels, int 
         for (int bx = 0; bx < blocksX_; ++bx) {
             size_t block = static_cast<size_t>(by * blocksX_ + bx);
             size_t at = (by + 1) * stride + bx + 1;
-            visible_[at] = anyVisible[block] + visible_[at - 1] + visible_[at - stride] - visible_[at - stride - 1];
-            opaque_[at] = allOpaque[block] + opaque_[at - 1] + opaque_[at - stride] - opaque_[at - stride - 1];
+            visible_[at] = static_cast<uint16_t>(anyVisible[block] + visible_[at - 1] + visible_[at - stride] -
+                                                 visible_[at - stride - 1]);
+            opaque_[at] = static_cast<uint16_t>(allOpaque[block] + opaque_[at - 1] + opaque_[at - stride] -
+                                                opaque_[at - stride - 1]);
         }
     }
 }
@@ -44,10 +46,17 @@ void AlphaCoverage::Blocks(int x0, int y0, int x1, int y1, int& bx0, int& by0, i
     by1 = (y1 + kBlock - 1) / kBlock;
 }
 
-uint32_t AlphaCoverage::Count(const std::vector<uint32_t>& table, int bx0, int by0, int bx1, int by1) const {
+uint32_t AlphaCoverage::Count(const std::vector<uint16_t>& table, int bx0, int by0, int bx1, int by1) const {
     const size_t stride = static_cast<size_t>(blocksX_ + 1);
-    return table[by1 * stride + bx1] - table[by0 * stride + bx1] - table[by1 * stride + bx0] +
-           table[by0 * stride + bx0];
+    const int band = std::max(1, 65535 / (bx1 - bx0));
+    uint32_t count = 0;
+    for (int top = by0; top < by1; top += band) {
+        const size_t bottom = static_cast<size_t>(std::min(by1, top + band));
+        const size_t row = static_cast<size_t>(top);
+        count += static_cast<uint16_t>(table[bottom * stride + bx1] - table[row * stride + bx1] -
+                                       table[bottom * stride + bx0] + table[row * stride + bx0]);
+    }
+    return count;
 }
 
 bool AlphaCoverage::AnyVisible(int x0, int y0, int x1, int y1) const {

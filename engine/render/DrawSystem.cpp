@@ -366,7 +366,11 @@ void DrawFullScreenPasses(DrawContext& c, int folded) {
         if (folded > 0) --folded;
         else b.FillRect({{0, 0}, {c.width, c.height}}, PassTint(*p), BlendMode::Multiply);
         if (p->overlay.empty()) continue;
-        if (TexturePtr o = b.LoadPicture(p->overlay, static_cast<int>(c.width), static_cast<int>(c.height)))
+        // Made at half the output's size and stretched: the frost round the screen keeps its look, its
+        // crystal lines a touch softer, at a quarter of the memory (8 MB at 1080p).
+        const int shrink = b.StretchesInPlace() ? 2 : 1;
+        if (TexturePtr o =
+                b.LoadPicture(p->overlay, static_cast<int>(c.width) / shrink, static_cast<int>(c.height) / shrink))
             b.DrawTexture(*o, {{0, 0}, {static_cast<float>(o->width()), static_cast<float>(o->height())}},
                           {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, p->overlayOpacity * k},
                           BlendMode::Alpha);

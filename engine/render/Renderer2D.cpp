@@ -11,7 +11,10 @@ LiveList<Renderer2D>& Renderer2D::Live() {
 
 void Renderer2D::OnEnable() { Live().Add(this); }
 
-void Renderer2D::OnDisable() { Live().Remove(this); }
+void Renderer2D::OnDisable() {
+    Live().Remove(this);
+    ReleaseTextures();
+}
 
 void Renderer2D::ReflectSorting(FieldVisitor& v) {
     v.Field("sortingLayer", sortingLayer);

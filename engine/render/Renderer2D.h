@@ -19,7 +19,8 @@ public:
     // Called front to back before the frame's draws when the backend draws sprites in pieces: a
     // renderer may note which cells it can still show and mark those it covers opaquely.
     virtual void PrepareDraw(DrawContext&, OcclusionGrid&) {}
-    // Drops cached pictures (the video backend is closing or the screen size changed).
+    // Drops cached pictures (the video backend is closing, the screen size changed, or the renderer
+    // was switched off: a street's switched-off sprites held pictures nobody saw).
     virtual void ReleaseTextures() {}
 
     // The renderers that are switched on: all the draw system walks. A subclass that overrides

@@ -68,8 +68,9 @@ void SpriteRenderer::ReleaseTextures() {
     textureWidth_ = textureHeight_ = -1;
 }
 
-// A sprite within one output size of the output is about to show: its picture is made ahead, off
-// the main thread. Farther away it lets its picture go, so a long street holds only what is near.
+// A sprite within half an output size of the output is about to show (two seconds and more of a walk):
+// its picture is made ahead, off the main thread. Farther away it lets its picture go, so a long street
+// holds only what is near.
 SpriteRenderer::Reach SpriteRenderer::ReachOf(const DrawContext& context, const Rect& dest) {
     // A turned picture reaches out to its diagonal whichever way it points.
     const float turn = transform()->rotation() != 0 ? std::max(dest.size.x, dest.size.y) : 0;
@@ -79,7 +80,7 @@ SpriteRenderer::Reach SpriteRenderer::ReachOf(const DrawContext& context, const 
                dest.min.y + dest.size.y > -my;
     };
     if (within(0)) return Reach::Shown;
-    return within(1) ? Reach::Near : Reach::Far;
+    return within(0.5f) ? Reach::Near : Reach::Far;
 }
 
 bool SpriteRenderer::Place(DrawContext& context, Placement& out) {

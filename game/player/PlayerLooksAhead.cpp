@@ -22,11 +22,19 @@ void AskClip(engine::Animator& animator, const engine::AnimationClip* clip) {
     }
 }
 
+// Parts switched off under the figure (sitting, the ice block, the game-over poses) show only long
+// after the ride: made now, they would wait unasked until let go again (2 MB of a level's start).
+bool SwitchedOn(const engine::Transform* part, const engine::Transform* render) {
+    for (const engine::Transform* t = part; t && t != render; t = t->parent())
+        if (!t->gameObject()->activeSelf()) return false;
+    return true;
+}
+
 }  // namespace
 
 void PlayerLooksAhead::Ask(engine::Animator& animator, engine::GameObject& render) {
     for (engine::SpriteRenderer* part : render.GetComponentsInChildren<engine::SpriteRenderer>(true))
-        part->AskAhead(part->sprite);
+        if (SwitchedOn(part->transform(), render.transform())) part->AskAhead(part->sprite);
     if (animator.controllerPath().empty()) return;
     // Each layer's first state and the states it can go on to (the walk, once the figure has control).
     for (const engine::AnimatorLayer& layer : engine::AnimatorController::Load(animator.controllerPath())->layers()) {

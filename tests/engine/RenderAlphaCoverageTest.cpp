@@ -41,4 +41,24 @@ TEST(RenderAlphaCoverage, AnswersAreConservativeAndClampedToThePicture) {
     }
 }
 
+// 256 x 256 blocks: exactly 65536 of them, where counts kept in 16 bits wrap to nothing.
+TEST(RenderAlphaCoverage, CountsStayExactOverMoreBlocksThanSixteenBitsHold) {
+    const int n = 1024;
+    std::vector<uint32_t> px(static_cast<size_t>(n * n), 0xFFFFFFFFu);
+    AlphaCoverage opaque(n, n, px.data(), n);
+    EXPECT_TRUE(opaque.AnyVisible(0, 0, n, n));
+    EXPECT_TRUE(opaque.AllOpaque(0, 0, n, n));
+    px[static_cast<size_t>(700 * n + 900)] = 0x00FFFFFFu;
+    AlphaCoverage holed(n, n, px.data(), n);
+    EXPECT_FALSE(holed.AllOpaque(0, 0, n, n));
+    EXPECT_TRUE(holed.AllOpaque(0, 0, n, 696));
+    EXPECT_FALSE(holed.AllOpaque(896, 0, 904, n));
+    std::vector<uint32_t> clear(static_cast<size_t>(n * n), 0x00FFFFFFu);
+    clear[static_cast<size_t>(1020 * n + 3)] = 0x01FFFFFFu;
+    AlphaCoverage faint(n, n, clear.data(), n);
+    EXPECT_TRUE(faint.AnyVisible(0, 0, n, n));
+    EXPECT_FALSE(faint.AnyVisible(0, 0, n, 1016));
+    EXPECT_FALSE(faint.AllOpaque(0, 0, n, n));
+}
+
 }  // namespace

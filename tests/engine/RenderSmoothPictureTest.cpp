@@ -59,6 +59,31 @@ TEST(RenderSmoothPicture, AVerySmoothLargePictureIsKeptAtAQuarterAndWavesAtAHalf
     EXPECT_EQ(half->w, 1200);
 }
 
+// A faint shape's edge may stray a little past the tolerance at a few texels; many such texels, or
+// one far past it, keep the picture whole.
+TEST(RenderSmoothPicture, AFewTexelsJustPastTheToleranceAreLetThrough) {
+    auto dotted = [](int dots, int bump) {
+        return Picture(1200, 800, [=](int x, int y) {
+            const bool dot = y % 40 == 21 && x % 40 == 21 && (y / 40) * 30 + x / 40 < dots;
+            return dot ? Grey(60 + y * 120 / 800 + bump) : Gradient(x, y);
+        });
+    };
+    const struct {
+        const char* what;
+        int dots, bump;
+        bool shrunk;
+    } cases[] = {
+        {"a few texels a little past it", 40, 10, true},
+        {"one texel far past it", 1, 40, false},
+        {"too many texels a little past it", 200, 10, false},
+    };
+    for (const auto& c : cases) {
+        Surface s = dotted(c.dots, c.bump);
+        Surface small(SmoothPicture::Shrunk(s.get()), SDL_FreeSurface);
+        EXPECT_EQ(small != nullptr, c.shrunk) << c.what;
+    }
+}
+
 TEST(RenderSmoothPicture, FineDetailOrASmallPictureStaysWhole) {
     const struct {
         const char* what;
