@@ -26,6 +26,8 @@ constexpr char kMagic[4] = {'H', 'W', 'C', '2'};
 constexpr Uint64 kRecentTicks = 1000;  // a texture used this recently is never let go for the budget
 // A picture made ahead and not asked for this long is let go (its sprite went out of reach again).
 constexpr Uint64 kReadyTicks = 5000;
+// What placing pictures between frames may take before the rest wait for the next.
+constexpr double kBetweenFramesSeconds = 0.001;
 
 // Compiled once: a scene asks the size of every picture it shows, and a compile costs more than the
 // read.
@@ -250,6 +252,7 @@ TextureCache::~TextureCache() {
     for (auto* jobs : {&jobs_, &ready_})
         for (auto& [key, job] : *jobs)
             if (job->surface) SDL_FreeSurface(job->surface);
+    for (Move& m : moves_) SDL_FreeSurface(m.surface);
 }
 
 void TextureCache::SetLoadAhead(bool on) { loadAhead_ = on; }
@@ -321,7 +324,7 @@ void TextureCache::Evict(size_t keep, bool spareRecent) {
         const Slot& e = it->second;
         // A missing picture's empty slot stays, so its fault is told once.
         if (!e.texture || e.texture.use_count() > 1) continue;
-        if (!spareRecent || e.used + kRecentTicks <= now) idle.push_back(it);
+        if (!spareRecent || e.used + (e.ahead ? kReadyTicks : kRecentTicks) <= now) idle.push_back(it);
     }
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.used < b->second.used; });
     for (auto it : idle) {
@@ -360,16 +363,13 @@ TexturePtr TextureCache::Cached(const std::string& key) {
     if (it == textures_.end()) return nullptr;
     ++stats_.memoryHits;
     it->second.used = SDL_GetTicks64();
+    it->second.ahead = false;
     return it->second.texture;
 }
 
 TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int height) {
     Collect();
     const Uint64 now = SDL_GetTicks64();
-    if (memoryBytes_ > memoryBudget_ && now >= lastEviction_ + kRecentTicks) {
-        lastEviction_ = now;
-        Evict(memoryBudget_, true);
-    }
     std::string base;
     PictureSizing::Part part;
     const bool hasPart = PictureSizing::SplitPartPath(resourcePath, base, part);
@@ -395,6 +395,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     }
     if (auto it = ready_.find(key); it != ready_.end()) {
         const std::shared_ptr<Job> job = it->second;
+        if (job->standIn) return job->standIn;  // it takes over between frames
         ready_.erase(it);
         return Place(*job);
     }
@@ -436,9 +437,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
                   static_cast<float>(part.y) / static_cast<float>(height)},
                  {static_cast<float>(part.width) / static_cast<float>(width),
                   static_cast<float>(part.height) / static_cast<float>(height)}};
-    TexturePtr out = Keep(key, surface, CoverageOf(surface), shows);
-    SDL_FreeSurface(surface);
-    return out;
+    return Keep(key, surface, CoverageOf(surface), shows);
 }
 
 // Asked for ahead and needed now: a copy the workers are making is waited for, not made twice; one
@@ -477,12 +476,12 @@ TexturePtr TextureCache::Place(Job& job) {
         shows = {{static_cast<float>(job.part.x) / w, static_cast<float>(job.part.y) / h},
                  {static_cast<float>(job.part.width) / w, static_cast<float>(job.part.height) / h}};
     TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows);
-    SDL_FreeSurface(job.surface);
     job.surface = nullptr;
     return out;
 }
 
 void TextureCache::Queue(std::shared_ptr<Job> job) {
+    job->asked = asks_++;
     std::lock_guard lock(mutex_);
     jobs_[job->key] = job;
     queue_.push_back(std::move(job));
@@ -492,8 +491,12 @@ void TextureCache::Queue(std::shared_ptr<Job> job) {
 TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                               const Rect& part) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    TexturePtr out = atlas_.Place(surface);
+    const bool drawing = maker_.opengl() && start_.shown() && !betweenFrames_;
+    TexturePtr out = drawing ? nullptr : atlas_.Place(surface);
     if (!out) out = OwnTexture(surface);
+    const bool fits = surface->w <= TextureAtlas::kLargest && surface->h <= TextureAtlas::kLargest;
+    if (out && drawing && fits) moves_.push_back({out, surface});
+    else SDL_FreeSurface(surface);
     ++stats_.uploaded;
     stats_.uploadSeconds += SecondsSince(start);
     if (out) {
@@ -503,7 +506,6 @@ TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std:
     const size_t bytes = out ? BytesOf(*out) : 0;
     textures_[key] = {out, bytes, SDL_GetTicks64()};
     memoryBytes_ += bytes;
-    Evict(memoryBudget_, true);
     return out;
 }
 
@@ -575,8 +577,7 @@ TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key
     return nullptr;
 }
 
-// Takes what the workers have finished. A picture someone is drawing a stand-in for is placed at once;
-// one asked for ahead waits, as pixels, until it is asked for.
+// Takes what the workers have finished: it waits, as pixels, to be placed between frames or asked for.
 void TextureCache::Collect() {
     std::vector<std::shared_ptr<Job>> done;
     {
@@ -597,14 +598,71 @@ void TextureCache::Collect() {
             ++stats_.failures;
             Log::Fault("Unreadable picture: " + job->file.string());
             textures_[job->key] = {nullptr, 0, SDL_GetTicks64()};
-        } else if (job->standIn) {
-            Place(*job);
         } else {
             job->readyAt = SDL_GetTicks64();
             ready_[job->key] = job;
         }
     }
     DropReady(kReadyTicks);
+}
+
+void TextureCache::BetweenFrames() {
+    betweenFrames_ = true;
+    Collect();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    bool costly = false;
+    MoveOntoPages(costly, start);
+    std::vector<std::shared_ptr<Job>> waiting;
+    for (const auto& entry : ready_) waiting.push_back(entry.second);
+    std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) {
+        return a->standIn != b->standIn ? a->standIn != nullptr : a->asked < b->asked;
+    });
+    for (const auto& job : waiting) {
+        if (SecondsSince(start) > kBetweenFramesSeconds) break;
+        if (!Placeable(job->surface->w, job->surface->h, costly)) continue;
+        ready_.erase(job->key);
+        Place(*job);
+        if (!job->standIn) textures_[job->key].ahead = true;
+    }
+    // Once a second at most, so textures let go for the budget go together rather than one a frame.
+    if (const Uint64 now = SDL_GetTicks64(); memoryBytes_ > memoryBudget_ && now >= lastEviction_ + kRecentTicks) {
+        lastEviction_ = now;
+        Evict(memoryBudget_, true);
+    }
+    betweenFrames_ = false;
+}
+
+// A new texture or a step of a new page costs a millisecond or more: one a round.
+bool TextureCache::Placeable(int w, int h, bool& costly) {
+    const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
+    if (!own && atlas_.HasRoom(w, h)) return true;
+    if (costly) return false;
+    costly = true;
+    if (own) return true;
+    const Uint64 step = SDL_GetPerformanceCounter();
+    if (!atlas_.PrepareNextPage()) return true;  // the next page is ready for it
+    ++stats_.pageSteps;
+    stats_.pageSeconds += SecondsSince(step);
+    return false;
+}
+
+void TextureCache::MoveOntoPages(bool& costly, Uint64 start) {
+    for (auto it = moves_.begin(); it != moves_.end() && SecondsSince(start) <= kBetweenFramesSeconds;) {
+        const TexturePtr texture = it->texture.lock();
+        if (texture && !Placeable(it->surface->w, it->surface->h, costly)) {
+            ++it;
+            continue;
+        }
+        if (texture) {
+            const Uint64 upload = SDL_GetPerformanceCounter();
+            if (TexturePtr placed = atlas_.Place(it->surface))
+                static_cast<SdlTexture&>(*texture).MoveTo(static_cast<const SdlTexture&>(*placed));
+            ++stats_.uploaded;
+            stats_.uploadSeconds += SecondsSince(upload);
+        }
+        SDL_FreeSurface(it->surface);
+        it = moves_.erase(it);
+    }
 }
 
 void TextureCache::DropReady(Uint64 unaskedTicks) {
@@ -791,6 +849,9 @@ void TextureCache::ClearMemory() {
     textures_.clear();
     DropReady(0);
     memoryBytes_ = 0;
+    for (Move& m : moves_) SDL_FreeSurface(m.surface);
+    moves_.clear();
+    atlas_.DropNextPage();
     stats_.released += atlas_.DropUnused();
     stats_.releaseSeconds += SecondsSince(start);
 }

@@ -33,8 +33,14 @@ namespace engine::backend {
 // stands in until it is ready, so a picture growing or shrinking never stalls a frame. A start that
 // asks first for the picture the last start's first frame began with has the rest of that frame's
 // pictures made on the workers at once (see StartPictures).
-// Workers only make pixels: a picture made ahead is placed on an atlas page when it is first asked
-// for, so the pages are laid out in the order of the asks, as they are with no workers at all.
+// Workers only make pixels. What they made is placed on its page (or texture) between two frames,
+// when no drawing waits to be rasterised: on llvmpipe an upload into a page the frame has drawn from
+// waits until all that was drawn before it is filled. Stand-ins are replaced first, then what was
+// asked for ahead, in the order asked, for about a millisecond, one new texture or step of a new
+// atlas page at most. A picture asked for before its turn is placed then and there; on OpenGL, once
+// the first frame is shown, a small one asked for while a frame is drawn gets a texture of its own
+// for that frame and moves onto its page between frames. Pictures placed ahead and not yet asked for
+// stay, whatever the budget, as long as they would have waited as pixels.
 // The disk cache is bounded: when a write takes it past its limit, the pictures least recently used
 // go until three quarters are left.
 class TextureCache {
@@ -56,6 +62,9 @@ public:
         double queueSeconds = 0;  // handing pictures to the worker (the file's content key included)
         double uploadSeconds = 0;
         double releaseSeconds = 0;
+        // Between frames: atlas pages made ahead of need, by the step.
+        int pageSteps = 0;
+        double pageSeconds = 0;
     };
 
     static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
@@ -72,6 +81,9 @@ public:
     // Starts making a picture on the worker (in a window), to be found ready by a later Get.
     void Prefetch(const std::string& resourcePath, int width, int height);
     Vec2 NativeSize(const std::string& resourcePath);
+    // Once a frame is presented and before the next draws anything: places what the workers made,
+    // and lets go of textures past the budget.
+    void BetweenFrames();
     // Forgets textures nobody holds (after a resolution change or a scene load).
     void Trim();
     void ClearMemory();
@@ -94,7 +106,13 @@ private:
     struct Slot {
         TexturePtr texture;
         size_t bytes = 0;
-        Uint64 used = 0;  // SDL ticks of the last Get
+        Uint64 used = 0;     // SDL ticks of the last Get
+        bool ahead = false;  // placed between frames and not asked for since
+    };
+    // A picture drawn from a texture of its own until it moves onto a page.
+    struct Move {
+        std::weak_ptr<Texture> texture;
+        SDL_Surface* surface = nullptr;
     };
     // A picture to make off the main thread, and what became of it.
     struct Job {
@@ -114,12 +132,19 @@ private:
         bool rasterised = false;
         std::uintmax_t written = 0;
         bool done = false;
-        Uint64 readyAt = 0;  // SDL ticks when it came back made ahead (main thread only)
+        Uint64 readyAt = 0;            // SDL ticks when it came back made ahead (main thread only)
+        unsigned long long asked = 0;  // the order it was queued in (main thread only)
     };
 
     TexturePtr Cached(const std::string& key);
+    // Takes the surface.
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                     const Rect& part);
+    // Whether a w x h picture can go onto its page (or texture) between frames now; when it needs a
+    // new page, a step of that is taken instead, once a round (`costly`).
+    bool Placeable(int w, int h, bool& costly);
+    // Moves pictures placed while a frame was drawn onto their pages.
+    void MoveOntoPages(bool& costly, Uint64 start);
     TexturePtr OwnTexture(SDL_Surface* surface);
     // The picture the workers have, or are making, for `key`: false when they have none.
     bool FromWorkers(const std::string& key, TexturePtr& out);
@@ -161,6 +186,9 @@ private:
     size_t memoryBudget_ = kDefaultMemoryBudget;
     size_t memoryBytes_ = 0;
     Uint64 lastEviction_ = 0;
+    unsigned long long asks_ = 0;
+    bool betweenFrames_ = false;
+    std::vector<Move> moves_;
     Uint64 lastReturn_ = 0;
     bool loadAhead_ = false;
     StartPictures start_;

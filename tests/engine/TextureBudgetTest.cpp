@@ -54,7 +54,8 @@ TEST(TextureBudget, AMissingPictureStaysToldOnceAcrossTrims) {
     EXPECT_EQ(r->textures().stats().failures, 1);
 }
 
-// A new size of a picture someone draws is made on the worker; the size they hold stands in.
+// A new size of a picture someone draws is made on the worker; the size they hold stands in until the
+// frame after it is ready.
 TEST(TextureBudget, ANewSizeOfAHeldPictureIsMadeAheadWhileTheOldOneStandsIn) {
     auto r = backend::SdlRenderer::Offscreen(64, 64, {});
     auto& cache = r->textures();
@@ -67,6 +68,8 @@ TEST(TextureBudget, ANewSizeOfAHeldPictureIsMadeAheadWhileTheOldOneStandsIn) {
     EXPECT_TRUE(meanwhile->standIn());
     EXPECT_EQ(meanwhile->width(), 70);
     cache.FinishLoading();
+    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", 140, 170)->standIn());
+    r->Present();
     TexturePtr ready = r->LoadPicture("Images/Demo/Demo_Figure", 140, 170);
     ASSERT_TRUE(ready);
     EXPECT_FALSE(ready->standIn());
@@ -135,4 +138,32 @@ TEST(TextureBudget, APictureAskedForAheadIsMadeOnceAndFoundReady) {
     EXPECT_EQ(made, 2);
     EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_Lamp", 100, 300));
     EXPECT_EQ(cache.stats().rasterised + cache.stats().diskHits, made);
+}
+
+// What the workers made ahead goes onto its page once a frame is presented, before anyone asks for it;
+// a picture that finds no room on the pages there are waits for the next page, made in two steps.
+TEST(TextureBudget, PicturesMadeAheadArePlacedBetweenFramesAndANewPageIsMadeInSteps) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    auto& cache = r->textures();
+    cache.SetLoadAhead(true);
+    auto askAheadAndPresent = [&](int size, int frames) {
+        r->PrefetchPicture("Images/Demo/Demo_House", size, size);
+        cache.FinishLoading();
+        for (int i = 0; i < frames; ++i) r->Present();
+    };
+    askAheadAndPresent(500, 2);
+    EXPECT_EQ(cache.stats().pageSteps, 2);  // the first page
+    EXPECT_EQ(cache.stats().uploaded, 0);
+    r->Present();
+    EXPECT_EQ(cache.stats().uploaded, 1);
+    for (int size : {490, 480, 470}) askAheadAndPresent(size, 1);
+    EXPECT_EQ(cache.stats().uploaded, 4);  // a page holds four
+    askAheadAndPresent(460, 3);
+    EXPECT_EQ(cache.stats().pageSteps, 4);
+    EXPECT_EQ(cache.stats().uploaded, 5);
+    TexturePtr house = r->LoadPicture("Images/Demo/Demo_House", 500, 500);
+    ASSERT_TRUE(house);
+    EXPECT_FALSE(house->standIn());
+    EXPECT_EQ(cache.stats().uploaded, 5);
+    EXPECT_EQ(cache.stats().made, 0);
 }
