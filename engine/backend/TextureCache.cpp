@@ -22,7 +22,6 @@
 namespace engine::backend {
 namespace {
 
-constexpr char kMagic[4] = {'H', 'W', 'C', '2'};
 constexpr Uint64 kRecentTicks = 1000;  // a texture used this recently is never let go for the budget
 // A picture made ahead and not asked for this long is let go (its sprite went out of reach again).
 constexpr Uint64 kReadyTicks = 5000;
@@ -84,18 +83,6 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return argb;
-}
-
-// Use times are set from the clock rather than left to the file system, whose stamps move in ticks:
-// two pictures cached in one tick would tie for the oldest.
-void StampUsed(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
-}
-
-bool IsCacheFile(const std::filesystem::directory_entry& entry) {
-    std::error_code ec;
-    return entry.path().extension() == ".px" && entry.is_regular_file(ec);
 }
 
 std::filesystem::path FileOf(const std::string& path) { return Resources::Find(path, {".svg", ".png"}); }
@@ -220,15 +207,8 @@ std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder)
     : maker_(renderer),
       atlas_(renderer),
-      diskFolder_(std::move(diskFolder)),
-      start_(diskFolder_.empty() ? std::filesystem::path() : diskFolder_ / "start.list") {
-    if (!diskFolder_.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(diskFolder_, ec);
-        if (ec) diskFolder_.clear();
-    }
-    CountDisk();
-    if (diskBytes_ > diskLimit_) EvictOldest();
+      disk_(diskFolder),
+      start_(disk_.folder().empty() ? std::filesystem::path() : disk_.folder() / "start.list") {
 #ifdef __GLIBC__
     // On OpenGL, pixels of a megabyte or more always get pages of their own, which go back to the
     // system when freed. glibc would otherwise raise that bar to the largest block freed so far, and
@@ -266,50 +246,9 @@ void TextureCache::AskedFirst(const StartPictures::Ask& ask) {
     for (auto it = last.begin() + 1; it != last.end(); ++it) Prefetch(it->path, it->width, it->height);
 }
 
-void TextureCache::SetDiskLimit(std::uintmax_t bytes) {
-    diskLimit_ = bytes;
-    if (diskBytes_ > diskLimit_) EvictOldest();
-}
-
 void TextureCache::SetMemoryBudget(size_t bytes) {
     memoryBudget_ = bytes;
     Evict(memoryBudget_, false);
-}
-
-void TextureCache::CountDisk() {
-    diskBytes_ = 0;
-    if (diskFolder_.empty()) return;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(diskFolder_, ec)) {
-        std::error_code sizeError;
-        if (!IsCacheFile(entry)) continue;
-        if (auto bytes = entry.file_size(sizeError); !sizeError) diskBytes_ += bytes;
-    }
-}
-
-void TextureCache::EvictOldest() {
-    struct Entry {
-        std::filesystem::file_time_type used;
-        std::filesystem::path file;
-        std::uintmax_t bytes;
-    };
-    std::vector<Entry> entries;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(diskFolder_, ec)) {
-        std::error_code timeError, sizeError;
-        if (!IsCacheFile(entry)) continue;
-        Entry e{entry.last_write_time(timeError), entry.path(), entry.file_size(sizeError)};
-        if (!timeError && !sizeError) entries.push_back(e);
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
-    diskBytes_ = 0;
-    for (const Entry& e : entries) diskBytes_ += e.bytes;
-    // Down to three quarters, so the next few writes do not each walk the folder again.
-    for (const Entry& e : entries) {
-        if (diskBytes_ <= diskLimit_ / 4 * 3) break;
-        std::error_code removeError;
-        if (std::filesystem::remove(e.file, removeError)) diskBytes_ -= e.bytes;
-    }
 }
 
 // Textures nobody else holds go, least recently used first, until the cache holds no more than
@@ -714,7 +653,7 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
         job.contentKey = ContentHash(job.file);
         job.diskKey = job.contentKey + job.diskSuffix;
     }
-    if (SDL_Surface* s = ReadDisk(job.diskKey)) {
+    if (SDL_Surface* s = disk_.Read(job.diskKey)) {
         job.fromDisk = true;
         return s;
     }
@@ -725,15 +664,14 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
         s = smaller;
     }
     job.rasterised = true;
-    job.written = WriteDisk(job.diskKey, s);
+    job.written = disk_.Write(job.diskKey, s);
     return s;
 }
 
 void TextureCache::Count(const Job& job) {
     if (job.fromDisk) ++stats_.diskHits;
     else if (job.rasterised) ++stats_.rasterised;
-    diskBytes_ += job.written;
-    if (job.written > 0 && diskBytes_ > diskLimit_) EvictOldest();
+    disk_.Added(job.written);
 }
 
 TexturePtr TextureCache::OwnTexture(SDL_Surface* surface) {
@@ -766,68 +704,6 @@ SDL_Surface* TextureCache::Builtin(const std::string& name) {
         }
     }
     return s;
-}
-
-std::filesystem::path TextureCache::DiskFile(const std::string& key) const {
-    char name[32];
-    std::snprintf(name, sizeof name, "%016zx.px", std::hash<std::string>{}(key));
-    return diskFolder_ / name;
-}
-
-SDL_Surface* TextureCache::ReadDisk(const std::string& key) const {
-    if (diskFolder_.empty()) return nullptr;
-    std::ifstream in(DiskFile(key), std::ios::binary);
-    if (!in) return nullptr;
-    char magic[4];
-    uint32_t w = 0, h = 0, keyLen = 0;
-    in.read(magic, 4);
-    in.read(reinterpret_cast<char*>(&w), 4);
-    in.read(reinterpret_cast<char*>(&h), 4);
-    in.read(reinterpret_cast<char*>(&keyLen), 4);
-    if (!in || std::memcmp(magic, kMagic, 4) != 0 || keyLen != key.size() || w == 0 || h == 0 || w > 16384 || h > 16384)
-        return nullptr;
-    std::string stored(keyLen, '\0');
-    in.read(stored.data(), keyLen);
-    if (stored != key) return nullptr;  // a hash collision or a stale entry
-    SDL_Surface* s = NewSurface(static_cast<int>(w), static_cast<int>(h));
-    if (!s) return nullptr;
-    for (uint32_t y = 0; y < h && in; ++y)
-        in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
-    if (!in) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
-    StampUsed(DiskFile(key));
-    return s;
-}
-
-std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) const {
-    if (diskFolder_.empty()) return 0;
-    // Written to a side file and renamed, so a crash never leaves half a picture under the real name.
-    // The side file is the writer's own: two workers may make the same picture under two names.
-    std::filesystem::path file = DiskFile(key);
-    std::filesystem::path temp = file;
-    temp += "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return 0;
-        uint32_t w = static_cast<uint32_t>(s->w), h = static_cast<uint32_t>(s->h),
-                 keyLen = static_cast<uint32_t>(key.size());
-        out.write(kMagic, 4);
-        out.write(reinterpret_cast<const char*>(&w), 4);
-        out.write(reinterpret_cast<const char*>(&h), 4);
-        out.write(reinterpret_cast<const char*>(&keyLen), 4);
-        out.write(key.data(), keyLen);
-        for (int y = 0; y < s->h; ++y)
-            out.write(static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
-        if (!out) return 0;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) return 0;
-    StampUsed(file);
-    auto bytes = std::filesystem::file_size(file, ec);
-    return ec ? 0 : bytes;
 }
 
 void TextureCache::Trim() { Evict(0, false); }

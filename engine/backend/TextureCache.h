@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/PictureDiskCache.h"
 #include "engine/backend/StartPictures.h"
 #include "engine/backend/TextureAtlas.h"
 #include "engine/backend/TextureMaker.h"
@@ -41,8 +42,6 @@ namespace engine::backend {
 // the first frame is shown, a small one asked for while a frame is drawn gets a texture of its own
 // for that frame and moves onto its page between frames. Pictures placed ahead and not yet asked for
 // stay, whatever the budget, as long as they would have waited as pixels.
-// The disk cache is bounded: when a write takes it past its limit, the pictures least recently used
-// go until three quarters are left.
 class TextureCache {
 public:
     struct Stats {
@@ -67,7 +66,6 @@ public:
         double pageSeconds = 0;
     };
 
-    static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
     static constexpr size_t kDefaultMemoryBudget = size_t{8} << 20;
     static constexpr int kWorkers = 4;
 
@@ -88,10 +86,10 @@ public:
     void Trim();
     void ClearMemory();
     const Stats& stats() const { return stats_; }
-    const std::filesystem::path& diskFolder() const { return diskFolder_; }
+    const std::filesystem::path& diskFolder() const { return disk_.folder(); }
     // Bytes of pictures in the disk folder; a lower limit trims it at once.
-    void SetDiskLimit(std::uintmax_t bytes);
-    std::uintmax_t diskBytes() const { return diskBytes_; }
+    void SetDiskLimit(std::uintmax_t bytes) { disk_.SetLimit(bytes); }
+    std::uintmax_t diskBytes() const { return disk_.bytes(); }
     // Bytes of texture memory the cache keeps, held or not; a lower budget applies at once.
     void SetMemoryBudget(size_t bytes);
     size_t memoryBytes() const { return memoryBytes_; }
@@ -165,24 +163,16 @@ private:
     void ReturnFreedPages();
     SDL_Surface* MakeSvg(Job& job);
     SDL_Surface* Builtin(const std::string& name);
-    SDL_Surface* ReadDisk(const std::string& key) const;
-    // Bytes written; 0 when the folder refused it.
-    std::uintmax_t WriteDisk(const std::string& key, SDL_Surface* surface) const;
     // Adds what a job did to the stats and the folder's byte count.
     void Count(const Job& job);
-    std::filesystem::path DiskFile(const std::string& key) const;
-    void CountDisk();
-    void EvictOldest();
 
     TextureMaker maker_;
     TextureAtlas atlas_;
-    std::filesystem::path diskFolder_;
+    PictureDiskCache disk_;
     std::map<std::string, Slot> textures_;
     std::map<std::string, Vec2> sizes_;
     std::map<std::string, std::string> contentKeys_;  // by file
     Stats stats_;
-    std::uintmax_t diskLimit_ = kDefaultDiskLimit;
-    std::uintmax_t diskBytes_ = 0;
     size_t memoryBudget_ = kDefaultMemoryBudget;
     size_t memoryBytes_ = 0;
     Uint64 lastEviction_ = 0;
