@@ -558,7 +558,7 @@ void TextureCache::BetweenFrames() {
     });
     for (const auto& job : waiting) {
         if (SecondsSince(start) > kBetweenFramesSeconds) break;
-        if (!Placeable(job->surface->w, job->surface->h, costly)) continue;
+        if (!Placeable(job->surface->w, job->surface->h, job->standIn != nullptr, costly)) continue;
         ready_.erase(job->key);
         Place(*job);
         if (!job->standIn) textures_[job->key].ahead = true;
@@ -572,10 +572,10 @@ void TextureCache::BetweenFrames() {
 }
 
 // A new texture or a step of a new page costs a millisecond or more: one a round.
-bool TextureCache::Placeable(int w, int h, bool& costly) {
+bool TextureCache::Placeable(int w, int h, bool shown, bool& costly) {
     const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
     if (!own && atlas_.HasRoom(w, h)) return true;
-    if (costly) return false;
+    if (costly || (!own && !shown)) return false;
     costly = true;
     if (own) return true;
     const Uint64 step = SDL_GetPerformanceCounter();
@@ -588,7 +588,7 @@ bool TextureCache::Placeable(int w, int h, bool& costly) {
 void TextureCache::MoveOntoPages(bool& costly, Uint64 start) {
     for (auto it = moves_.begin(); it != moves_.end() && SecondsSince(start) <= kBetweenFramesSeconds;) {
         const TexturePtr texture = it->texture.lock();
-        if (texture && !Placeable(it->surface->w, it->surface->h, costly)) {
+        if (texture && !Placeable(it->surface->w, it->surface->h, true, costly)) {
             ++it;
             continue;
         }

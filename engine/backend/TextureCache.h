@@ -38,10 +38,10 @@ namespace engine::backend {
 // when no drawing waits to be rasterised: on llvmpipe an upload into a page the frame has drawn from
 // waits until all that was drawn before it is filled. Stand-ins are replaced first, then what was
 // asked for ahead, in the order asked, for about a millisecond, one new texture or step of a new
-// atlas page at most. A picture asked for before its turn is placed then and there; on OpenGL, once
-// the first frame is shown, a small one asked for while a frame is drawn gets a texture of its own
-// for that frame and moves onto its page between frames. Pictures placed ahead and not yet asked for
-// stay, whatever the budget, as long as they would have waited as pixels.
+// atlas page at most; a picture asked for ahead goes only where there is room already. A picture asked for before its
+// turn is placed then and there; on OpenGL, once the first frame is shown, a small one asked for while a frame is drawn
+// gets a texture of its own for that frame and moves onto its page between frames. Pictures placed ahead and not yet
+// asked for stay, whatever the budget, as long as they would have waited as pixels.
 class TextureCache {
 public:
     struct Stats {
@@ -138,9 +138,10 @@ private:
     // Takes the surface.
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                     const Rect& part);
-    // Whether a w x h picture can go onto its page (or texture) between frames now; when it needs a
-    // new page, a step of that is taken instead, once a round (`costly`).
-    bool Placeable(int w, int h, bool& costly);
+    // Whether a w x h picture can go onto its page (or texture) between frames now. A picture on
+    // screen that needs a new page has a step of that taken instead, once a round (`costly`); one
+    // not shown yet waits for room, so no page is made for what may never show.
+    bool Placeable(int w, int h, bool shown, bool& costly);
     // Moves pictures placed while a frame was drawn onto their pages.
     void MoveOntoPages(bool& costly, Uint64 start);
     TexturePtr OwnTexture(SDL_Surface* surface);

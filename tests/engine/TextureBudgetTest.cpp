@@ -140,9 +140,9 @@ TEST(TextureBudget, APictureAskedForAheadIsMadeOnceAndFoundReady) {
     EXPECT_EQ(cache.stats().rasterised + cache.stats().diskHits, made);
 }
 
-// What the workers made ahead goes onto its page once a frame is presented, before anyone asks for it;
-// a picture that finds no room on the pages there are waits for the next page, made in two steps.
-TEST(TextureBudget, PicturesMadeAheadArePlacedBetweenFramesAndANewPageIsMadeInSteps) {
+// What the workers made ahead goes onto a page with room once a frame is presented, before anyone asks
+// for it; a new page is made, in two steps between frames, only for a picture on screen.
+TEST(TextureBudget, PicturesMadeAheadArePlacedBetweenFramesAndANewPageIsMadeInStepsForOneShown) {
     auto r = backend::SdlRenderer::Offscreen(64, 64, {});
     auto& cache = r->textures();
     cache.SetLoadAhead(true);
@@ -151,19 +151,26 @@ TEST(TextureBudget, PicturesMadeAheadArePlacedBetweenFramesAndANewPageIsMadeInSt
         cache.FinishLoading();
         for (int i = 0; i < frames; ++i) r->Present();
     };
-    askAheadAndPresent(500, 2);
-    EXPECT_EQ(cache.stats().pageSteps, 2);  // the first page
-    EXPECT_EQ(cache.stats().uploaded, 0);
-    r->Present();
+    askAheadAndPresent(500, 3);
+    EXPECT_EQ(cache.stats().uploaded, 0);  // no page yet
+    TexturePtr house = r->LoadPicture("Images/Demo/Demo_House", 500, 500);
+    ASSERT_TRUE(house);
     EXPECT_EQ(cache.stats().uploaded, 1);
     for (int size : {490, 480, 470}) askAheadAndPresent(size, 1);
     EXPECT_EQ(cache.stats().uploaded, 4);  // a page holds four
     askAheadAndPresent(460, 3);
-    EXPECT_EQ(cache.stats().pageSteps, 4);
-    EXPECT_EQ(cache.stats().uploaded, 5);
-    TexturePtr house = r->LoadPicture("Images/Demo/Demo_House", 500, 500);
-    ASSERT_TRUE(house);
-    EXPECT_FALSE(house->standIn());
-    EXPECT_EQ(cache.stats().uploaded, 5);
+    EXPECT_EQ(cache.stats().uploaded, 4);
+    EXPECT_EQ(cache.stats().pageSteps, 0);
+    for (int size : {490, 480, 470}) EXPECT_FALSE(r->LoadPicture("Images/Demo/Demo_House", size, size)->standIn());
+    EXPECT_EQ(cache.stats().uploaded, 4);
+    // A new size of the house on screen stands in for itself until it is placed.
+    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_House", 450, 450)->standIn());
+    cache.FinishLoading();
+    r->Present();
+    r->Present();
+    EXPECT_EQ(cache.stats().pageSteps, 2);
+    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_House", 450, 450)->standIn());
+    r->Present();
+    EXPECT_FALSE(r->LoadPicture("Images/Demo/Demo_House", 450, 450)->standIn());
     EXPECT_EQ(cache.stats().made, 0);
 }
