@@ -558,24 +558,32 @@ void TextureCache::BetweenFrames() {
     });
     for (const auto& job : waiting) {
         if (SecondsSince(start) > kBetweenFramesSeconds) break;
-        if (!Placeable(job->surface->w, job->surface->h, job->standIn != nullptr, costly)) continue;
+        const int w = job->surface->w, h = job->surface->h;
+        // A small picture asked for ahead goes onto a page when it first shows, so the pages hold
+        // what shows, in the order it shows; a large one takes a texture of its own whatever shows.
+        const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
+        if ((!job->standIn && !own) || !Placeable(w, h, costly)) continue;
         ready_.erase(job->key);
         Place(*job);
         if (!job->standIn) textures_[job->key].ahead = true;
     }
-    // Once a second at most, so textures let go for the budget go together rather than one a frame.
-    if (const Uint64 now = SDL_GetTicks64(); memoryBytes_ > memoryBudget_ && now >= lastEviction_ + kRecentTicks) {
+    // After a frame that placed pictures, as placing them did before; otherwise once a second at most,
+    // so textures growing old go together rather than one a frame.
+    const Uint64 now = SDL_GetTicks64();
+    const bool placed = stats_.uploaded != uploadedBefore_;
+    if (memoryBytes_ > memoryBudget_ && (placed || now >= lastEviction_ + kRecentTicks)) {
         lastEviction_ = now;
         Evict(memoryBudget_, true);
     }
+    uploadedBefore_ = stats_.uploaded;
     betweenFrames_ = false;
 }
 
 // A new texture or a step of a new page costs a millisecond or more: one a round.
-bool TextureCache::Placeable(int w, int h, bool shown, bool& costly) {
+bool TextureCache::Placeable(int w, int h, bool& costly) {
     const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
     if (!own && atlas_.HasRoom(w, h)) return true;
-    if (costly || (!own && !shown)) return false;
+    if (costly) return false;
     costly = true;
     if (own) return true;
     const Uint64 step = SDL_GetPerformanceCounter();
@@ -588,7 +596,7 @@ bool TextureCache::Placeable(int w, int h, bool shown, bool& costly) {
 void TextureCache::MoveOntoPages(bool& costly, Uint64 start) {
     for (auto it = moves_.begin(); it != moves_.end() && SecondsSince(start) <= kBetweenFramesSeconds;) {
         const TexturePtr texture = it->texture.lock();
-        if (texture && !Placeable(it->surface->w, it->surface->h, true, costly)) {
+        if (texture && !Placeable(it->surface->w, it->surface->h, costly)) {
             ++it;
             continue;
         }

@@ -34,14 +34,16 @@ namespace engine::backend {
 // stands in until it is ready, so a picture growing or shrinking never stalls a frame. A start that
 // asks first for the picture the last start's first frame began with has the rest of that frame's
 // pictures made on the workers at once (see StartPictures).
-// Workers only make pixels. What they made is placed on its page (or texture) between two frames,
-// when no drawing waits to be rasterised: on llvmpipe an upload into a page the frame has drawn from
-// waits until all that was drawn before it is filled. Stand-ins are replaced first, then what was
-// asked for ahead, in the order asked, for about a millisecond, one new texture or step of a new
-// atlas page at most; a picture asked for ahead goes only where there is room already. A picture asked for before its
-// turn is placed then and there; on OpenGL, once the first frame is shown, a small one asked for while a frame is drawn
-// gets a texture of its own for that frame and moves onto its page between frames. Pictures placed ahead and not yet
-// asked for stay, whatever the budget, as long as they would have waited as pixels.
+// Workers only make pixels. Uploads happen between two frames wherever they can, when no drawing
+// waits to be rasterised: on llvmpipe an upload into a page the frame has drawn from waits until all
+// that was drawn before it is filled. There, for about a millisecond, with one new texture or step of
+// a new atlas page at most: pictures drawn from a texture of their own for a frame move onto their
+// pages, stand-ins are replaced, and large pictures asked for ahead get their textures, in the order
+// asked. A small picture asked for ahead is placed when it is first asked for, so the pages hold what
+// shows, laid out in the order it shows as with no workers at all; on OpenGL, once the first frame is
+// shown, a small picture placed while a frame is drawn gets a texture of its own for that frame and
+// moves onto its page after it. A large picture placed ahead and not yet asked for stays, whatever
+// the budget, as long as it would have waited as pixels.
 class TextureCache {
 public:
     struct Stats {
@@ -138,10 +140,9 @@ private:
     // Takes the surface.
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                     const Rect& part);
-    // Whether a w x h picture can go onto its page (or texture) between frames now. A picture on
-    // screen that needs a new page has a step of that taken instead, once a round (`costly`); one
-    // not shown yet waits for room, so no page is made for what may never show.
-    bool Placeable(int w, int h, bool shown, bool& costly);
+    // Whether a w x h picture can go onto its page (or texture) between frames now; when it needs a
+    // new page, a step of that is taken instead, once a round (`costly`).
+    bool Placeable(int w, int h, bool& costly);
     // Moves pictures placed while a frame was drawn onto their pages.
     void MoveOntoPages(bool& costly, Uint64 start);
     TexturePtr OwnTexture(SDL_Surface* surface);
@@ -177,6 +178,7 @@ private:
     size_t memoryBudget_ = kDefaultMemoryBudget;
     size_t memoryBytes_ = 0;
     Uint64 lastEviction_ = 0;
+    int uploadedBefore_ = 0;  // stats_.uploaded at the end of the last round between frames
     unsigned long long asks_ = 0;
     bool betweenFrames_ = false;
     std::vector<Move> moves_;

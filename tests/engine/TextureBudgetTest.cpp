@@ -140,37 +140,36 @@ TEST(TextureBudget, APictureAskedForAheadIsMadeOnceAndFoundReady) {
     EXPECT_EQ(cache.stats().rasterised + cache.stats().diskHits, made);
 }
 
-// What the workers made ahead goes onto a page with room once a frame is presented, before anyone asks
-// for it; a new page is made, in two steps between frames, only for a picture on screen.
-TEST(TextureBudget, PicturesMadeAheadArePlacedBetweenFramesAndANewPageIsMadeInStepsForOneShown) {
+// Between frames, a large picture made ahead gets its texture before anyone asks for it, a small one
+// waits to go onto a page until it is asked for, and a stand-in's replacement that finds no room on
+// the pages there are waits for a new page, made in two steps, a frame each.
+TEST(TextureBudget, BetweenFramesLargePicturesMadeAheadArePlacedAndANewPageIsMadeInSteps) {
     auto r = backend::SdlRenderer::Offscreen(64, 64, {});
     auto& cache = r->textures();
     cache.SetLoadAhead(true);
-    auto askAheadAndPresent = [&](int size, int frames) {
-        r->PrefetchPicture("Images/Demo/Demo_House", size, size);
+    auto askAheadAndPresent = [&](const char* picture, int w, int h) {
+        r->PrefetchPicture(picture, w, h);
         cache.FinishLoading();
-        for (int i = 0; i < frames; ++i) r->Present();
+        r->Present();
     };
-    askAheadAndPresent(500, 3);
-    EXPECT_EQ(cache.stats().uploaded, 0);  // no page yet
-    TexturePtr house = r->LoadPicture("Images/Demo/Demo_House", 500, 500);
-    ASSERT_TRUE(house);
+    askAheadAndPresent("Images/Demo/Demo_House", 500, 500);
+    EXPECT_EQ(cache.stats().uploaded, 0);
+    askAheadAndPresent("Images/Demo/Demo_Street", 700, 300);
     EXPECT_EQ(cache.stats().uploaded, 1);
-    for (int size : {490, 480, 470}) askAheadAndPresent(size, 1);
-    EXPECT_EQ(cache.stats().uploaded, 4);  // a page holds four
-    askAheadAndPresent(460, 3);
-    EXPECT_EQ(cache.stats().uploaded, 4);
-    EXPECT_EQ(cache.stats().pageSteps, 0);
-    for (int size : {490, 480, 470}) EXPECT_FALSE(r->LoadPicture("Images/Demo/Demo_House", size, size)->standIn());
-    EXPECT_EQ(cache.stats().uploaded, 4);
-    // A new size of the house on screen stands in for itself until it is placed.
-    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_House", 450, 450)->standIn());
+    const std::vector<TexturePtr> held = {
+        r->LoadPicture("Images/Demo/Demo_House", 500, 500), r->LoadPicture("Images/Demo/Demo_Card", 500, 400),
+        r->LoadPicture("Images/Demo/Demo_Gauge", 500, 500), r->LoadPicture("Images/Demo/Demo_GaugeBack", 500, 500),
+        r->LoadPicture("Images/Demo/Demo_Street", 700, 300)};
+    EXPECT_EQ(cache.stats().uploaded, 5);  // the street's texture was there already
+    EXPECT_EQ(cache.stats().made, 3);
+    // A new size of the house, with no room left on the page the other four fill.
+    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_House", 480, 480)->standIn());
     cache.FinishLoading();
     r->Present();
     r->Present();
     EXPECT_EQ(cache.stats().pageSteps, 2);
-    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_House", 450, 450)->standIn());
+    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_House", 480, 480)->standIn());
     r->Present();
-    EXPECT_FALSE(r->LoadPicture("Images/Demo/Demo_House", 450, 450)->standIn());
-    EXPECT_EQ(cache.stats().made, 0);
+    EXPECT_FALSE(r->LoadPicture("Images/Demo/Demo_House", 480, 480)->standIn());
+    EXPECT_EQ(cache.stats().uploaded, 6);
 }
