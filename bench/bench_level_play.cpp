@@ -6,8 +6,8 @@
 // every picture that loads is one the walk brought into view, which must not cost a frame more
 // than 4 ms over the median). Each level runs in a process of its own, so its peak memory is its
 // own. Run under `xvfb-run -a -s "-screen 0 1920x1080x24"` where there is no display.
-// Then every frame that made, waited for, uploaded or let go of a picture (or made a step of an atlas
-// page ahead) is listed with how much
+// Then every frame that made, waited for, uploaded or let go of a picture (or made a step of a texture
+// or atlas page ahead) is listed with how much
 // slower than the median it was and where its picture time went, the worst of them is held to the
 // 4 ms rule, and the slow frames without picture work are counted apart (the first second, a
 // scene load, anything else). `--list N` lists only the N slowest picture frames (0: all of them).
@@ -125,21 +125,20 @@ PictureStats Difference(const PictureStats& after, const PictureStats& before) {
     d.queueSeconds = after.queueSeconds - before.queueSeconds;
     d.uploadSeconds = after.uploadSeconds - before.uploadSeconds;
     d.releaseSeconds = after.releaseSeconds - before.releaseSeconds;
-    d.pageSteps = after.pageSteps - before.pageSteps;
-    d.pageSeconds = after.pageSeconds - before.pageSeconds;
+    d.steps = after.steps - before.steps;
+    d.stepSeconds = after.stepSeconds - before.stepSeconds;
     return d;
 }
 
-bool TouchedPictures(const PictureStats& d) { return d.made + d.waited + d.uploaded + d.released + d.pageSteps > 0; }
+bool TouchedPictures(const PictureStats& d) { return d.made + d.waited + d.uploaded + d.released + d.steps > 0; }
 
 void PrintPictureFrame(const Frame& f, double median) {
     const PictureStats& d = f.pictures;
     std::printf(
         "    %6.2f s  %+6.1f ms  made %d %.1f ms  waited %d %.1f ms  uploaded %d %.1f ms  released %d %.1f ms"
-        "  page steps %d %.1f ms  queued %.1f ms\n",
+        "  steps %d %.1f ms  queued %.1f ms\n",
         f.at, (f.work - median) * 1e3, d.made, d.madeSeconds * 1e3, d.waited, d.waitSeconds * 1e3, d.uploaded,
-        d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3, d.pageSteps, d.pageSeconds * 1e3,
-        d.queueSeconds * 1e3);
+        d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3, d.steps, d.stepSeconds * 1e3, d.queueSeconds * 1e3);
 }
 
 // The picture frames (the slowest first when only some are listed), the worst of them against the

@@ -229,9 +229,9 @@ TextureCache::~TextureCache() {
     }
     wake_.notify_all();
     for (std::thread& w : workers_) w.join();
-    for (auto* jobs : {&jobs_, &ready_})
-        for (auto& [key, job] : *jobs)
-            if (job->surface) SDL_FreeSurface(job->surface);
+    DropReady(0);
+    for (auto& [key, job] : jobs_)
+        if (job->surface) SDL_FreeSurface(job->surface);
     for (Move& m : moves_) SDL_FreeSurface(m.surface);
 }
 
@@ -414,8 +414,9 @@ TexturePtr TextureCache::Place(Job& job) {
     if (job.hasPart)
         shows = {{static_cast<float>(job.part.x) / w, static_cast<float>(job.part.y) / h},
                  {static_cast<float>(job.part.width) / w, static_cast<float>(job.part.height) / h}};
-    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows);
+    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows, job.begun);
     job.surface = nullptr;
+    job.begun = nullptr;
     return out;
 }
 
@@ -428,11 +429,11 @@ void TextureCache::Queue(std::shared_ptr<Job> job) {
 }
 
 TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
-                              const Rect& part) {
+                              const Rect& part, SDL_Texture* begun) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const bool drawing = maker_.opengl() && start_.shown() && !betweenFrames_;
     TexturePtr out = drawing ? nullptr : atlas_.Place(surface);
-    if (!out) out = OwnTexture(surface);
+    if (!out) out = OwnTexture(surface, begun);
     const bool fits = surface->w <= TextureAtlas::kLargest && surface->h <= TextureAtlas::kLargest;
     if (out && drawing && fits) moves_.push_back({out, surface});
     else SDL_FreeSurface(surface);
@@ -563,15 +564,23 @@ void TextureCache::BetweenFrames() {
         // what shows, in the order it shows; a large one takes a texture of its own whatever shows.
         const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
         if ((!job->standIn && !own) || !Placeable(w, h, costly)) continue;
+        // Its texture's storage is made twice over (see TextureMaker): once a round.
+        if (own && !job->begun) {
+            const Uint64 step = SDL_GetPerformanceCounter();
+            job->begun = maker_.Begin(w, h, SDL_TEXTUREACCESS_STATIC);
+            ++stats_.steps;
+            stats_.stepSeconds += SecondsSince(step);
+            if (job->begun) continue;
+        }
         ready_.erase(job->key);
         Place(*job);
         if (!job->standIn) textures_[job->key].ahead = true;
     }
     // After a frame that placed pictures, as placing them did before; otherwise once a second at most,
-    // so textures growing old go together rather than one a frame.
+    // so textures growing old go together rather than one a frame. Never on top of a costly step.
     const Uint64 now = SDL_GetTicks64();
     const bool placed = stats_.uploaded != uploadedBefore_;
-    if (memoryBytes_ > memoryBudget_ && (placed || now >= lastEviction_ + kRecentTicks)) {
+    if (!costly && memoryBytes_ > memoryBudget_ && (placed || now >= lastEviction_ + kRecentTicks)) {
         lastEviction_ = now;
         Evict(memoryBudget_, true);
     }
@@ -588,8 +597,8 @@ bool TextureCache::Placeable(int w, int h, bool& costly) {
     if (own) return true;
     const Uint64 step = SDL_GetPerformanceCounter();
     if (!atlas_.PrepareNextPage()) return true;  // the next page is ready for it
-    ++stats_.pageSteps;
-    stats_.pageSeconds += SecondsSince(step);
+    ++stats_.steps;
+    stats_.stepSeconds += SecondsSince(step);
     return false;
 }
 
@@ -618,6 +627,8 @@ void TextureCache::DropReady(Uint64 unaskedTicks) {
         if (entry.second->readyAt + unaskedTicks > now) return false;
         SDL_FreeSurface(entry.second->surface);
         entry.second->surface = nullptr;
+        if (entry.second->begun) SDL_DestroyTexture(entry.second->begun);
+        entry.second->begun = nullptr;
         return true;
     });
 }
@@ -682,8 +693,8 @@ void TextureCache::Count(const Job& job) {
     disk_.Added(job.written);
 }
 
-TexturePtr TextureCache::OwnTexture(SDL_Surface* surface) {
-    SDL_Texture* tex = maker_.FromSurface(surface);
+TexturePtr TextureCache::OwnTexture(SDL_Surface* surface, SDL_Texture* begun) {
+    SDL_Texture* tex = maker_.FromSurface(surface, begun);
     if (!tex) return nullptr;
     return std::make_shared<SdlTexture>(tex, surface->w, surface->h);
 }

@@ -63,9 +63,10 @@ public:
         double queueSeconds = 0;  // handing pictures to the worker (the file's content key included)
         double uploadSeconds = 0;
         double releaseSeconds = 0;
-        // Between frames: atlas pages made ahead of need, by the step.
-        int pageSteps = 0;
-        double pageSeconds = 0;
+        // Between frames: first steps of large pictures' textures and steps of atlas pages, made
+        // ahead of need.
+        int steps = 0;
+        double stepSeconds = 0;
     };
 
     static constexpr size_t kDefaultMemoryBudget = size_t{8} << 20;
@@ -134,18 +135,19 @@ private:
         bool done = false;
         Uint64 readyAt = 0;            // SDL ticks when it came back made ahead (main thread only)
         unsigned long long asked = 0;  // the order it was queued in (main thread only)
+        SDL_Texture* begun = nullptr;  // a large picture's texture, made ahead to its first step (main thread only)
     };
 
     TexturePtr Cached(const std::string& key);
-    // Takes the surface.
+    // Takes the surface, and `begun` (see Job).
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
-                    const Rect& part);
+                    const Rect& part, SDL_Texture* begun = nullptr);
     // Whether a w x h picture can go onto its page (or texture) between frames now; when it needs a
     // new page, a step of that is taken instead, once a round (`costly`).
     bool Placeable(int w, int h, bool& costly);
     // Moves pictures placed while a frame was drawn onto their pages.
     void MoveOntoPages(bool& costly, Uint64 start);
-    TexturePtr OwnTexture(SDL_Surface* surface);
+    TexturePtr OwnTexture(SDL_Surface* surface, SDL_Texture* begun);
     // The picture the workers have, or are making, for `key`: false when they have none.
     bool FromWorkers(const std::string& key, TexturePtr& out);
     TexturePtr Place(Job& job);

@@ -35,12 +35,17 @@ void TextureMaker::Finish(SDL_Texture* texture, int width, int height) const {
     if (opengl_) StoreAsBgra(texture, width, height);
 }
 
-SDL_Texture* TextureMaker::FromSurface(SDL_Surface* surface) const {
+SDL_Texture* TextureMaker::FromSurface(SDL_Surface* surface, SDL_Texture* begun) const {
     SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return nullptr;
-    SDL_Texture* t = Create(argb->w, argb->h, SDL_TEXTUREACCESS_STATIC);
+    if (!argb) {
+        if (begun) SDL_DestroyTexture(begun);
+        return nullptr;
+    }
+    SDL_Texture* t = begun;
+    if (t) Finish(t, argb->w, argb->h);
+    else t = Create(argb->w, argb->h, SDL_TEXTUREACCESS_STATIC);
     if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
         SDL_DestroyTexture(t);
         t = nullptr;

@@ -18,8 +18,9 @@ public:
     // texture Finished.
     SDL_Texture* Begin(int width, int height, SDL_TextureAccess access) const;
     void Finish(SDL_Texture* texture, int width, int height) const;
-    // A static texture holding the surface's pixels (converted to ARGB when they are not).
-    SDL_Texture* FromSurface(SDL_Surface* surface) const;
+    // A static texture holding the surface's pixels (converted to ARGB when they are not): `begun`,
+    // from Begin at the surface's size, finished, or else a new one.
+    SDL_Texture* FromSurface(SDL_Surface* surface, SDL_Texture* begun = nullptr) const;
     bool opengl() const { return opengl_; }
 
 private:

@@ -140,7 +140,7 @@ TEST(TextureBudget, APictureAskedForAheadIsMadeOnceAndFoundReady) {
     EXPECT_EQ(cache.stats().rasterised + cache.stats().diskHits, made);
 }
 
-// Between frames, a large picture made ahead gets its texture before anyone asks for it, a small one
+// Between frames, a large picture made ahead gets its texture, in two steps, before anyone asks for it, a small one
 // waits to go onto a page until it is asked for, and a stand-in's replacement that finds no room on
 // the pages there are waits for a new page, made in two steps, a frame each.
 TEST(TextureBudget, BetweenFramesLargePicturesMadeAheadArePlacedAndANewPageIsMadeInSteps) {
@@ -155,6 +155,9 @@ TEST(TextureBudget, BetweenFramesLargePicturesMadeAheadArePlacedAndANewPageIsMad
     askAheadAndPresent("Images/Demo/Demo_House", 500, 500);
     EXPECT_EQ(cache.stats().uploaded, 0);
     askAheadAndPresent("Images/Demo/Demo_Street", 700, 300);
+    EXPECT_EQ(cache.stats().steps, 1);  // its texture's first step
+    EXPECT_EQ(cache.stats().uploaded, 0);
+    r->Present();
     EXPECT_EQ(cache.stats().uploaded, 1);
     const std::vector<TexturePtr> held = {
         r->LoadPicture("Images/Demo/Demo_House", 500, 500), r->LoadPicture("Images/Demo/Demo_Card", 500, 400),
@@ -167,7 +170,7 @@ TEST(TextureBudget, BetweenFramesLargePicturesMadeAheadArePlacedAndANewPageIsMad
     cache.FinishLoading();
     r->Present();
     r->Present();
-    EXPECT_EQ(cache.stats().pageSteps, 2);
+    EXPECT_EQ(cache.stats().steps, 3);
     EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_House", 480, 480)->standIn());
     r->Present();
     EXPECT_FALSE(r->LoadPicture("Images/Demo/Demo_House", 480, 480)->standIn());
