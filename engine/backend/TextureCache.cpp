@@ -263,7 +263,7 @@ void TextureCache::Evict(size_t keep, bool spareRecent) {
         const Slot& e = it->second;
         // A missing picture's empty slot stays, so its fault is told once.
         if (!e.texture || e.texture.use_count() > 1) continue;
-        if (!spareRecent || e.used + (e.ahead ? kReadyTicks : kRecentTicks) <= now) idle.push_back(it);
+        if (!spareRecent || e.used + kRecentTicks <= now) idle.push_back(it);
     }
     std::sort(idle.begin(), idle.end(), [](auto a, auto b) { return a->second.used < b->second.used; });
     for (auto it : idle) {
@@ -302,7 +302,6 @@ TexturePtr TextureCache::Cached(const std::string& key) {
     if (it == textures_.end()) return nullptr;
     ++stats_.memoryHits;
     it->second.used = SDL_GetTicks64();
-    it->second.ahead = false;
     return it->second.texture;
 }
 
@@ -552,18 +551,17 @@ void TextureCache::BetweenFrames() {
     const Uint64 start = SDL_GetPerformanceCounter();
     bool costly = false;
     MoveOntoPages(costly, start);
+    // Only replacements of stand-ins: what is asked for ahead is placed when it first shows, so the
+    // pages hold what shows, in the order it shows, and nothing is kept for what never does.
     std::vector<std::shared_ptr<Job>> waiting;
-    for (const auto& entry : ready_) waiting.push_back(entry.second);
-    std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) {
-        return a->standIn != b->standIn ? a->standIn != nullptr : a->asked < b->asked;
-    });
+    for (const auto& entry : ready_)
+        if (entry.second->standIn) waiting.push_back(entry.second);
+    std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a->asked < b->asked; });
     for (const auto& job : waiting) {
         if (SecondsSince(start) > kBetweenFramesSeconds) break;
         const int w = job->surface->w, h = job->surface->h;
-        // A small picture asked for ahead goes onto a page when it first shows, so the pages hold
-        // what shows, in the order it shows; a large one takes a texture of its own whatever shows.
         const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
-        if ((!job->standIn && !own) || !Placeable(w, h, costly)) continue;
+        if (!Placeable(w, h, costly)) continue;
         // Its texture's storage is made twice over (see TextureMaker): once a round.
         if (own && !job->begun) {
             const Uint64 step = SDL_GetPerformanceCounter();
@@ -574,7 +572,6 @@ void TextureCache::BetweenFrames() {
         }
         ready_.erase(job->key);
         Place(*job);
-        if (!job->standIn) textures_[job->key].ahead = true;
     }
     // After a frame that placed pictures, as placing them did before; otherwise once a second at most,
     // so textures growing old go together rather than one a frame. Never on top of a costly step.

@@ -34,16 +34,14 @@ namespace engine::backend {
 // stands in until it is ready, so a picture growing or shrinking never stalls a frame. A start that
 // asks first for the picture the last start's first frame began with has the rest of that frame's
 // pictures made on the workers at once (see StartPictures).
-// Workers only make pixels. Uploads happen between two frames wherever they can, when no drawing
-// waits to be rasterised: on llvmpipe an upload into a page the frame has drawn from waits until all
-// that was drawn before it is filled. There, for about a millisecond, with one new texture or step of
-// a new atlas page at most: pictures drawn from a texture of their own for a frame move onto their
-// pages, stand-ins are replaced, and large pictures asked for ahead get their textures, in the order
-// asked. A small picture asked for ahead is placed when it is first asked for, so the pages hold what
-// shows, laid out in the order it shows as with no workers at all; on OpenGL, once the first frame is
-// shown, a small picture placed while a frame is drawn gets a texture of its own for that frame and
-// moves onto its page after it. A large picture placed ahead and not yet asked for stays, whatever
-// the budget, as long as it would have waited as pixels.
+// Workers only make pixels. What they made for a picture asked for ahead is placed when it is first
+// asked for, so the pages hold what shows, laid out in the order it shows as with no workers at all.
+// Uploads happen between two frames wherever they can, when no drawing waits to be rasterised: on
+// llvmpipe an upload into a page the frame has drawn from waits until all that was drawn before it is
+// filled. So on OpenGL, once the first frame is shown, a small picture placed while a frame is drawn
+// gets a texture of its own for that frame (nothing drawn yet waits on a new texture) and moves onto
+// its page after it, and new sizes made to replace stand-ins are placed between frames too: for about
+// a millisecond a round, one new texture or atlas page at most, made in two steps, a frame each.
 class TextureCache {
 public:
     struct Stats {
@@ -63,8 +61,7 @@ public:
         double queueSeconds = 0;  // handing pictures to the worker (the file's content key included)
         double uploadSeconds = 0;
         double releaseSeconds = 0;
-        // Between frames: first steps of large pictures' textures and steps of atlas pages, made
-        // ahead of need.
+        // Between frames: first steps of large replacements' textures and of atlas pages.
         int steps = 0;
         double stepSeconds = 0;
     };
@@ -107,8 +104,7 @@ private:
     struct Slot {
         TexturePtr texture;
         size_t bytes = 0;
-        Uint64 used = 0;     // SDL ticks of the last Get
-        bool ahead = false;  // placed between frames and not asked for since
+        Uint64 used = 0;  // SDL ticks of the last Get
     };
     // A picture drawn from a texture of its own until it moves onto a page.
     struct Move {
@@ -135,7 +131,7 @@ private:
         bool done = false;
         Uint64 readyAt = 0;            // SDL ticks when it came back made ahead (main thread only)
         unsigned long long asked = 0;  // the order it was queued in (main thread only)
-        SDL_Texture* begun = nullptr;  // a large picture's texture, made ahead to its first step (main thread only)
+        SDL_Texture* begun = nullptr;  // a large replacement's texture, made to its first step (main thread only)
     };
 
     TexturePtr Cached(const std::string& key);
