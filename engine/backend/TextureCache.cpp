@@ -510,6 +510,9 @@ TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key
         auto standIn =
             std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight(), held.lease());
         standIn->SetPart(held.part());
+        // Its texels are the held picture's, so what of it shows is too: without, the see-through
+        // parts of every stand-in were filled, and the shop frame filled 3.37 screens against 2.93.
+        if (held.coverage()) standIn->SetCoverage(std::make_unique<AlphaCoverage>(*held.coverage()));
         standIn->SetStandIn(true);
         return standIn;
     }
