@@ -6,7 +6,8 @@
 // every picture that loads is one the walk brought into view, which must not cost a frame more
 // than 4 ms over the median). Each level runs in a process of its own, so its peak memory is its
 // own. Run under `xvfb-run -a -s "-screen 0 1920x1080x24"` where there is no display.
-// Then every frame that made, waited for, uploaded or let go of a picture is listed with how much
+// Then every frame that made, waited for, uploaded or let go of a picture (or made a step of a texture
+// or atlas page ahead) is listed with how much
 // slower than the median it was and where its picture time went, the worst of them is held to the
 // 4 ms rule, and the slow frames without picture work are counted apart (the first second, a
 // scene load, anything else). `--list N` lists only the N slowest picture frames (0: all of them).
@@ -124,18 +125,20 @@ PictureStats Difference(const PictureStats& after, const PictureStats& before) {
     d.queueSeconds = after.queueSeconds - before.queueSeconds;
     d.uploadSeconds = after.uploadSeconds - before.uploadSeconds;
     d.releaseSeconds = after.releaseSeconds - before.releaseSeconds;
+    d.steps = after.steps - before.steps;
+    d.stepSeconds = after.stepSeconds - before.stepSeconds;
     return d;
 }
 
-bool TouchedPictures(const PictureStats& d) { return d.made + d.waited + d.uploaded + d.released > 0; }
+bool TouchedPictures(const PictureStats& d) { return d.made + d.waited + d.uploaded + d.released + d.steps > 0; }
 
 void PrintPictureFrame(const Frame& f, double median) {
     const PictureStats& d = f.pictures;
     std::printf(
         "    %6.2f s  %+6.1f ms  made %d %.1f ms  waited %d %.1f ms  uploaded %d %.1f ms  released %d %.1f ms"
-        "  queued %.1f ms\n",
+        "  steps %d %.1f ms  queued %.1f ms\n",
         f.at, (f.work - median) * 1e3, d.made, d.madeSeconds * 1e3, d.waited, d.waitSeconds * 1e3, d.uploaded,
-        d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3, d.queueSeconds * 1e3);
+        d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3, d.steps, d.stepSeconds * 1e3, d.queueSeconds * 1e3);
 }
 
 // The picture frames (the slowest first when only some are listed), the worst of them against the
@@ -151,16 +154,18 @@ void ReportPictureFrames(std::vector<Frame> frames, double median, int list) {
     std::printf("  picture frames%s:\n", list > 0 ? " (the slowest)" : "");
     for (const Frame& f : pictures) PrintPictureFrame(f, median);
     const Frame* worst = nullptr;
-    int count = 0;
+    int count = 0, over = 0;
     for (const Frame& f : frames) {
         if (f.cause != Cause::Picture) continue;
         ++count;
+        over += f.work > median + 0.004;
         if (!worst || f.work > worst->work) worst = &f;
     }
     if (worst)
-        std::printf("  worst picture frame %+.1f ms against the median (%.1f ms at %.2f s) of %d: 4 ms rule %s\n",
-                    (worst->work - median) * 1e3, worst->work * 1e3, worst->at, count,
-                    worst->work <= median + 0.004 ? "HOLDS" : "BROKEN");
+        std::printf(
+            "  worst picture frame %+.1f ms against the median (%.1f ms at %.2f s) of %d, %d over 4 ms: 4 ms rule %s\n",
+            (worst->work - median) * 1e3, worst->work * 1e3, worst->at, count, over,
+            worst->work <= median + 0.004 ? "HOLDS" : "BROKEN");
     else std::printf("  no picture frames: 4 ms rule HOLDS\n");
     const char* names[] = {"the first second", "a scene load", "", "other"};
     for (Cause c : {Cause::Start, Cause::SceneLoad, Cause::Other}) {

@@ -154,6 +154,8 @@ void SdlRenderer::BeginFrame() {
 void SdlRenderer::Present() {
     DrawQueued();
     SDL_RenderPresent(renderer_);
+    // The frame is rasterised once it is on screen: nothing waits for uploads until the next draws.
+    textures_->BetweenFrames();
     lastOverdraw_ = filled_ / std::max(1.0, static_cast<double>(viewport_.w) * static_cast<double>(viewport_.h));
     filled_ = 0;
     queuedIndices_ = 0;

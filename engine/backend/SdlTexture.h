@@ -29,6 +29,15 @@ public:
     int pageWidth() const { return pageWidth_; }
     int pageHeight() const { return pageHeight_; }
     const std::shared_ptr<const void>& lease() const { return lease_; }
+    // The same picture in another place (`to`'s), taken over between frames, when nothing drawn
+    // waits on either texture.
+    void MoveTo(const SdlTexture& to) {
+        texture_ = to.texture_;
+        area_ = to.area_;
+        pageWidth_ = to.pageWidth_;
+        pageHeight_ = to.pageHeight_;
+        lease_ = to.lease_;
+    }
 
 private:
     std::shared_ptr<SDL_Texture> texture_;

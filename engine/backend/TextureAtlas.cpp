@@ -58,6 +58,29 @@ TexturePtr TextureAtlas::Place(SDL_Surface* picture) {
     return std::make_shared<SdlTexture>(page->texture, area, kPageSize, kPageSize, std::move(lease));
 }
 
+bool TextureAtlas::HasRoom(int w, int h) {
+    if (w > kLargest || h > kLargest) return false;
+    for (Page& p : pages_) {
+        FreeReleased(p);
+        if (BestFit(p, w + 2 * kBorder, h + 2 * kBorder) >= 0) return true;
+    }
+    return false;
+}
+
+bool TextureAtlas::PrepareNextPage() {
+    if (!next_) {
+        SDL_Texture* t = maker_.Begin(kPageSize, kPageSize, SDL_TEXTUREACCESS_STATIC);
+        if (!t) return false;
+        next_.reset(t, SDL_DestroyTexture);
+        nextFinished_ = false;
+        return true;
+    }
+    if (nextFinished_) return false;
+    maker_.Finish(next_.get(), kPageSize, kPageSize);
+    nextFinished_ = true;
+    return true;
+}
+
 // Best short side fit: the free rectangle that leaves the least on its tighter side.
 int TextureAtlas::BestFit(const Page& page, int w, int h) {
     int best = -1, bestLeft = kPageSize + 1;
@@ -120,9 +143,10 @@ int TextureAtlas::DropUnused() {
 }
 
 TextureAtlas::Page* TextureAtlas::NewPage() {
-    SDL_Texture* t = maker_.Create(kPageSize, kPageSize, SDL_TEXTUREACCESS_STATIC);
-    if (!t) return nullptr;
-    pages_.push_back({std::shared_ptr<SDL_Texture>(t, SDL_DestroyTexture), {{0, 0, kPageSize, kPageSize}}, {}});
+    // The steps still to take are taken now.
+    while (PrepareNextPage()) continue;
+    if (!next_) return nullptr;
+    pages_.push_back({std::move(next_), {{0, 0, kPageSize, kPageSize}}, {}});
     return &pages_.back();
 }
 

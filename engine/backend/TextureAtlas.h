@@ -18,6 +18,9 @@ namespace engine::backend {
 // rectangles: a picture goes into the one it fits best on the first page that has room, and the
 // area of a picture no texture holds any more is free again (pictures come and go at new sizes as
 // the street goes by). Pages without pictures are let go.
+// Time: a new page costs more than a frame can spare (its storage is made twice over on OpenGL, see
+// TextureMaker), so the next page can be made ahead in steps, between frames, once a picture waiting
+// to be placed finds no room.
 class TextureAtlas {
 public:
     static constexpr int kPageSize = 1024;
@@ -27,8 +30,14 @@ public:
 
     // The picture on some page; null when it is too large or no page could be made.
     TexturePtr Place(SDL_Surface* picture);
+    // Whether a w x h picture fits on a page there is.
+    bool HasRoom(int w, int h);
+    // One step towards the next page, made ahead of need; false when it is ready already.
+    bool PrepareNextPage();
     // Frees the pages no picture is drawn from any more (after a change of screen size); how many went.
     int DropUnused();
+    // Lets go of the next page made ahead (with the pictures of a scene).
+    void DropNextPage() { next_.reset(); }
     int pageCount() const { return static_cast<int>(pages_.size()); }
 
 private:
@@ -47,10 +56,13 @@ private:
     static void Take(Page& page, int index, int w, int h);
     static void FreeReleased(Page& page);
     static void MergeFree(Page& page);
+    // The page made ahead, finished if need be, or else a new one.
     Page* NewPage();
 
     TextureMaker maker_;
     std::vector<Page> pages_;
+    std::shared_ptr<SDL_Texture> next_;
+    bool nextFinished_ = false;
 };
 
 }  // namespace engine::backend

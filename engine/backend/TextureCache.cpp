@@ -22,10 +22,11 @@
 namespace engine::backend {
 namespace {
 
-constexpr char kMagic[4] = {'H', 'W', 'C', '2'};
 constexpr Uint64 kRecentTicks = 1000;  // a texture used this recently is never let go for the budget
 // A picture made ahead and not asked for this long is let go (its sprite went out of reach again).
 constexpr Uint64 kReadyTicks = 5000;
+// What placing pictures between frames may take before the rest wait for the next.
+constexpr double kBetweenFramesSeconds = 0.001;
 
 // Compiled once: a scene asks the size of every picture it shows, and a compile costs more than the
 // read.
@@ -82,18 +83,6 @@ SDL_Surface* ToArgb(SDL_Surface* s) {
     SDL_Surface* argb = SDL_ConvertSurfaceFormat(s, SDL_PIXELFORMAT_ARGB8888, 0);
     SDL_FreeSurface(s);
     return argb;
-}
-
-// Use times are set from the clock rather than left to the file system, whose stamps move in ticks:
-// two pictures cached in one tick would tie for the oldest.
-void StampUsed(const std::filesystem::path& file) {
-    std::error_code ec;
-    std::filesystem::last_write_time(file, std::filesystem::file_time_type::clock::now(), ec);
-}
-
-bool IsCacheFile(const std::filesystem::directory_entry& entry) {
-    std::error_code ec;
-    return entry.path().extension() == ".px" && entry.is_regular_file(ec);
 }
 
 std::filesystem::path FileOf(const std::string& path) { return Resources::Find(path, {".svg", ".png"}); }
@@ -218,15 +207,8 @@ std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder)
     : maker_(renderer),
       atlas_(renderer),
-      diskFolder_(std::move(diskFolder)),
-      start_(diskFolder_.empty() ? std::filesystem::path() : diskFolder_ / "start.list") {
-    if (!diskFolder_.empty()) {
-        std::error_code ec;
-        std::filesystem::create_directories(diskFolder_, ec);
-        if (ec) diskFolder_.clear();
-    }
-    CountDisk();
-    if (diskBytes_ > diskLimit_) EvictOldest();
+      disk_(diskFolder),
+      start_(disk_.folder().empty() ? std::filesystem::path() : disk_.folder() / "start.list") {
 #ifdef __GLIBC__
     // On OpenGL, pixels of a megabyte or more always get pages of their own, which go back to the
     // system when freed. glibc would otherwise raise that bar to the largest block freed so far, and
@@ -247,9 +229,10 @@ TextureCache::~TextureCache() {
     }
     wake_.notify_all();
     for (std::thread& w : workers_) w.join();
-    for (auto* jobs : {&jobs_, &ready_})
-        for (auto& [key, job] : *jobs)
-            if (job->surface) SDL_FreeSurface(job->surface);
+    DropReady(0);
+    for (auto& [key, job] : jobs_)
+        if (job->surface) SDL_FreeSurface(job->surface);
+    for (Move& m : moves_) SDL_FreeSurface(m.surface);
 }
 
 void TextureCache::SetLoadAhead(bool on) { loadAhead_ = on; }
@@ -263,50 +246,9 @@ void TextureCache::AskedFirst(const StartPictures::Ask& ask) {
     for (auto it = last.begin() + 1; it != last.end(); ++it) Prefetch(it->path, it->width, it->height);
 }
 
-void TextureCache::SetDiskLimit(std::uintmax_t bytes) {
-    diskLimit_ = bytes;
-    if (diskBytes_ > diskLimit_) EvictOldest();
-}
-
 void TextureCache::SetMemoryBudget(size_t bytes) {
     memoryBudget_ = bytes;
     Evict(memoryBudget_, false);
-}
-
-void TextureCache::CountDisk() {
-    diskBytes_ = 0;
-    if (diskFolder_.empty()) return;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(diskFolder_, ec)) {
-        std::error_code sizeError;
-        if (!IsCacheFile(entry)) continue;
-        if (auto bytes = entry.file_size(sizeError); !sizeError) diskBytes_ += bytes;
-    }
-}
-
-void TextureCache::EvictOldest() {
-    struct Entry {
-        std::filesystem::file_time_type used;
-        std::filesystem::path file;
-        std::uintmax_t bytes;
-    };
-    std::vector<Entry> entries;
-    std::error_code ec;
-    for (const auto& entry : std::filesystem::directory_iterator(diskFolder_, ec)) {
-        std::error_code timeError, sizeError;
-        if (!IsCacheFile(entry)) continue;
-        Entry e{entry.last_write_time(timeError), entry.path(), entry.file_size(sizeError)};
-        if (!timeError && !sizeError) entries.push_back(e);
-    }
-    std::sort(entries.begin(), entries.end(), [](const Entry& a, const Entry& b) { return a.used < b.used; });
-    diskBytes_ = 0;
-    for (const Entry& e : entries) diskBytes_ += e.bytes;
-    // Down to three quarters, so the next few writes do not each walk the folder again.
-    for (const Entry& e : entries) {
-        if (diskBytes_ <= diskLimit_ / 4 * 3) break;
-        std::error_code removeError;
-        if (std::filesystem::remove(e.file, removeError)) diskBytes_ -= e.bytes;
-    }
 }
 
 // Textures nobody else holds go, least recently used first, until the cache holds no more than
@@ -366,10 +308,6 @@ TexturePtr TextureCache::Cached(const std::string& key) {
 TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int height) {
     Collect();
     const Uint64 now = SDL_GetTicks64();
-    if (memoryBytes_ > memoryBudget_ && now >= lastEviction_ + kRecentTicks) {
-        lastEviction_ = now;
-        Evict(memoryBudget_, true);
-    }
     std::string base;
     PictureSizing::Part part;
     const bool hasPart = PictureSizing::SplitPartPath(resourcePath, base, part);
@@ -395,6 +333,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     }
     if (auto it = ready_.find(key); it != ready_.end()) {
         const std::shared_ptr<Job> job = it->second;
+        if (job->standIn) return job->standIn;  // it takes over between frames
         ready_.erase(it);
         return Place(*job);
     }
@@ -436,9 +375,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
                   static_cast<float>(part.y) / static_cast<float>(height)},
                  {static_cast<float>(part.width) / static_cast<float>(width),
                   static_cast<float>(part.height) / static_cast<float>(height)}};
-    TexturePtr out = Keep(key, surface, CoverageOf(surface), shows);
-    SDL_FreeSurface(surface);
-    return out;
+    return Keep(key, surface, CoverageOf(surface), shows);
 }
 
 // Asked for ahead and needed now: a copy the workers are making is waited for, not made twice; one
@@ -476,13 +413,14 @@ TexturePtr TextureCache::Place(Job& job) {
     if (job.hasPart)
         shows = {{static_cast<float>(job.part.x) / w, static_cast<float>(job.part.y) / h},
                  {static_cast<float>(job.part.width) / w, static_cast<float>(job.part.height) / h}};
-    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows);
-    SDL_FreeSurface(job.surface);
+    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows, job.begun);
     job.surface = nullptr;
+    job.begun = nullptr;
     return out;
 }
 
 void TextureCache::Queue(std::shared_ptr<Job> job) {
+    job->asked = asks_++;
     std::lock_guard lock(mutex_);
     jobs_[job->key] = job;
     queue_.push_back(std::move(job));
@@ -490,10 +428,14 @@ void TextureCache::Queue(std::shared_ptr<Job> job) {
 }
 
 TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
-                              const Rect& part) {
+                              const Rect& part, SDL_Texture* begun) {
     const Uint64 start = SDL_GetPerformanceCounter();
-    TexturePtr out = atlas_.Place(surface);
-    if (!out) out = OwnTexture(surface);
+    const bool drawing = maker_.opengl() && start_.shown() && !betweenFrames_;
+    TexturePtr out = drawing ? nullptr : atlas_.Place(surface);
+    if (!out) out = OwnTexture(surface, begun);
+    const bool fits = surface->w <= TextureAtlas::kLargest && surface->h <= TextureAtlas::kLargest;
+    if (out && drawing && fits) moves_.push_back({out, surface});
+    else SDL_FreeSurface(surface);
     ++stats_.uploaded;
     stats_.uploadSeconds += SecondsSince(start);
     if (out) {
@@ -503,7 +445,6 @@ TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std:
     const size_t bytes = out ? BytesOf(*out) : 0;
     textures_[key] = {out, bytes, SDL_GetTicks64()};
     memoryBytes_ += bytes;
-    Evict(memoryBudget_, true);
     return out;
 }
 
@@ -569,14 +510,16 @@ TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key
         auto standIn =
             std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight(), held.lease());
         standIn->SetPart(held.part());
+        // Its texels are the held picture's, so what of it shows is too: without, the see-through
+        // parts of every stand-in were filled, and the shop frame filled 3.37 screens against 2.93.
+        if (held.coverage()) standIn->SetCoverage(std::make_unique<AlphaCoverage>(*held.coverage()));
         standIn->SetStandIn(true);
         return standIn;
     }
     return nullptr;
 }
 
-// Takes what the workers have finished. A picture someone is drawing a stand-in for is placed at once;
-// one asked for ahead waits, as pixels, until it is asked for.
+// Takes what the workers have finished: it waits, as pixels, to be placed between frames or asked for.
 void TextureCache::Collect() {
     std::vector<std::shared_ptr<Job>> done;
     {
@@ -597,8 +540,6 @@ void TextureCache::Collect() {
             ++stats_.failures;
             Log::Fault("Unreadable picture: " + job->file.string());
             textures_[job->key] = {nullptr, 0, SDL_GetTicks64()};
-        } else if (job->standIn) {
-            Place(*job);
         } else {
             job->readyAt = SDL_GetTicks64();
             ready_[job->key] = job;
@@ -607,12 +548,87 @@ void TextureCache::Collect() {
     DropReady(kReadyTicks);
 }
 
+void TextureCache::BetweenFrames() {
+    betweenFrames_ = true;
+    Collect();
+    const Uint64 start = SDL_GetPerformanceCounter();
+    bool costly = false;
+    MoveOntoPages(costly, start);
+    // Only replacements of stand-ins: what is asked for ahead is placed when it first shows, so the
+    // pages hold what shows, in the order it shows, and nothing is kept for what never does.
+    std::vector<std::shared_ptr<Job>> waiting;
+    for (const auto& entry : ready_)
+        if (entry.second->standIn) waiting.push_back(entry.second);
+    std::sort(waiting.begin(), waiting.end(), [](const auto& a, const auto& b) { return a->asked < b->asked; });
+    for (const auto& job : waiting) {
+        if (SecondsSince(start) > kBetweenFramesSeconds) break;
+        const int w = job->surface->w, h = job->surface->h;
+        const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
+        if (!Placeable(w, h, costly)) continue;
+        // Its texture's storage is made twice over (see TextureMaker): once a round.
+        if (own && !job->begun) {
+            const Uint64 step = SDL_GetPerformanceCounter();
+            job->begun = maker_.Begin(w, h, SDL_TEXTUREACCESS_STATIC);
+            ++stats_.steps;
+            stats_.stepSeconds += SecondsSince(step);
+            if (job->begun) continue;
+        }
+        ready_.erase(job->key);
+        Place(*job);
+    }
+    // After a frame that placed pictures, as placing them did before; otherwise once a second at most,
+    // so textures growing old go together rather than one a frame. Never on top of a costly step.
+    const Uint64 now = SDL_GetTicks64();
+    const bool placed = stats_.uploaded != uploadedBefore_;
+    if (!costly && memoryBytes_ > memoryBudget_ && (placed || now >= lastEviction_ + kRecentTicks)) {
+        lastEviction_ = now;
+        Evict(memoryBudget_, true);
+    }
+    uploadedBefore_ = stats_.uploaded;
+    betweenFrames_ = false;
+}
+
+// A new texture or a step of a new page costs a millisecond or more: one a round.
+bool TextureCache::Placeable(int w, int h, bool& costly) {
+    const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
+    if (!own && atlas_.HasRoom(w, h)) return true;
+    if (costly) return false;
+    costly = true;
+    if (own) return true;
+    const Uint64 step = SDL_GetPerformanceCounter();
+    if (!atlas_.PrepareNextPage()) return true;  // the next page is ready for it
+    ++stats_.steps;
+    stats_.stepSeconds += SecondsSince(step);
+    return false;
+}
+
+void TextureCache::MoveOntoPages(bool& costly, Uint64 start) {
+    for (auto it = moves_.begin(); it != moves_.end() && SecondsSince(start) <= kBetweenFramesSeconds;) {
+        const TexturePtr texture = it->texture.lock();
+        if (texture && !Placeable(it->surface->w, it->surface->h, costly)) {
+            ++it;
+            continue;
+        }
+        if (texture) {
+            const Uint64 upload = SDL_GetPerformanceCounter();
+            if (TexturePtr placed = atlas_.Place(it->surface))
+                static_cast<SdlTexture&>(*texture).MoveTo(static_cast<const SdlTexture&>(*placed));
+            ++stats_.uploaded;
+            stats_.uploadSeconds += SecondsSince(upload);
+        }
+        SDL_FreeSurface(it->surface);
+        it = moves_.erase(it);
+    }
+}
+
 void TextureCache::DropReady(Uint64 unaskedTicks) {
     const Uint64 now = SDL_GetTicks64();
     std::erase_if(ready_, [&](const auto& entry) {
         if (entry.second->readyAt + unaskedTicks > now) return false;
         SDL_FreeSurface(entry.second->surface);
         entry.second->surface = nullptr;
+        if (entry.second->begun) SDL_DestroyTexture(entry.second->begun);
+        entry.second->begun = nullptr;
         return true;
     });
 }
@@ -656,7 +672,7 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
         job.contentKey = ContentHash(job.file);
         job.diskKey = job.contentKey + job.diskSuffix;
     }
-    if (SDL_Surface* s = ReadDisk(job.diskKey)) {
+    if (SDL_Surface* s = disk_.Read(job.diskKey)) {
         job.fromDisk = true;
         return s;
     }
@@ -667,19 +683,18 @@ SDL_Surface* TextureCache::MakeSvg(Job& job) {
         s = smaller;
     }
     job.rasterised = true;
-    job.written = WriteDisk(job.diskKey, s);
+    job.written = disk_.Write(job.diskKey, s);
     return s;
 }
 
 void TextureCache::Count(const Job& job) {
     if (job.fromDisk) ++stats_.diskHits;
     else if (job.rasterised) ++stats_.rasterised;
-    diskBytes_ += job.written;
-    if (job.written > 0 && diskBytes_ > diskLimit_) EvictOldest();
+    disk_.Added(job.written);
 }
 
-TexturePtr TextureCache::OwnTexture(SDL_Surface* surface) {
-    SDL_Texture* tex = maker_.FromSurface(surface);
+TexturePtr TextureCache::OwnTexture(SDL_Surface* surface, SDL_Texture* begun) {
+    SDL_Texture* tex = maker_.FromSurface(surface, begun);
     if (!tex) return nullptr;
     return std::make_shared<SdlTexture>(tex, surface->w, surface->h);
 }
@@ -710,68 +725,6 @@ SDL_Surface* TextureCache::Builtin(const std::string& name) {
     return s;
 }
 
-std::filesystem::path TextureCache::DiskFile(const std::string& key) const {
-    char name[32];
-    std::snprintf(name, sizeof name, "%016zx.px", std::hash<std::string>{}(key));
-    return diskFolder_ / name;
-}
-
-SDL_Surface* TextureCache::ReadDisk(const std::string& key) const {
-    if (diskFolder_.empty()) return nullptr;
-    std::ifstream in(DiskFile(key), std::ios::binary);
-    if (!in) return nullptr;
-    char magic[4];
-    uint32_t w = 0, h = 0, keyLen = 0;
-    in.read(magic, 4);
-    in.read(reinterpret_cast<char*>(&w), 4);
-    in.read(reinterpret_cast<char*>(&h), 4);
-    in.read(reinterpret_cast<char*>(&keyLen), 4);
-    if (!in || std::memcmp(magic, kMagic, 4) != 0 || keyLen != key.size() || w == 0 || h == 0 || w > 16384 || h > 16384)
-        return nullptr;
-    std::string stored(keyLen, '\0');
-    in.read(stored.data(), keyLen);
-    if (stored != key) return nullptr;  // a hash collision or a stale entry
-    SDL_Surface* s = NewSurface(static_cast<int>(w), static_cast<int>(h));
-    if (!s) return nullptr;
-    for (uint32_t y = 0; y < h && in; ++y)
-        in.read(static_cast<char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
-    if (!in) {
-        SDL_FreeSurface(s);
-        return nullptr;
-    }
-    StampUsed(DiskFile(key));
-    return s;
-}
-
-std::uintmax_t TextureCache::WriteDisk(const std::string& key, SDL_Surface* s) const {
-    if (diskFolder_.empty()) return 0;
-    // Written to a side file and renamed, so a crash never leaves half a picture under the real name.
-    // The side file is the writer's own: two workers may make the same picture under two names.
-    std::filesystem::path file = DiskFile(key);
-    std::filesystem::path temp = file;
-    temp += "." + std::to_string(std::hash<std::thread::id>{}(std::this_thread::get_id())) + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        if (!out) return 0;
-        uint32_t w = static_cast<uint32_t>(s->w), h = static_cast<uint32_t>(s->h),
-                 keyLen = static_cast<uint32_t>(key.size());
-        out.write(kMagic, 4);
-        out.write(reinterpret_cast<const char*>(&w), 4);
-        out.write(reinterpret_cast<const char*>(&h), 4);
-        out.write(reinterpret_cast<const char*>(&keyLen), 4);
-        out.write(key.data(), keyLen);
-        for (int y = 0; y < s->h; ++y)
-            out.write(static_cast<const char*>(s->pixels) + y * s->pitch, static_cast<std::streamsize>(w * 4));
-        if (!out) return 0;
-    }
-    std::error_code ec;
-    std::filesystem::rename(temp, file, ec);
-    if (ec) return 0;
-    StampUsed(file);
-    auto bytes = std::filesystem::file_size(file, ec);
-    return ec ? 0 : bytes;
-}
-
 void TextureCache::Trim() { Evict(0, false); }
 
 // Pictures under a megabyte, their copies on the way to a texture and the worker's surfaces come from
@@ -791,6 +744,9 @@ void TextureCache::ClearMemory() {
     textures_.clear();
     DropReady(0);
     memoryBytes_ = 0;
+    for (Move& m : moves_) SDL_FreeSurface(m.surface);
+    moves_.clear();
+    atlas_.DropNextPage();
     stats_.released += atlas_.DropUnused();
     stats_.releaseSeconds += SecondsSince(start);
 }

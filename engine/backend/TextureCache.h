@@ -11,6 +11,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/backend/PictureDiskCache.h"
 #include "engine/backend/StartPictures.h"
 #include "engine/backend/TextureAtlas.h"
 #include "engine/backend/TextureMaker.h"
@@ -33,10 +34,14 @@ namespace engine::backend {
 // stands in until it is ready, so a picture growing or shrinking never stalls a frame. A start that
 // asks first for the picture the last start's first frame began with has the rest of that frame's
 // pictures made on the workers at once (see StartPictures).
-// Workers only make pixels: a picture made ahead is placed on an atlas page when it is first asked
-// for, so the pages are laid out in the order of the asks, as they are with no workers at all.
-// The disk cache is bounded: when a write takes it past its limit, the pictures least recently used
-// go until three quarters are left.
+// Workers only make pixels. What they made for a picture asked for ahead is placed when it is first
+// asked for, so the pages hold what shows, laid out in the order it shows as with no workers at all.
+// Uploads happen between two frames wherever they can, when no drawing waits to be rasterised: on
+// llvmpipe an upload into a page the frame has drawn from waits until all that was drawn before it is
+// filled. So on OpenGL, once the first frame is shown, a small picture placed while a frame is drawn
+// gets a texture of its own for that frame (nothing drawn yet waits on a new texture) and moves onto
+// its page after it, and new sizes made to replace stand-ins are placed between frames too: for about
+// a millisecond a round, one new texture or atlas page at most, made in two steps, a frame each.
 class TextureCache {
 public:
     struct Stats {
@@ -56,9 +61,11 @@ public:
         double queueSeconds = 0;  // handing pictures to the worker (the file's content key included)
         double uploadSeconds = 0;
         double releaseSeconds = 0;
+        // Between frames: first steps of large replacements' textures and of atlas pages.
+        int steps = 0;
+        double stepSeconds = 0;
     };
 
-    static constexpr std::uintmax_t kDefaultDiskLimit = std::uintmax_t{256} << 20;
     static constexpr size_t kDefaultMemoryBudget = size_t{8} << 20;
     static constexpr int kWorkers = 4;
 
@@ -72,14 +79,17 @@ public:
     // Starts making a picture on the worker (in a window), to be found ready by a later Get.
     void Prefetch(const std::string& resourcePath, int width, int height);
     Vec2 NativeSize(const std::string& resourcePath);
+    // Once a frame is presented and before the next draws anything: places what the workers made,
+    // and lets go of textures past the budget.
+    void BetweenFrames();
     // Forgets textures nobody holds (after a resolution change or a scene load).
     void Trim();
     void ClearMemory();
     const Stats& stats() const { return stats_; }
-    const std::filesystem::path& diskFolder() const { return diskFolder_; }
+    const std::filesystem::path& diskFolder() const { return disk_.folder(); }
     // Bytes of pictures in the disk folder; a lower limit trims it at once.
-    void SetDiskLimit(std::uintmax_t bytes);
-    std::uintmax_t diskBytes() const { return diskBytes_; }
+    void SetDiskLimit(std::uintmax_t bytes) { disk_.SetLimit(bytes); }
+    std::uintmax_t diskBytes() const { return disk_.bytes(); }
     // Bytes of texture memory the cache keeps, held or not; a lower budget applies at once.
     void SetMemoryBudget(size_t bytes);
     size_t memoryBytes() const { return memoryBytes_; }
@@ -95,6 +105,11 @@ private:
         TexturePtr texture;
         size_t bytes = 0;
         Uint64 used = 0;  // SDL ticks of the last Get
+    };
+    // A picture drawn from a texture of its own until it moves onto a page.
+    struct Move {
+        std::weak_ptr<Texture> texture;
+        SDL_Surface* surface = nullptr;
     };
     // A picture to make off the main thread, and what became of it.
     struct Job {
@@ -114,13 +129,21 @@ private:
         bool rasterised = false;
         std::uintmax_t written = 0;
         bool done = false;
-        Uint64 readyAt = 0;  // SDL ticks when it came back made ahead (main thread only)
+        Uint64 readyAt = 0;            // SDL ticks when it came back made ahead (main thread only)
+        unsigned long long asked = 0;  // the order it was queued in (main thread only)
+        SDL_Texture* begun = nullptr;  // a large replacement's texture, made to its first step (main thread only)
     };
 
     TexturePtr Cached(const std::string& key);
+    // Takes the surface, and `begun` (see Job).
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
-                    const Rect& part);
-    TexturePtr OwnTexture(SDL_Surface* surface);
+                    const Rect& part, SDL_Texture* begun = nullptr);
+    // Whether a w x h picture can go onto its page (or texture) between frames now; when it needs a
+    // new page, a step of that is taken instead, once a round (`costly`).
+    bool Placeable(int w, int h, bool& costly);
+    // Moves pictures placed while a frame was drawn onto their pages.
+    void MoveOntoPages(bool& costly, Uint64 start);
+    TexturePtr OwnTexture(SDL_Surface* surface, SDL_Texture* begun);
     // The picture the workers have, or are making, for `key`: false when they have none.
     bool FromWorkers(const std::string& key, TexturePtr& out);
     TexturePtr Place(Job& job);
@@ -140,27 +163,23 @@ private:
     void ReturnFreedPages();
     SDL_Surface* MakeSvg(Job& job);
     SDL_Surface* Builtin(const std::string& name);
-    SDL_Surface* ReadDisk(const std::string& key) const;
-    // Bytes written; 0 when the folder refused it.
-    std::uintmax_t WriteDisk(const std::string& key, SDL_Surface* surface) const;
     // Adds what a job did to the stats and the folder's byte count.
     void Count(const Job& job);
-    std::filesystem::path DiskFile(const std::string& key) const;
-    void CountDisk();
-    void EvictOldest();
 
     TextureMaker maker_;
     TextureAtlas atlas_;
-    std::filesystem::path diskFolder_;
+    PictureDiskCache disk_;
     std::map<std::string, Slot> textures_;
     std::map<std::string, Vec2> sizes_;
     std::map<std::string, std::string> contentKeys_;  // by file
     Stats stats_;
-    std::uintmax_t diskLimit_ = kDefaultDiskLimit;
-    std::uintmax_t diskBytes_ = 0;
     size_t memoryBudget_ = kDefaultMemoryBudget;
     size_t memoryBytes_ = 0;
     Uint64 lastEviction_ = 0;
+    int uploadedBefore_ = 0;  // stats_.uploaded at the end of the last round between frames
+    unsigned long long asks_ = 0;
+    bool betweenFrames_ = false;
+    std::vector<Move> moves_;
     Uint64 lastReturn_ = 0;
     bool loadAhead_ = false;
     StartPictures start_;

@@ -18,20 +18,34 @@ TextureMaker::TextureMaker(SDL_Renderer* renderer) : renderer_(renderer) {
 }
 
 SDL_Texture* TextureMaker::Create(int width, int height, SDL_TextureAccess access) const {
+    SDL_Texture* t = Begin(width, height, access);
+    if (t) Finish(t, width, height);
+    return t;
+}
+
+SDL_Texture* TextureMaker::Begin(int width, int height, SDL_TextureAccess access) const {
     SDL_Texture* t = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, access, width, height);
     if (!t) return nullptr;
-    if (opengl_) StoreAsBgra(t, width, height);
     SDL_SetTextureBlendMode(t, SDL_BLENDMODE_BLEND);
     SDL_SetTextureScaleMode(t, SDL_ScaleModeLinear);
     return t;
 }
 
-SDL_Texture* TextureMaker::FromSurface(SDL_Surface* surface) const {
+void TextureMaker::Finish(SDL_Texture* texture, int width, int height) const {
+    if (opengl_) StoreAsBgra(texture, width, height);
+}
+
+SDL_Texture* TextureMaker::FromSurface(SDL_Surface* surface, SDL_Texture* begun) const {
     SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
                             ? surface
                             : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) return nullptr;
-    SDL_Texture* t = Create(argb->w, argb->h, SDL_TEXTUREACCESS_STATIC);
+    if (!argb) {
+        if (begun) SDL_DestroyTexture(begun);
+        return nullptr;
+    }
+    SDL_Texture* t = begun;
+    if (t) Finish(t, argb->w, argb->h);
+    else t = Create(argb->w, argb->h, SDL_TEXTUREACCESS_STATIC);
     if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
         SDL_DestroyTexture(t);
         t = nullptr;

@@ -13,8 +13,14 @@ public:
     explicit TextureMaker(SDL_Renderer* renderer);
 
     SDL_Texture* Create(int width, int height, SDL_TextureAccess access) const;
-    // A static texture holding the surface's pixels (converted to ARGB when they are not).
-    SDL_Texture* FromSurface(SDL_Surface* surface) const;
+    // Create in two steps, to be taken in two frames: on OpenGL each gives the texture new storage,
+    // which llvmpipe fills with zeros (a page of the atlas: about 2 ms a step). Pixels go only into a
+    // texture Finished.
+    SDL_Texture* Begin(int width, int height, SDL_TextureAccess access) const;
+    void Finish(SDL_Texture* texture, int width, int height) const;
+    // A static texture holding the surface's pixels (converted to ARGB when they are not): `begun`,
+    // from Begin at the surface's size, finished, or else a new one.
+    SDL_Texture* FromSurface(SDL_Surface* surface, SDL_Texture* begun = nullptr) const;
     bool opengl() const { return opengl_; }
 
 private:

@@ -124,3 +124,22 @@ TEST(RenderAtlas, APictureDrawsItsOwnTexelsAndItsEdgeRepeatsAroundIt) {
 }
 
 }  // namespace
+
+// A page made ahead takes two steps and is the one the next picture without room goes onto.
+TEST(RenderAtlas, TheNextPageIsMadeAheadInStepsAndTakesThePictureThatHadNoRoom) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    TextureAtlas atlas(r->sdl());
+    Surface half = Picture(TextureAtlas::kLargest, TextureAtlas::kLargest);
+    std::vector<TexturePtr> held;
+    held.push_back(atlas.Place(half.get()));  // a page holds one
+    ASSERT_FALSE(atlas.HasRoom(half->w, half->h));
+    EXPECT_EQ(atlas.pageCount(), 1);
+    EXPECT_TRUE(atlas.PrepareNextPage());
+    EXPECT_TRUE(atlas.PrepareNextPage());
+    EXPECT_FALSE(atlas.PrepareNextPage());
+    EXPECT_EQ(atlas.pageCount(), 1);  // not a page of the atlas until a picture needs it
+    TexturePtr next = atlas.Place(half.get());
+    ASSERT_TRUE(next);
+    EXPECT_EQ(atlas.pageCount(), 2);
+    EXPECT_TRUE(atlas.PrepareNextPage());  // the one made ahead was used
+}

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 #include <fstream>
+#include <tuple>
+#include <vector>
 
 #include "engine/backend/SdlRenderer.h"
 #include "engine/render/PictureSizing.h"
@@ -54,7 +56,8 @@ TEST(TextureBudget, AMissingPictureStaysToldOnceAcrossTrims) {
     EXPECT_EQ(r->textures().stats().failures, 1);
 }
 
-// A new size of a picture someone draws is made on the worker; the size they hold stands in.
+// A new size of a picture someone draws is made on the worker; the size they hold stands in until the
+// frame after it is ready.
 TEST(TextureBudget, ANewSizeOfAHeldPictureIsMadeAheadWhileTheOldOneStandsIn) {
     auto r = backend::SdlRenderer::Offscreen(64, 64, {});
     auto& cache = r->textures();
@@ -67,6 +70,8 @@ TEST(TextureBudget, ANewSizeOfAHeldPictureIsMadeAheadWhileTheOldOneStandsIn) {
     EXPECT_TRUE(meanwhile->standIn());
     EXPECT_EQ(meanwhile->width(), 70);
     cache.FinishLoading();
+    EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_Figure", 140, 170)->standIn());
+    r->Present();
     TexturePtr ready = r->LoadPicture("Images/Demo/Demo_Figure", 140, 170);
     ASSERT_TRUE(ready);
     EXPECT_FALSE(ready->standIn());
@@ -135,4 +140,45 @@ TEST(TextureBudget, APictureAskedForAheadIsMadeOnceAndFoundReady) {
     EXPECT_EQ(made, 2);
     EXPECT_TRUE(r->LoadPicture("Images/Demo/Demo_Lamp", 100, 300));
     EXPECT_EQ(cache.stats().rasterised + cache.stats().diskHits, made);
+}
+
+// A picture asked for ahead waits as pixels until it is asked for; a new size made to replace a stand-in
+// is placed between frames, and when it needs a new atlas page or a texture of its own, that is made in
+// two steps, a frame each, first.
+TEST(TextureBudget, ReplacementsOfStandInsArePlacedBetweenFramesInSteps) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    auto& cache = r->textures();
+    cache.SetLoadAhead(true);
+    for (auto [picture, w, h] :
+         {std::tuple{"Images/Demo/Demo_House", 500, 500}, std::tuple{"Images/Demo/Demo_Street", 700, 300}})
+        r->PrefetchPicture(picture, w, h);
+    cache.FinishLoading();
+    r->Present();
+    EXPECT_EQ(cache.stats().uploaded, 0);
+    const std::vector<TexturePtr> held = {
+        r->LoadPicture("Images/Demo/Demo_House", 500, 500), r->LoadPicture("Images/Demo/Demo_Card", 500, 400),
+        r->LoadPicture("Images/Demo/Demo_Gauge", 500, 500), r->LoadPicture("Images/Demo/Demo_GaugeBack", 500, 500),
+        r->LoadPicture("Images/Demo/Demo_Street", 700, 300)};
+    EXPECT_EQ(cache.stats().uploaded, 5);
+    EXPECT_EQ(cache.stats().made, 3);
+    auto standsIn = [&](const char* picture, int w, int h) { return r->LoadPicture(picture, w, h)->standIn(); };
+    // A new size of the house, with no room left on the page the other four fill.
+    EXPECT_TRUE(standsIn("Images/Demo/Demo_House", 480, 480));
+    cache.FinishLoading();
+    r->Present();
+    r->Present();
+    EXPECT_EQ(cache.stats().steps, 2);
+    EXPECT_TRUE(standsIn("Images/Demo/Demo_House", 480, 480));
+    r->Present();
+    EXPECT_FALSE(standsIn("Images/Demo/Demo_House", 480, 480));
+    EXPECT_EQ(cache.stats().uploaded, 6);
+    // A new size of the street, too large for a page.
+    EXPECT_TRUE(standsIn("Images/Demo/Demo_Street", 720, 310));
+    cache.FinishLoading();
+    r->Present();
+    EXPECT_EQ(cache.stats().steps, 3);
+    EXPECT_TRUE(standsIn("Images/Demo/Demo_Street", 720, 310));
+    r->Present();
+    EXPECT_FALSE(standsIn("Images/Demo/Demo_Street", 720, 310));
+    EXPECT_EQ(cache.stats().uploaded, 7);
 }
