@@ -5,7 +5,9 @@
 // - shop: the figure inside the second street's tea shop (three goods, two lights).
 // And how fast each level simulates headless, walking its walk home and standing idle (target 500 game
 // seconds a wall second or more; the counter game_s_per_s).
-// Each picture's counter overdraw is the pixels filled a frame per pixel of the screen.
+// Each picture's counter overdraw is the pixels filled a frame per pixel of the screen, and all_cpu_ms the
+// processor time a frame takes on every thread, the rasteriser's included: a machine shared with other
+// work stretches a frame's wall time far more than this.
 // With HOMEWARD_BENCH_SHOT=PREFIX the first frame of each picture is saved as PREFIX-<name>.png.
 //   bench_busy_frames --benchmark_repetitions=5 --benchmark_report_aggregates_only=true
 #include <benchmark/benchmark.h>
@@ -15,6 +17,8 @@
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include <time.h>
 
 #include "bench/BenchVideo.h"
 #include "engine/camera/Camera.h"
@@ -115,6 +119,12 @@ void BuildShop() {
     StepFor(5);
 }
 
+double ProcessCpuSeconds() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
+}
+
 void Frame(benchmark::State& state, void (*build)(), bool spray, const std::string& name) {
     VideoDevice* opened = OpenBenchVideo(state);
     if (!opened) return;
@@ -125,14 +135,16 @@ void Frame(benchmark::State& state, void (*build)(), bool spray, const std::stri
     video.Present();
     int frame = 0;
     double overdraw = 0;
+    const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         if (spray && ++frame % kSprayEveryFrames == 0) SprayAll();
         FrameLoop::Step(kFrame, true);
         video.Present();
         if (RenderBackend* renderer = RenderBackend::Current()) overdraw += renderer->lastOverdraw();
     }
-    state.counters["overdraw"] =
-        overdraw / static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    const double frames = static_cast<double>(std::max<benchmark::IterationCount>(1, state.iterations()));
+    state.counters["all_cpu_ms"] = (ProcessCpuSeconds() - cpuStart) * 1000 / frames;
+    state.counters["overdraw"] = overdraw / frames;
     World::Reset();
     video.Close();
 }

@@ -206,6 +206,29 @@ Color SdlRenderer::Darkened(Color c, BlendMode blend) const {
     return {c.r * ambient_.r, c.g * ambient_.g, c.b * ambient_.b, c.a};
 }
 
+void SdlRenderer::SetAmbient(Color ambient) {
+    ambient_ = ambient;
+    litParts_.Clear();
+}
+
+bool SdlRenderer::SetLitParts(const std::vector<Rect>& lit) {
+    if (software_) return false;
+    litParts_.Set(ambient_, lit);
+    // The parts darken the colours themselves.
+    if (litParts_.active()) ambient_ = {1, 1, 1, 1};
+    return true;
+}
+
+bool SdlRenderer::DarkensParts(BlendMode blend) const { return litParts_.active() && !Multiplies(blend); }
+
+void SdlRenderer::DrawParts(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices) {
+    litParts_.Darken(vertices, indices);
+    if (indices.empty()) return;
+    SDL_RenderGeometry(renderer_, texture, vertices.data(), static_cast<int>(vertices.size()), indices.data(),
+                       static_cast<int>(indices.size()));
+    HandOver(indices.size());
+}
+
 void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
                               bool flipX, bool flipY, Color tint, BlendMode blend) {
     // Filling pixels is the cost of a frame, so a draw that would leave them all unchanged is dropped.
@@ -224,6 +247,10 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
         if (flipX) uv = {uv.x + uv.w, uv.y, -uv.w, uv.h};
         if (flipY) uv = {uv.x, uv.y + uv.h, uv.w, -uv.h};
         DrawQuad(t, uv, {dest.min.x, dest.min.y, dest.size.x, dest.size.y}, c, blend);
+        return;
+    }
+    if (!software_ && DarkensParts(blend)) {
+        DrawTurned(picture, source, dest, degrees, centre, flipX, flipY, c, blend);
         return;
     }
     SDL_Rect src{picture.area().x + static_cast<int>(source.min.x), picture.area().y + static_cast<int>(source.min.y),
@@ -259,6 +286,33 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     SDL_SetTextureBlendMode(t, ToSdl(blend));
     if (degrees == 0 && flip == 0) SDL_RenderCopyF(renderer_, t, &src, &dst);
     else SDL_RenderCopyExF(renderer_, t, &src, &dst, degrees, &ctr, static_cast<SDL_RendererFlip>(flip));
+}
+
+void SdlRenderer::DrawTurned(const SdlTexture& picture, const Rect& source, const Rect& dest, float degrees,
+                             Vec2 centre, bool flipX, bool flipY, SDL_Color color, BlendMode blend) {
+    const float pw = static_cast<float>(picture.pageWidth()), ph = static_cast<float>(picture.pageHeight());
+    float u0 = (static_cast<float>(picture.area().x) + source.min.x) / pw, u1 = u0 + source.size.x / pw;
+    float v0 = (static_cast<float>(picture.area().y) + source.min.y) / ph, v1 = v0 + source.size.y / ph;
+    if (flipX) std::swap(u0, u1);
+    if (flipY) std::swap(v0, v1);
+    // Clockwise on the screen about the centre, as SDL turns a copy.
+    const Vec2 pivot = dest.min + centre;
+    const float turn = degrees * 3.14159265f / 180.f, cs = std::cos(turn), sn = std::sin(turn);
+    auto at = [&](float x, float y) {
+        const float dx = x - pivot.x, dy = y - pivot.y;
+        return SDL_FPoint{pivot.x + dx * cs - dy * sn, pivot.y + dx * sn + dy * cs};
+    };
+    const float x0 = dest.min.x, y0 = dest.min.y, x1 = x0 + dest.size.x, y1 = y0 + dest.size.y;
+    quadVertices_ = {{at(x0, y0), color, {u0, v0}},
+                     {at(x1, y0), color, {u1, v0}},
+                     {at(x1, y1), color, {u1, v1}},
+                     {at(x0, y1), color, {u0, v1}}};
+    quadIndices_ = {0, 1, 2, 0, 2, 3};
+    Filled(static_cast<double>(dest.size.x * dest.size.y));
+    UseForGeometry(picture.sdl(), blend);
+    SDL_RenderFlush(renderer_);
+    DrawParts(picture.sdl(), quadVertices_, quadIndices_);
+    SDL_RenderFlush(renderer_);
 }
 
 bool SdlRenderer::DrawShownParts(const SdlTexture& picture, const Rect& source, const Rect& dest, bool flipX,
@@ -445,10 +499,14 @@ void SdlRenderer::DrawTriangles(const Texture* texture, const std::vector<Vertex
     // SDL joins geometry of one picture and blend into one draw, and the rasteriser fills a draw as
     // rectangles only when all of it is: turned quads go in a draw of their own.
     if (!upright) SDL_RenderFlush(renderer_);
-    SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), clippedIndices_.data(),
-                       static_cast<int>(clippedIndices_.size()));
+    if (DarkensParts(blend)) {
+        DrawParts(t, v, clippedIndices_);
+    } else {
+        SDL_RenderGeometry(renderer_, t, v.data(), static_cast<int>(v.size()), clippedIndices_.data(),
+                           static_cast<int>(clippedIndices_.size()));
+        HandOver(clippedIndices_.size());
+    }
     if (!upright) SDL_RenderFlush(renderer_);
-    HandOver(clippedIndices_.size());
 }
 
 // Geometry carries its colour in its vertices, so the texture's own modulation is reset.
@@ -472,6 +530,12 @@ void SdlRenderer::DrawQuad(SDL_Texture* texture, SDL_FRect uv, SDL_FRect dest, S
     static const int kIndices[6] = {0, 1, 2, 0, 2, 3};
     Filled(static_cast<double>(dest.w * dest.h));
     UseForGeometry(texture, blend);
+    if (DarkensParts(blend)) {
+        quadVertices_.assign(v, v + 4);
+        quadIndices_.assign(kIndices, kIndices + 6);
+        DrawParts(texture, quadVertices_, quadIndices_);
+        return;
+    }
     SDL_RenderGeometry(renderer_, texture, v, 4, kIndices, 6);
     HandOver(6);
 }
@@ -494,6 +558,8 @@ void SdlRenderer::FillRect(const Rect& rect, Color color, BlendMode blend) {
 void SdlRenderer::DrawLine(Vec2 from, Vec2 to, Color color) {
     DrawQueued();
     SDL_Color c = ToSdl(Darkened(color, BlendMode::Alpha));
+    // A line is a few pixels wide at most: it takes the light where its middle is.
+    if (DarkensParts(BlendMode::Alpha)) c = litParts_.At(c, (from.x + to.x) * 0.5f, (from.y + to.y) * 0.5f);
     SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_BLEND);
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     SDL_RenderDrawLineF(renderer_, from.x, from.y, to.x, to.y);
@@ -525,7 +591,9 @@ void SdlRenderer::SetTarget(Texture* target) {
 
 void SdlRenderer::Clear(Color color) {
     DrawQueued();
-    SDL_Color c = ToSdl(Darkened(color, BlendMode::Alpha));
+    const SDL_Color full = ToSdl(Darkened(color, BlendMode::Alpha));
+    // Cleared darkened; the lit parts take the colour again as it is.
+    const SDL_Color c = DarkensParts(BlendMode::Copy) ? litParts_.At(full, -1, -1) : full;
     SDL_SetRenderDrawColor(renderer_, c.r, c.g, c.b, c.a);
     const SDL_FPoint area = OutputSize();
     Filled(static_cast<double>(area.x * area.y));
@@ -533,11 +601,14 @@ void SdlRenderer::Clear(Color color) {
     // viewport, so the screen gets one only when no bars are around the game area.
     if (target_ || barless_) {
         SDL_RenderClear(renderer_);
-        return;
+    } else {
+        SDL_Rect all{0, 0, viewport_.w, viewport_.h};
+        SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
+        SDL_RenderFillRect(renderer_, &all);
     }
-    SDL_Rect all{0, 0, viewport_.w, viewport_.h};
-    SDL_SetRenderDrawBlendMode(renderer_, SDL_BLENDMODE_NONE);
-    SDL_RenderFillRect(renderer_, &all);
+    if (DarkensParts(BlendMode::Copy))
+        for (const Rect& r : litParts_.lit())
+            DrawQuad(nullptr, {0, 0, 0, 0}, {r.min.x, r.min.y, r.size.x, r.size.y}, full, BlendMode::Copy);
 }
 
 SDL_Surface* SdlRenderer::ReadPixels() {

@@ -9,6 +9,7 @@
 
 #include "engine/backend/BlitQueue.h"
 #include "engine/backend/FontLibrary.h"
+#include "engine/backend/LitParts.h"
 #include "engine/backend/OpaqueParts.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/TextRenderer.h"
@@ -37,7 +38,9 @@ public:
     bool StretchesInPlace() const override { return !software_; }
     // SDL's software renderer knows only its fixed blend modes.
     bool Supports(BlendMode blend) const override { return blend != BlendMode::MultiplyDouble || !software_; }
-    void SetAmbient(Color ambient) override { ambient_ = ambient; }
+    void SetAmbient(Color ambient) override;
+    // Only the GPU path, whose draws can be cut anywhere: the software renderer blits whole pictures.
+    bool SetLitParts(const std::vector<Rect>& lit) override;
     TexturePtr LoadPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) override;
     void PrefetchPicture(const std::string& resourcePath, int pixelWidth, int pixelHeight) override;
     Vec2 PictureSize(const std::string& resourcePath) override;
@@ -103,6 +106,13 @@ private:
     void Filled(double pixels) { filled_ += pixels; }
     // The colour as drawn under the ambient light set.
     Color Darkened(Color c, BlendMode blend) const;
+    // Whether draws in this blend are darkened outside the lit parts.
+    bool DarkensParts(BlendMode blend) const;
+    // A turned picture as two triangles, so that it can be cut along the lit parts' edges.
+    void DrawTurned(const SdlTexture& picture, const Rect& source, const Rect& dest, float degrees, Vec2 centre,
+                    bool flipX, bool flipY, SDL_Color color, BlendMode blend);
+    // Triangles over the lit parts' edges cut along them and darkened outside them, handed to SDL.
+    void DrawParts(SDL_Texture* texture, std::vector<SDL_Vertex>& vertices, std::vector<int>& indices);
 
     SDL_Renderer* renderer_;
     TextureMaker maker_;
@@ -112,6 +122,9 @@ private:
     bool barless_ = false;  // the game area fills the whole output
     Texture* target_ = nullptr;
     Color ambient_{1, 1, 1, 1};
+    LitParts litParts_;
+    std::vector<SDL_Vertex> quadVertices_;  // reused from draw to draw
+    std::vector<int> quadIndices_;
     bool software_ = false;
     size_t queuedIndices_ = 0;  // since the driver last had the queue
     double filled_ = 0;         // pixels filled since the last present

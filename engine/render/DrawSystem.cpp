@@ -194,20 +194,35 @@ std::vector<LightBox> LightBoxes(const DrawContext& c, const LightMap& lights) {
     return out;
 }
 
+// How the ambient light reached the world's draws.
+enum class Fold {
+    None,   // not at all: the whole frame is multiplied
+    All,    // everywhere: the lit parts are brightened by a doubled multiply
+    Unlit,  // away from the lights: the lit parts are multiplied by the map as they were drawn
+};
+
+// The output pixels of the light map's boxes where some light falls.
+std::vector<Rect> LitPixels(const DrawContext& c, const LightMap& lights) {
+    std::vector<Rect> out;
+    for (const LightBox& box : LightBoxes(c, lights))
+        if (box.lit) out.push_back(box.pixels);
+    return out;
+}
+
 // Multiplies the frame by the light map, and by `tint` as well. Away from every light the map holds
 // just the ambient colour, so those parts take a flat multiply and only the lit parts read the map:
 // the same pixels for a fraction of the fill. With the ambient (and tint) folded into the world's
-// colours the flat parts are already right and only the lit parts are drawn.
-void ApplyLightMap(DrawContext& c, const LightMap& lights, Color tint, bool folded) {
+// colours there the flat parts are already right and only the lit parts are drawn.
+void ApplyLightMap(DrawContext& c, const LightMap& lights, Color tint, Fold fold) {
     RenderBackend& b = *c.backend;
     const Color ambient = lights.ambient;
     for (const LightBox& box : LightBoxes(c, lights)) {
         if (!box.lit) {
-            if (!folded) b.FillRect(box.pixels, Times(ambient, tint), BlendMode::Multiply);
+            if (fold == Fold::None) b.FillRect(box.pixels, Times(ambient, tint), BlendMode::Multiply);
             continue;
         }
         Texture& map = *targets.lights;
-        if (folded)
+        if (fold == Fold::All)
             b.DrawTexture(map, box.texels, box.pixels, 0, {}, false, false,
                           {0.5f / ambient.r, 0.5f / ambient.g, 0.5f / ambient.b, 1}, BlendMode::MultiplyDouble);
         else b.DrawTexture(map, box.texels, box.pixels, 0, {}, false, false, tint, BlendMode::Multiply);
@@ -218,12 +233,13 @@ void ApplyLightMap(DrawContext& c, const LightMap& lights, Color tint, bool fold
 // frame came first: away from every light the copy itself is tinted by the ambient colour (and
 // `tint`), and only the lit parts take a multiply. Every copy goes before every multiply, so each kind
 // reaches the rasteriser as one draw of one picture.
-void CopyLit(DrawContext& c, Texture& frame, const LightMap& lights, Color tint) {
+void CopyLit(DrawContext& c, Texture& frame, const LightMap& lights, Color tint, Fold fold) {
     RenderBackend& b = *c.backend;
     const std::vector<LightBox> boxes = LightBoxes(c, lights);
+    const Color unlit = fold == Fold::Unlit ? Color{1, 1, 1, 1} : Times(lights.ambient, tint);
     for (const LightBox& box : boxes)
-        b.DrawTexture(frame, box.pixels, box.pixels, 0, {}, false, false,
-                      box.lit ? Color{1, 1, 1, 1} : Times(lights.ambient, tint), BlendMode::Copy);
+        b.DrawTexture(frame, box.pixels, box.pixels, 0, {}, false, false, box.lit ? Color{1, 1, 1, 1} : unlit,
+                      BlendMode::Copy);
     for (const LightBox& box : boxes)
         if (box.lit)
             b.DrawTexture(*targets.lights, box.texels, box.pixels, 0, {}, false, false, tint, BlendMode::Multiply);
@@ -301,7 +317,8 @@ float BlurWeight() {
 // eight and one stretch by eight left edges as staircases of eight-pixel steps. A frame still to be
 // lit (`unlit`) is lit as it is copied, and its quarter copy is lit at its own size: one pass over the
 // screen where lighting the frame first took two.
-void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, const LightMap* unlit, Color tint) {
+void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, const LightMap* unlit, Color tint,
+                  Fold fold) {
     RenderBackend& b = *c.backend;
     const int w = std::max(1, static_cast<int>(c.width) / 4), h = std::max(1, static_cast<int>(c.height) / 4);
     const int w8 = std::max(1, w / 2), h8 = std::max(1, h / 2);
@@ -318,7 +335,7 @@ void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, co
         DrawContext quarterContext = c;
         quarterContext.width = static_cast<float>(w);
         quarterContext.height = static_cast<float>(h);
-        ApplyLightMap(quarterContext, *unlit, tint, false);
+        ApplyLightMap(quarterContext, *unlit, tint, fold);
     }
     b.SetTarget(eighth.get());
     b.DrawTexture(*quarter, quarterRect, eighthRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
@@ -326,7 +343,7 @@ void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, co
     b.DrawTexture(*eighth, eighthRect, quarterRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     b.SetTarget(out);
     // The frame is opaque, so it is copied: nothing of the output beneath needs reading.
-    if (unlit) CopyLit(c, scene, *unlit, tint);
+    if (unlit) CopyLit(c, scene, *unlit, tint, fold);
     else b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     b.DrawTexture(*soft, quarterRect, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, weight},
                   BlendMode::Alpha);
@@ -410,24 +427,35 @@ void DrawSystem::Draw(RenderBackend& b) {
     if (stats.blurred) scene = Sized(targets.scene, b, ww, wh);
     if (scene) b.SetTarget(scene.get());
     else if (world) b.SetTarget(world.get());
-    const bool folded = lights.drawn && FoldsAmbient(b, lights.ambient);
+    // Away from the lights the ambient can go into the world's colours wherever draws can be cut at the
+    // edges of the lit parts; everywhere only where the lit parts can be brightened back.
+    const std::vector<Rect> litPixels = lights.drawn ? LitPixels(c, lights) : std::vector<Rect>{};
+    Fold fold = Fold::None;
+    if (lights.drawn && FoldsAmbient(b, lights.ambient)) fold = Fold::All;
+    else if (lights.drawn && b.DrawsSpritesInPieces()) fold = Fold::Unlit;
     // The passes' multiply goes where the lighting multiplies anyway, or else into the world's colours
     // where a colour costs a draw nothing (SDL's software blitter takes a slower path for a tinted
     // picture than a multiply of the screen costs).
     PassFold passes = FoldablePasses();
     if (!lights.drawn && !b.DrawsSpritesInPieces()) passes = {};
-    const Color darkened = folded ? Times(lights.ambient, passes.tint) : lights.drawn ? Color{1, 1, 1, 1} : passes.tint;
+    const Color darkened = fold != Fold::None ? Times(lights.ambient, passes.tint)
+                           : lights.drawn     ? Color{1, 1, 1, 1}
+                                              : passes.tint;
     b.SetAmbient(darkened);
+    if (fold == Fold::Unlit && !b.SetLitParts(litPixels)) {
+        fold = Fold::None;
+        b.SetAmbient({1, 1, 1, 1});
+    }
     std::vector<WorldItem> items = PrepareWorld(c);
     // Opaque pictures over the whole screen (a sky, a wall) leave the clear nothing to show.
     if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
     DrawWorld(c, items);
     b.SetAmbient({1, 1, 1, 1});
-    const Color lightTint = folded ? Color{1, 1, 1, 1} : passes.tint;
-    // A blurred frame with the ambient still to apply is lit as it is copied out.
-    const bool litOnCopy = scene && lights.drawn && !folded;
-    if (lights.drawn && !litOnCopy) ApplyLightMap(c, lights, lightTint, folded);
-    if (scene) DrawBlurOver(c, *scene, world.get(), weight, litOnCopy ? &lights : nullptr, lightTint);
+    const Color lightTint = fold == Fold::All ? Color{1, 1, 1, 1} : passes.tint;
+    // A blurred frame with the lighting still to apply is lit as it is copied out.
+    const bool litOnCopy = scene && lights.drawn && fold != Fold::All;
+    if (lights.drawn && !litOnCopy) ApplyLightMap(c, lights, lightTint, fold);
+    if (scene) DrawBlurOver(c, *scene, world.get(), weight, litOnCopy ? &lights : nullptr, lightTint, fold);
     DrawContext full = MakeContext(b, b.width(), b.height());
     if (world) StretchWorld(full, *world);
     // Over the stretched world at full size, so the overlay's pictures stay crisp.

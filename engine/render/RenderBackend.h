@@ -48,6 +48,11 @@ public:
     // Darkens every later draw and clear by this colour, as a multiply of the result would, except
     // the multiplying draws themselves (they scale what is already darkened). White turns it off.
     virtual void SetAmbient(Color) {}
+    // Leaves every later draw and clear inside these rectangles (output pixels, on whole pixels, not
+    // overlapping) as it is and darkens it elsewhere by the ambient set: what a multiply of the frame
+    // outside them would give. False where the backend cannot, which leaves the ambient everywhere.
+    // SetAmbient ends it.
+    virtual bool SetLitParts(const std::vector<Rect>& /*lit*/) { return false; }
 
     // A picture by resource path (SVG or PNG) rasterised at `pixelWidth` x `pixelHeight`
     // (0 x 0 = its own size). Null when the file is missing or unreadable.

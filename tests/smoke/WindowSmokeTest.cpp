@@ -103,7 +103,7 @@ TEST(WindowSmokeTest, ChildTestsPassInARealWindow) {
         while (child && fgets(buffer, sizeof buffer, child)) output += buffer;
         status = child ? pclose(child) : -1;
         EXPECT_EQ(status, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 2 tests"), std::string::npos) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 3 tests"), std::string::npos) << output;
         ExpectAWindowOfTheSizeAsked(display);
     }
     kill(xvfb, SIGTERM);
@@ -191,5 +191,42 @@ TEST_F(WindowSmokeChild, AmbientFoldedIntoColoursAndADoubledMultiplyLightTheFram
     expectNear(200, 50, {ambient.r, ambient.g, ambient.b});                      // cleared white, darkened
     expectNear(50, 50, {0.5f * ambient.r, 0.5f * ambient.g, 0.5f * ambient.b});  // grey, darkened
     expectNear(350, 50, {lit.r, lit.g, lit.b});                                  // white under the light
+    SDL_FreeSurface(shot);
+}
+
+// Away from the lights the ambient goes into the colours of the draws, cut at the lit part's edge, and
+// only the lit part is multiplied: on the real renderer the frame must look as a multiply of it all
+// would, with no seam along the edge, for upright draws and turned ones alike.
+TEST_F(WindowSmokeChild, DrawsDarkenedOutsideTheLitPartsMatchAMultiplyOfTheWholeFrame) {
+    auto& b = static_cast<engine::backend::SdlRenderer&>(*engine::RenderBackend::Current());
+    const engine::Color ambient{0.3f, 0.35f, 0.45f, 1};
+    const engine::Rect lit{{200, 0}, {200, 360}};
+    b.BeginFrame();
+    b.SetAmbient(ambient);
+    ASSERT_TRUE(b.SetLitParts({lit}));
+    b.Clear({1, 1, 1, 1});
+    b.FillRect({{100, 100}, {200, 50}}, {0.5f, 0.5f, 0.5f, 0.8f}, engine::BlendMode::Alpha);
+    engine::TexturePtr white = b.LoadPicture("builtin:white", 0, 0);
+    ASSERT_TRUE(white);
+    b.DrawTexture(*white, {{0, 0}, {static_cast<float>(white->width()), static_cast<float>(white->height())}},
+                  {{150, 200}, {100, 100}}, 30, {50, 50}, false, false, {0.2f, 0.6f, 1, 0.5f},
+                  engine::BlendMode::Alpha);
+    b.SetAmbient({1, 1, 1, 1});
+    b.FillRect(lit, ambient, engine::BlendMode::Multiply);
+    SDL_Surface* shot = b.ReadPixels();
+    ASSERT_TRUE(shot);
+    auto channel = [&](int x, int y, int k) {
+        Uint32 p = static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x];
+        return static_cast<int>(p >> (16 - 8 * k) & 255);
+    };
+    for (int k = 0; k < 3; ++k) {
+        const float a = k == 0 ? ambient.r : k == 1 ? ambient.g : ambient.b;
+        EXPECT_NEAR(channel(150, 50, k), a * 255, 2.5);
+        EXPECT_NEAR(channel(250, 50, k), a * 255, 2.5);
+        EXPECT_NEAR(channel(150, 125, k), (0.5f * 0.8f + 0.2f) * a * 255, 2.5);
+        EXPECT_NEAR(channel(250, 125, k), (0.5f * 0.8f + 0.2f) * a * 255, 2.5);
+        for (int y : {125, 240, 250, 260})
+            EXPECT_NEAR(channel(199, y, k), channel(200, y, k), 2.5) << "a seam at the lit part's edge, y " << y;
+    }
     SDL_FreeSurface(shot);
 }
