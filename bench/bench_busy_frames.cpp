@@ -2,6 +2,10 @@
 // vsync (target 8 ms a frame or less; run under `xvfb-run -a -s "-screen 0 1920x1080x24"`):
 // - traffic: four vehicles standing in view in the second street's last section, every wheel throwing its
 //   spray, a warning sign up, in the rain;
+//   traffic_soaked is the same picture with the figure's meter held at 80 %, under the wet blur that
+//   brings (a soaked figure's screen); in the plain one the meter is held empty. Held, neither picture
+//   changes while it is measured: the hydrant beside the figure would otherwise soak it frame by frame,
+//   and what is measured would depend on how many frames a run fits in;
 // - shop: the figure inside the second street's tea shop (three goods, two lights).
 // And how fast each level simulates headless, walking its walk home and standing idle (target 500 game
 // seconds a wall second or more; the counter game_s_per_s).
@@ -32,6 +36,7 @@
 #include "game/boot/BuildingHandOvers.h"
 #include "game/boot/DressingHandOvers.h"
 #include "game/boot/GameBoot.h"
+#include "game/flow/CollectWaterManager.h"
 #include "game/hazards/Car.h"
 #include "game/hazards/Tire.h"
 #include "game/hazards/VehicleManager.h"
@@ -125,11 +130,18 @@ double ProcessCpuSeconds() {
     return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) * 1e-9;
 }
 
-void Frame(benchmark::State& state, void (*build)(), bool spray, const std::string& name) {
+// The figure's wetness, as a fraction of what it holds; below 0 it is left to the game.
+void HoldWater(float soak) {
+    CollectWaterManager* water = CollectWaterManager::Instance();
+    if (water && soak >= 0) water->curWater = soak * water->collectWaterAbility;
+}
+
+void Frame(benchmark::State& state, void (*build)(), bool spray, float soak, const std::string& name) {
     VideoDevice* opened = OpenBenchVideo(state);
     if (!opened) return;
     VideoDevice& video = *opened;
     build();
+    HoldWater(soak);
     SaveBenchShot(video, kFrame, name);
     // The frames drawn unseen while the picture was set up count towards no measured frame's fill.
     video.Present();
@@ -138,6 +150,7 @@ void Frame(benchmark::State& state, void (*build)(), bool spray, const std::stri
     const double cpuStart = ProcessCpuSeconds();
     for (auto _ : state) {
         if (spray && ++frame % kSprayEveryFrames == 0) SprayAll();
+        HoldWater(soak);
         FrameLoop::Step(kFrame, true);
         video.Present();
         if (RenderBackend* renderer = RenderBackend::Current()) overdraw += renderer->lastOverdraw();
@@ -149,8 +162,9 @@ void Frame(benchmark::State& state, void (*build)(), bool spray, const std::stri
     video.Close();
 }
 
-void BM_TrafficFrame(benchmark::State& state) { Frame(state, BuildTraffic, true, "traffic"); }
-void BM_ShopFrame(benchmark::State& state) { Frame(state, BuildShop, false, "shop"); }
+void BM_TrafficFrame(benchmark::State& state) { Frame(state, BuildTraffic, true, 0, "traffic"); }
+void BM_TrafficFrameSoaked(benchmark::State& state) { Frame(state, BuildTraffic, true, 0.8f, "traffic_soaked"); }
+void BM_ShopFrame(benchmark::State& state) { Frame(state, BuildShop, false, -1, "shop"); }
 
 std::filesystem::path WalkScript(int level) {
     return std::filesystem::canonical("/proc/self/exe").parent_path() / ".." / "tests" / "data" / "walks" /
@@ -182,6 +196,7 @@ void BM_Headless(benchmark::State& state) {
 }  // namespace
 
 BENCHMARK(BM_TrafficFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
+BENCHMARK(BM_TrafficFrameSoaked)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_ShopFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->MinTime(2);
 BENCHMARK(BM_Headless)
     ->ArgsProduct({{1, 2, 3}, {1, 0}})
