@@ -143,6 +143,11 @@ bool FoldsAmbient(RenderBackend& b, Color ambient) {
     return b.Supports(BlendMode::MultiplyDouble) && std::min({ambient.r, ambient.g, ambient.b}) >= 0.5f;
 }
 
+// The light map is drawn at a quarter of the output's size each way: soft light needs no more, and each
+// halving quarters the fill of drawing it.
+constexpr int kLightMapDivisor = 4;
+constexpr float kToMap = 1.f / static_cast<float>(kLightMapDivisor);
+
 struct LightMap {
     bool drawn = false;  // the frame is to be multiplied by the lighting
     int width = 0;       // of the map, in texels
@@ -263,9 +268,8 @@ LightMap DrawLightMap(DrawContext& c) {
     // whatever the lights, and multiplying by it would change nothing.
     if (std::min({out.ambient.r, out.ambient.g, out.ambient.b}) >= 1) return out;
     out.drawn = true;
-    // Half resolution is plenty for soft light and halves the fill cost.
-    out.width = std::max(1, static_cast<int>(c.width) / 2);
-    out.height = std::max(1, static_cast<int>(c.height) / 2);
+    out.width = std::max(1, static_cast<int>(c.width) / kLightMapDivisor);
+    out.height = std::max(1, static_cast<int>(c.height) / kLightMapDivisor);
     struct Shape {
         TexturePtr picture;
         Rect at;  // map texels
@@ -275,12 +279,12 @@ LightMap DrawLightMap(DrawContext& c) {
     TexturePtr glow = b.LoadPicture("builtin:glow", 0, 0);
     for (Light2D* l : lights) {
         if (l->lightType == Light2D::Type::Global || l->intensity <= 0) continue;
-        Vec2 p = c.WorldToPixel(l->transform()->position()) * 0.5f;
+        Vec2 p = c.WorldToPixel(l->transform()->position()) * kToMap;
         TexturePtr shape = glow;
-        Vec2 size{l->outerRadius * 2 * c.pixelsPerUnit * 0.5f, l->outerRadius * 2 * c.pixelsPerUnit * 0.5f};
+        Vec2 size{l->outerRadius * 2 * c.pixelsPerUnit * kToMap, l->outerRadius * 2 * c.pixelsPerUnit * kToMap};
         if (l->lightType == Light2D::Type::Sprite && !l->sprite.empty()) {
             shape = b.LoadPicture(l->sprite, 0, 0);
-            size = l->size * c.pixelsPerUnit * 0.5f;
+            size = l->size * c.pixelsPerUnit * kToMap;
         }
         const Rect at{p - size * 0.5f, size};
         // A light wholly off the map adds nothing to it.
