@@ -8,26 +8,26 @@
 namespace engine::backend {
 namespace {
 
+// Looks `name` up in `library`; false when it is missing.
+template <typename Function>
+bool Find(void* library, const char* name, Function& out) {
+    out = reinterpret_cast<Function>(dlsym(library, name));
+    return out != nullptr;
+}
+
 // Null when the library or one of its functions is missing.
 const SdlMixerLibrary* Open() {
     void* library = dlopen("libSDL2_mixer-2.0.so.0", RTLD_NOW | RTLD_LOCAL);
     if (!library) return nullptr;
     static SdlMixerLibrary mix;
-    mix.OpenAudioDevice = reinterpret_cast<decltype(mix.OpenAudioDevice)>(dlsym(library, "Mix_OpenAudioDevice"));
-    mix.CloseAudio = reinterpret_cast<decltype(mix.CloseAudio)>(dlsym(library, "Mix_CloseAudio"));
-    mix.AllocateChannels = reinterpret_cast<decltype(mix.AllocateChannels)>(dlsym(library, "Mix_AllocateChannels"));
-    mix.HookMusic = reinterpret_cast<decltype(mix.HookMusic)>(dlsym(library, "Mix_HookMusic"));
-    mix.LoadWAV_RW = reinterpret_cast<decltype(mix.LoadWAV_RW)>(dlsym(library, "Mix_LoadWAV_RW"));
-    mix.FreeChunk = reinterpret_cast<decltype(mix.FreeChunk)>(dlsym(library, "Mix_FreeChunk"));
-    mix.PlayChannelTimed = reinterpret_cast<decltype(mix.PlayChannelTimed)>(dlsym(library, "Mix_PlayChannelTimed"));
-    mix.HaltChannel = reinterpret_cast<decltype(mix.HaltChannel)>(dlsym(library, "Mix_HaltChannel"));
-    mix.Playing = reinterpret_cast<decltype(mix.Playing)>(dlsym(library, "Mix_Playing"));
-    mix.Volume = reinterpret_cast<decltype(mix.Volume)>(dlsym(library, "Mix_Volume"));
-    mix.Pause = reinterpret_cast<decltype(mix.Pause)>(dlsym(library, "Mix_Pause"));
-    mix.Resume = reinterpret_cast<decltype(mix.Resume)>(dlsym(library, "Mix_Resume"));
-    bool complete = mix.OpenAudioDevice && mix.CloseAudio && mix.AllocateChannels && mix.HookMusic && mix.LoadWAV_RW &&
-                    mix.FreeChunk && mix.PlayChannelTimed && mix.HaltChannel && mix.Playing && mix.Volume &&
-                    mix.Pause && mix.Resume;
+    const bool complete =
+        Find(library, "Mix_OpenAudioDevice", mix.OpenAudioDevice) && Find(library, "Mix_CloseAudio", mix.CloseAudio) &&
+        Find(library, "Mix_AllocateChannels", mix.AllocateChannels) && Find(library, "Mix_HookMusic", mix.HookMusic) &&
+        Find(library, "Mix_LoadWAV_RW", mix.LoadWAV_RW) && Find(library, "Mix_FreeChunk", mix.FreeChunk) &&
+        Find(library, "Mix_PlayChannelTimed", mix.PlayChannelTimed) &&
+        Find(library, "Mix_HaltChannel", mix.HaltChannel) && Find(library, "Mix_Playing", mix.Playing) &&
+        Find(library, "Mix_Volume", mix.Volume) && Find(library, "Mix_Pause", mix.Pause) &&
+        Find(library, "Mix_Resume", mix.Resume);
     return complete ? &mix : nullptr;
 }
 
