@@ -7,10 +7,12 @@
 // than 4 ms over the median). Each level runs in a process of its own, so its peak memory is its
 // own. Run under `xvfb-run -a -s "-screen 0 1920x1080x24"` where there is no display.
 // Then every frame that made, waited for, uploaded or let go of a picture (or made a step of a texture
-// or atlas page ahead) is listed with how much
-// slower than the median it was and where its picture time went, the worst of them is held to the
-// 4 ms rule, and the slow frames without picture work are counted apart (the first second, a
-// scene load, anything else). `--list N` lists only the N slowest picture frames (0: all of them).
+// or atlas page ahead) is listed with how much slower than the median it was and where its picture
+// time went. It is a picture frame when that picture time is what made it slow (without it, it would
+// be within 4 ms of the median); the worst picture frame is held to the 4 ms rule, and the slow
+// frames that were not slow for picture work are counted apart (the first second, a scene load,
+// slow for something else while touching pictures, anything else). `--list N` lists only the N slowest picture frames
+// (0: all of them).
 //   bench_level_play [--seconds S] [--levels 1,2,3] [--render-scale F] [--software] [--list N]
 #include <spawn.h>
 #include <sys/resource.h>
@@ -104,7 +106,10 @@ PictureStats PictureStatsNow() {
     return sdl ? sdl->textures().stats() : PictureStats{};
 }
 
-enum class Cause { Start, SceneLoad, Picture, Other };
+// A frame that touched pictures is a picture frame when its picture work is what made it slow:
+// without that work it would have been within 4 ms of the median (or it was not slow at all). One
+// slow for something else while it did a little picture work is counted apart, not held to the rule.
+enum class Cause { Start, SceneLoad, Picture, PictureButSlowElse, Other };
 
 // One frame: its cost, and what of it went to pictures.
 struct Frame {
@@ -132,21 +137,38 @@ PictureStats Difference(const PictureStats& after, const PictureStats& before) {
 
 bool TouchedPictures(const PictureStats& d) { return d.made + d.waited + d.uploaded + d.released + d.steps > 0; }
 
+// What the main thread spent on pictures in the frame.
+double PictureSeconds(const PictureStats& d) {
+    return d.madeSeconds + d.waitSeconds + d.queueSeconds + d.uploadSeconds + d.releaseSeconds + d.stepSeconds;
+}
+
+constexpr double kRule = 0.004;
+
+// Picture frames are told once the median is known.
+void TellPictureFrames(std::vector<Frame>& frames, double median) {
+    for (Frame& f : frames)
+        if (f.cause == Cause::Picture && f.work - PictureSeconds(f.pictures) > median + kRule)
+            f.cause = Cause::PictureButSlowElse;
+}
+
 void PrintPictureFrame(const Frame& f, double median) {
     const PictureStats& d = f.pictures;
     std::printf(
-        "    %6.2f s  %+6.1f ms  made %d %.1f ms  waited %d %.1f ms  uploaded %d %.1f ms  released %d %.1f ms"
+        "  %c %6.2f s  %+6.1f ms  made %d %.1f ms  waited %d %.1f ms  uploaded %d %.1f ms  released %d %.1f ms"
         "  steps %d %.1f ms  queued %.1f ms\n",
-        f.at, (f.work - median) * 1e3, d.made, d.madeSeconds * 1e3, d.waited, d.waitSeconds * 1e3, d.uploaded,
-        d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3, d.steps, d.stepSeconds * 1e3, d.queueSeconds * 1e3);
+        f.cause == Cause::Picture ? ' ' : '~', f.at, (f.work - median) * 1e3, d.made, d.madeSeconds * 1e3, d.waited,
+        d.waitSeconds * 1e3, d.uploaded, d.uploadSeconds * 1e3, d.released, d.releaseSeconds * 1e3, d.steps,
+        d.stepSeconds * 1e3, d.queueSeconds * 1e3);
 }
 
-// The picture frames (the slowest first when only some are listed), the worst of them against the
-// 4 ms rule, and the slow frames that did no picture work, by cause.
+// The frames that touched pictures (the slowest first when only some are listed; "~" marks one
+// slow for something else), the worst picture frame against the 4 ms rule, and the slow frames
+// that were not slow for their picture work, by cause.
 void ReportPictureFrames(std::vector<Frame> frames, double median, int list) {
+    TellPictureFrames(frames, median);
     std::vector<Frame> pictures;
     for (const Frame& f : frames)
-        if (f.cause == Cause::Picture) pictures.push_back(f);
+        if (f.cause == Cause::Picture || f.cause == Cause::PictureButSlowElse) pictures.push_back(f);
     if (list > 0) {
         std::sort(pictures.begin(), pictures.end(), [](const Frame& a, const Frame& b) { return a.work > b.work; });
         if (pictures.size() > static_cast<size_t>(list)) pictures.resize(static_cast<size_t>(list));
@@ -158,25 +180,25 @@ void ReportPictureFrames(std::vector<Frame> frames, double median, int list) {
     for (const Frame& f : frames) {
         if (f.cause != Cause::Picture) continue;
         ++count;
-        over += f.work > median + 0.004;
+        over += f.work > median + kRule;
         if (!worst || f.work > worst->work) worst = &f;
     }
     if (worst)
         std::printf(
             "  worst picture frame %+.1f ms against the median (%.1f ms at %.2f s) of %d, %d over 4 ms: 4 ms rule %s\n",
             (worst->work - median) * 1e3, worst->work * 1e3, worst->at, count, over,
-            worst->work <= median + 0.004 ? "HOLDS" : "BROKEN");
+            worst->work <= median + kRule ? "HOLDS" : "BROKEN");
     else std::printf("  no picture frames: 4 ms rule HOLDS\n");
-    const char* names[] = {"the first second", "a scene load", "", "other"};
-    for (Cause c : {Cause::Start, Cause::SceneLoad, Cause::Other}) {
+    const char* names[] = {"the first second", "a scene load", "", "slow for something else (~ above)", "other"};
+    for (Cause c : {Cause::Start, Cause::SceneLoad, Cause::PictureButSlowElse, Cause::Other}) {
         int slow = 0;
         double worstOther = 0;
         for (const Frame& f : frames) {
             if (f.cause != c) continue;
             worstOther = std::max(worstOther, f.work - median);
-            slow += f.work > median + 0.004;
+            slow += f.work > median + kRule;
         }
-        std::printf("  without picture work, %s: %d frames more than 4 ms over the median, worst %+.1f ms\n",
+        std::printf("  not slow for picture work, %s: %d frames more than 4 ms over the median, worst %+.1f ms\n",
                     names[static_cast<int>(c)], slow, worstOther * 1e3);
     }
 }
@@ -263,7 +285,7 @@ int PlayOneLevel(const Options& o) {
         "  worst after 1 s %.1f ms (%s)  %zu frames\n",
         o.level, firstFrame, static_cast<double>(u.ru_maxrss) / 1024.0, cpu / wall, Median(overdraw), median * 1e3,
         frames.empty() ? 0 : *std::max_element(frames.begin(), frames.end()) * 1e3, worstLater * 1e3,
-        worstLater <= median + 0.004 ? "within 4 ms of the median" : "MORE than 4 ms over the median",
+        worstLater <= median + kRule ? "within 4 ms of the median" : "MORE than 4 ms over the median",
         frames.size() + 1);
     ReportPictureFrames(record, median, o.list);
     std::fflush(stdout);
