@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <vector>
 
 #include "engine/platform/Screen.h"
 #include "engine/serial/FieldVisitor.h"
@@ -24,6 +25,7 @@
 #include "game/player/PlayerStateManager.h"
 #include "game/player/Umbrella.h"
 #include "game/ui/EventTriggerListener.h"
+#include "game/ui/FrostImage.h"
 #include "game/ui/UIManager.h"
 #include "game/world/InteractiveIcon.h"
 #include "game/world/MoneyManager.h"
@@ -191,6 +193,7 @@ void Panel_Main::LateUpdate() {
 // card's pictures in memory through every dry stretch.
 void Panel_Main::AskAhead() {
     if (!AskAheadPace::Due()) return;
+    AskGaugesAhead();
     const CollectWaterManager* water = CollectWaterManager::Instance();
     if (!water) return;
     const bool nearlySoaked = water->curWater >= 0.5f * water->collectWaterAbility;
@@ -202,6 +205,23 @@ void Panel_Main::AskAhead() {
         gameOverAhead_.emplace(std::string(DEF::Path_UIPanelPrefab) + PanelTypeName(PanelType::Panel_GameOver), scale);
     }
     gameOverAhead_->Ask();
+}
+
+// The gauges hidden during the ride, and the fills still empty, show as soon as the figure has control
+// or gets wet or cold: made then, each would hold up its frame by a millisecond or more.
+void Panel_Main::AskGaugesAhead() {
+    const CollectWaterManager* water = CollectWaterManager::Instance();
+    std::vector<std::string> gauges{Umbrella(), "TotalWater"};
+    if (water && water->haveFreezing) gauges.push_back("ColdGauge");
+    for (const std::string& key : gauges) {
+        engine::ui::Image* gauge = GetImage(key);
+        if (!gauge) continue;
+        for (engine::ui::Image* image : gauge->gameObject()->GetComponentsInChildren<engine::ui::Image>(true)) {
+            const bool filledEmpty = image->type == engine::ui::Image::Type::Filled && image->fillAmount <= 0;
+            const bool drawn = image->gameObject()->activeInHierarchy() && image->enabled() && !filledEmpty;
+            if (!drawn) image->AskAhead();
+        }
+    }
 }
 
 void Panel_Main::ShowMeter() {
@@ -258,9 +278,10 @@ void Panel_Main::ScreenFreezing(float radio) {
     // its screen-sized picture is never made.
     const bool frosted = scale < 2.5f;
     if (overlay->enabled() != frosted) overlay->SetEnabled(frosted);
-    // In a cold street the first frost is made ahead: made as it shows, it would hold up that frame.
+    // In a cold street the frost is made ahead: made as it shows, it would hold up that frame.
     CollectWaterManager* water = CollectWaterManager::Instance();
-    if (!frosted && water && water->haveFreezing && AskAheadPace::Due()) overlay->AskAhead();
+    if (water && water->haveFreezing && AskAheadPace::Due())
+        if (auto* frost = dynamic_cast<FrostImage*>(overlay)) frost->AskPiecesAhead();
 }
 
 void Panel_Main::OnSpeedDown(int freezingLevel) {

@@ -103,6 +103,7 @@ private:
     void SetImageEnabled(const std::string& key, bool enabled) const;
     // The game-over card, made ahead while the HUD shows: a run may fail in any frame.
     void AskAhead();
+    void AskGaugesAhead();
     static const char* InteractiveTypeName(InteractiveType type);
 
     std::string _umbrella;
