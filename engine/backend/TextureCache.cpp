@@ -27,6 +27,8 @@ constexpr Uint64 kRecentTicks = 1000;  // a texture used this recently is never 
 constexpr Uint64 kReadyTicks = 5000;
 // What placing pictures between frames may take before the rest wait for the next.
 constexpr double kBetweenFramesSeconds = 0.001;
+// Large pictures made ahead whose textures are made before they show (each as large as the picture).
+constexpr int kBegunAhead = 3;
 
 // Compiled once: a scene asks the size of every picture it shows, and a compile costs more than the
 // read.
@@ -413,7 +415,7 @@ TexturePtr TextureCache::Place(Job& job) {
     if (job.hasPart)
         shows = {{static_cast<float>(job.part.x) / w, static_cast<float>(job.part.y) / h},
                  {static_cast<float>(job.part.width) / w, static_cast<float>(job.part.height) / h}};
-    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows, job.begun);
+    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows, &job);
     job.surface = nullptr;
     job.begun = nullptr;
     return out;
@@ -428,11 +430,11 @@ void TextureCache::Queue(std::shared_ptr<Job> job) {
 }
 
 TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
-                              const Rect& part, SDL_Texture* begun) {
+                              const Rect& part, const Job* steps) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const bool drawing = maker_.opengl() && start_.shown() && !betweenFrames_;
     TexturePtr out = drawing ? nullptr : atlas_.Place(surface);
-    if (!out) out = OwnTexture(surface, begun);
+    if (!out) out = OwnTexture(surface, steps);
     const bool fits = surface->w <= TextureAtlas::kLargest && surface->h <= TextureAtlas::kLargest;
     if (out && drawing && fits) moves_.push_back({out, surface});
     else SDL_FreeSurface(surface);
@@ -565,17 +567,12 @@ void TextureCache::BetweenFrames() {
         const int w = job->surface->w, h = job->surface->h;
         const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
         if (!Placeable(w, h, costly)) continue;
-        // Its texture's storage is made twice over (see TextureMaker): once a round.
-        if (own && !job->begun) {
-            const Uint64 step = SDL_GetPerformanceCounter();
-            job->begun = maker_.Begin(w, h, SDL_TEXTUREACCESS_STATIC);
-            ++stats_.steps;
-            stats_.stepSeconds += SecondsSince(step);
-            if (job->begun) continue;
-        }
+        if (own && StepOwnTexture(*job)) continue;
         ready_.erase(job->key);
         Place(*job);
     }
+    BeginAhead(costly);
+    PageAhead(costly);
     // After a frame that placed pictures, as placing them did before; otherwise once a second at most,
     // so textures growing old go together rather than one a frame. Never on top of a costly step.
     const Uint64 now = SDL_GetTicks64();
@@ -586,6 +583,60 @@ void TextureCache::BetweenFrames() {
     }
     uploadedBefore_ = stats_.uploaded;
     betweenFrames_ = false;
+}
+
+// Its texture's storage is made twice over (see TextureMaker), then filled: a step a round. True
+// when a step was taken.
+bool TextureCache::StepOwnTexture(Job& job) {
+    if (job.filled) return false;
+    const Uint64 step = SDL_GetPerformanceCounter();
+    const int w = job.surface->w, h = job.surface->h;
+    if (!job.begun) {
+        job.begun = maker_.Begin(w, h, SDL_TEXTUREACCESS_STATIC);
+    } else if (!job.finished) {
+        maker_.Finish(job.begun, w, h);
+        job.finished = true;
+    } else if (!(job.filled = maker_.Fill(job.begun, job.surface))) {
+        SDL_DestroyTexture(job.begun);  // made whole when it shows
+        job.begun = nullptr;
+        job.finished = false;
+    }
+    ++stats_.steps;
+    stats_.stepSeconds += SecondsSince(step);
+    return job.begun != nullptr;
+}
+
+// A large picture made ahead has its texture made in steps before it shows, a few at a time: made
+// when it is first asked for, all three steps fell in that frame (the bus's sides, 9 ms as the ride
+// began). Only the upload is left for that frame.
+void TextureCache::BeginAhead(bool& costly) {
+    if (costly || !maker_.opengl()) return;
+    std::vector<std::shared_ptr<Job>> large;
+    for (const auto& [key, job] : ready_)
+        if (!job->standIn && (job->surface->w > TextureAtlas::kLargest || job->surface->h > TextureAtlas::kLargest))
+            large.push_back(job);
+    std::sort(large.begin(), large.end(), [](const auto& a, const auto& b) { return a->asked < b->asked; });
+    int begun = 0;
+    for (const auto& job : large) {
+        if (begun++ >= kBegunAhead) return;
+        if (StepOwnTexture(*job)) {
+            costly = true;
+            return;
+        }
+    }
+}
+
+// The next page is begun before a picture finds no room, in a round after a frame that placed
+// nothing: made when one does, its two steps fell on the frames that placed the pictures of a new
+// stretch of street (3 and 4 ms on top of their uploads). It is finished the same way.
+void TextureCache::PageAhead(bool& costly) {
+    if (costly || !maker_.opengl() || stats_.uploaded != uploadedBefore_) return;
+    if (!atlas_.PreparingNextPage() && !atlas_.RunningOutOfRoom()) return;
+    const Uint64 step = SDL_GetPerformanceCounter();
+    if (!atlas_.PrepareNextPage()) return;
+    costly = true;
+    ++stats_.steps;
+    stats_.stepSeconds += SecondsSince(step);
 }
 
 // A new texture or a step of a new page costs a millisecond or more: one a round.
@@ -693,8 +744,11 @@ void TextureCache::Count(const Job& job) {
     disk_.Added(job.written);
 }
 
-TexturePtr TextureCache::OwnTexture(SDL_Surface* surface, SDL_Texture* begun) {
-    SDL_Texture* tex = maker_.FromSurface(surface, begun);
+TexturePtr TextureCache::OwnTexture(SDL_Surface* surface, const Job* steps) {
+    SDL_Texture* tex = nullptr;
+    if (steps && steps->filled) tex = steps->begun;
+    else if (steps) tex = maker_.FromSurface(surface, steps->begun, steps->finished);
+    else tex = maker_.FromSurface(surface);
     if (!tex) return nullptr;
     return std::make_shared<SdlTexture>(tex, surface->w, surface->h);
 }

@@ -131,19 +131,24 @@ private:
         bool done = false;
         Uint64 readyAt = 0;            // SDL ticks when it came back made ahead (main thread only)
         unsigned long long asked = 0;  // the order it was queued in (main thread only)
-        SDL_Texture* begun = nullptr;  // a large replacement's texture, made to its first step (main thread only)
+        SDL_Texture* begun = nullptr;  // a large picture's texture, made to its first step (main thread only)
+        bool finished = false;         // and to its second
+        bool filled = false;           // and holding the pixels
     };
 
     TexturePtr Cached(const std::string& key);
-    // Takes the surface, and `begun` (see Job).
+    // Takes the surface, and the texture `steps` made of it (see Job).
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
-                    const Rect& part, SDL_Texture* begun = nullptr);
+                    const Rect& part, const Job* steps = nullptr);
+    bool StepOwnTexture(Job& job);
+    void BeginAhead(bool& costly);
+    void PageAhead(bool& costly);
     // Whether a w x h picture can go onto its page (or texture) between frames now; when it needs a
     // new page, a step of that is taken instead, once a round (`costly`).
     bool Placeable(int w, int h, bool& costly);
     // Moves pictures placed while a frame was drawn onto their pages.
     void MoveOntoPages(bool& costly, Uint64 start);
-    TexturePtr OwnTexture(SDL_Surface* surface, SDL_Texture* begun);
+    TexturePtr OwnTexture(SDL_Surface* surface, const Job* steps);
     // The picture the workers have, or are making, for `key`: false when they have none.
     bool FromWorkers(const std::string& key, TexturePtr& out);
     TexturePtr Place(Job& job);

@@ -35,23 +35,25 @@ void TextureMaker::Finish(SDL_Texture* texture, int width, int height) const {
     if (opengl_) StoreAsBgra(texture, width, height);
 }
 
-SDL_Texture* TextureMaker::FromSurface(SDL_Surface* surface, SDL_Texture* begun) const {
-    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
-                            ? surface
-                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (!argb) {
-        if (begun) SDL_DestroyTexture(begun);
-        return nullptr;
-    }
+SDL_Texture* TextureMaker::FromSurface(SDL_Surface* surface, SDL_Texture* begun, bool finished) const {
     SDL_Texture* t = begun;
-    if (t) Finish(t, argb->w, argb->h);
-    else t = Create(argb->w, argb->h, SDL_TEXTUREACCESS_STATIC);
-    if (t && SDL_UpdateTexture(t, nullptr, argb->pixels, argb->pitch) != 0) {
+    if (t && !finished) Finish(t, surface->w, surface->h);
+    else if (!t) t = Create(surface->w, surface->h, SDL_TEXTUREACCESS_STATIC);
+    if (t && !Fill(t, surface)) {
         SDL_DestroyTexture(t);
         t = nullptr;
     }
-    if (argb != surface) SDL_FreeSurface(argb);
     return t;
+}
+
+bool TextureMaker::Fill(SDL_Texture* texture, SDL_Surface* surface) const {
+    SDL_Surface* argb = surface->format->format == SDL_PIXELFORMAT_ARGB8888
+                            ? surface
+                            : SDL_ConvertSurfaceFormat(surface, SDL_PIXELFORMAT_ARGB8888, 0);
+    if (!argb) return false;
+    const bool filled = SDL_UpdateTexture(texture, nullptr, argb->pixels, argb->pitch) == 0;
+    if (argb != surface) SDL_FreeSurface(argb);
+    return filled;
 }
 
 // Redefines the bound texture's image before anything is uploaded into it; SDL keeps uploading

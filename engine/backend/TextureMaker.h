@@ -19,8 +19,10 @@ public:
     SDL_Texture* Begin(int width, int height, SDL_TextureAccess access) const;
     void Finish(SDL_Texture* texture, int width, int height) const;
     // A static texture holding the surface's pixels (converted to ARGB when they are not): `begun`,
-    // from Begin at the surface's size, finished, or else a new one.
-    SDL_Texture* FromSurface(SDL_Surface* surface, SDL_Texture* begun = nullptr) const;
+    // from Begin at the surface's size (and Finished already when `finished`), or else a new one.
+    SDL_Texture* FromSurface(SDL_Surface* surface, SDL_Texture* begun = nullptr, bool finished = false) const;
+    // Copies the surface's pixels into a texture Finished at its size; false when they could not be.
+    bool Fill(SDL_Texture* texture, SDL_Surface* surface) const;
     bool opengl() const { return opengl_; }
 
 private:
