@@ -81,11 +81,6 @@ bool TextureAtlas::PrepareNextPage() {
     return true;
 }
 
-bool TextureAtlas::RunningOutOfRoom() {
-    if (next_ || pages_.empty()) return false;
-    return !HasRoom(kLargest / 2, kLargest / 2);
-}
-
 // Best short side fit: the free rectangle that leaves the least on its tighter side.
 int TextureAtlas::BestFit(const Page& page, int w, int h) {
     int best = -1, bestLeft = kPageSize + 1;

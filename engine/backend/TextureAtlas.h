@@ -34,11 +34,6 @@ public:
     bool HasRoom(int w, int h);
     // One step towards the next page, made ahead of need; false when it is ready already.
     bool PrepareNextPage();
-    // Whether the pages are about to run out of room: none has room left for a picture of a quarter
-    // of a page, and no next page is made or being made.
-    bool RunningOutOfRoom();
-    // A next page is begun and not finished yet.
-    bool PreparingNextPage() const { return next_ && !nextFinished_; }
     // Frees the pages no picture is drawn from any more (after a change of screen size); how many went.
     int DropUnused();
     // Lets go of the next page made ahead (with the pictures of a scene).

@@ -572,7 +572,6 @@ void TextureCache::BetweenFrames() {
         Place(*job);
     }
     BeginAhead(costly);
-    PageAhead(costly);
     // After a frame that placed pictures, as placing them did before; otherwise once a second at most,
     // so textures growing old go together rather than one a frame. Never on top of a costly step.
     const Uint64 now = SDL_GetTicks64();
@@ -596,7 +595,15 @@ bool TextureCache::StepOwnTexture(Job& job) {
     } else if (!job.finished) {
         maker_.Finish(job.begun, w, h);
         job.finished = true;
-    } else if (!(job.filled = maker_.Fill(job.begun, job.surface))) {
+    } else if ((job.filled = maker_.Fill(job.begun, job.surface))) {
+        // Its pixels are on the texture now: the job keeps only their size, so the picture is not
+        // held twice over until it shows.
+        if (SDL_Surface* size =
+                SDL_CreateRGBSurfaceWithFormatFrom(nullptr, w, h, 32, w * 4, SDL_PIXELFORMAT_ARGB8888)) {
+            SDL_FreeSurface(job.surface);
+            job.surface = size;
+        }
+    } else {
         SDL_DestroyTexture(job.begun);  // made whole when it shows
         job.begun = nullptr;
         job.finished = false;
@@ -610,7 +617,7 @@ bool TextureCache::StepOwnTexture(Job& job) {
 // when it is first asked for, all three steps fell in that frame (the bus's sides, 9 ms as the ride
 // began). Only the upload is left for that frame.
 void TextureCache::BeginAhead(bool& costly) {
-    if (costly || !maker_.opengl()) return;
+    if (costly) return;
     std::vector<std::shared_ptr<Job>> large;
     for (const auto& [key, job] : ready_)
         if (!job->standIn && (job->surface->w > TextureAtlas::kLargest || job->surface->h > TextureAtlas::kLargest))
@@ -624,19 +631,6 @@ void TextureCache::BeginAhead(bool& costly) {
             return;
         }
     }
-}
-
-// The next page is begun before a picture finds no room, in a round after a frame that placed
-// nothing: made when one does, its two steps fell on the frames that placed the pictures of a new
-// stretch of street (3 and 4 ms on top of their uploads). It is finished the same way.
-void TextureCache::PageAhead(bool& costly) {
-    if (costly || !maker_.opengl() || stats_.uploaded != uploadedBefore_) return;
-    if (!atlas_.PreparingNextPage() && !atlas_.RunningOutOfRoom()) return;
-    const Uint64 step = SDL_GetPerformanceCounter();
-    if (!atlas_.PrepareNextPage()) return;
-    costly = true;
-    ++stats_.steps;
-    stats_.stepSeconds += SecondsSince(step);
 }
 
 // A new texture or a step of a new page costs a millisecond or more: one a round.

@@ -142,7 +142,6 @@ private:
                     const Rect& part, const Job* steps = nullptr);
     bool StepOwnTexture(Job& job);
     void BeginAhead(bool& costly);
-    void PageAhead(bool& costly);
     // Whether a w x h picture can go onto its page (or texture) between frames now; when it needs a
     // new page, a step of that is taken instead, once a round (`costly`).
     bool Placeable(int w, int h, bool& costly);
