@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "engine/scene/ComponentRegistry.h"
 #include "engine/scene/GameObject.h"
@@ -28,6 +29,10 @@ float LargestShowing(Vec2 centre, Vec2 output, Vec2 native, float depth) {
         {centre.x / clearX, (output.x - centre.x) / clearX, centre.y / clearY, (output.y - centre.y) / clearY});
 }
 
+// The bands are asked for once the overlay is within this of the scale their first frost shows at
+// (some seconds of a cold street before it).
+constexpr float kAskedFrom = 1.15f;
+
 int Floor(float v, int most) { return std::clamp(static_cast<int>(std::floor(v)), 0, most); }
 int Ceil(float v, int most) { return std::clamp(static_cast<int>(std::ceil(v)), 0, most); }
 
@@ -48,11 +53,6 @@ void FrostImage::ReleaseTextures() {
     for (Piece& p : pieces_) p.texture.reset();
 }
 
-bool FrostImage::FrostShows(const Rect& dest, Vec2 output, Vec2 native) const {
-    const float largest = LargestShowing(dest.Center(), output, native, frostDepth);
-    return largest <= 0 || PixelsPerTexel(dest, native) < largest;
-}
-
 bool FrostImage::Layout(engine::RenderBackend& b, const Rect& dest, Vec2 output) {
     const Vec2 native = b.PictureSize(sprite);
     const float scale = transform()->localScale().x;
@@ -60,10 +60,13 @@ bool FrostImage::Layout(engine::RenderBackend& b, const Rect& dest, Vec2 output)
     const Vec2 centre = dest.Center();
     const float unscaled = PixelsPerTexel(dest, native) / scale;
     const float smallest = unscaled * smallestScale;
-    float largest = LargestShowing(centre, output, native, frostDepth);
-    if (largest <= 0) largest = unscaled * scale;  // frost all over: made at the size it shows
-    if (largest < smallest) return false;          // no frost of it ever reaches the output
-    raster_ = PictureSizing::RasterSize(native, native * largest);
+    now_ = PixelsPerTexel(dest, native);
+    largest_ = LargestShowing(centre, output, native, frostDepth);
+    // Frost all over (no clear middle): it shows at every scale, made at the size it has frozen through.
+    const float rasterAt = largest_ > 0 ? largest_ : smallest;
+    if (largest_ <= 0) largest_ = std::numeric_limits<float>::max();
+    if (largest_ < smallest) return false;  // no frost of it ever reaches the output
+    raster_ = PictureSizing::RasterSize(native, native * rasterAt);
     const float tx = static_cast<float>(raster_.width) / native.x, ty = static_cast<float>(raster_.height) / native.y;
     // What the smallest scale brings onto the output, in texels of the raster.
     const int x0 = Floor((native.x / 2 - centre.x / smallest) * tx, raster_.width);
@@ -94,7 +97,7 @@ void FrostImage::DrawGraphic(engine::RenderBackend& b, float /*canvasScale*/) {
     if (!rt || tint.a <= 0 || sprite.empty()) return;
     const Rect dest = rt->ScreenRect();
     const Vec2 output{static_cast<float>(b.width()), static_cast<float>(b.height())};
-    if (!Layout(b, dest, output) || !FrostShows(dest, output, b.PictureSize(sprite))) return;
+    if (!Layout(b, dest, output) || now_ >= largest_) return;
     const Vec2 perTexel{dest.size.x / static_cast<float>(raster_.width),
                         dest.size.y / static_cast<float>(raster_.height)};
     for (Piece& p : pieces_) {
@@ -121,7 +124,8 @@ void FrostImage::AskPiecesAhead() {
     engine::ui::RectTransform* rt = rectTransform();
     if (!b || !rt || sprite.empty()) return;
     const Vec2 output{static_cast<float>(b->width()), static_cast<float>(b->height())};
-    if (!Layout(*b, rt->ScreenRect(), output)) return;
+    // Asked for while it is still some way from showing, the bands would wait in memory all along.
+    if (!Layout(*b, rt->ScreenRect(), output) || now_ >= largest_ * kAskedFrom) return;
     for (const Piece& p : pieces_)
         if (!p.texture && p.part.width > 0 && p.part.height > 0)
             b->PrefetchPicture(PictureSizing::PartPath(sprite, p.part), raster_.width, raster_.height);

@@ -31,8 +31,9 @@ private:
     // The bands' raster size and parts for the overlay's rectangle now (`dest`, output pixels) on
     // `output`; false when no frost of it can reach the output.
     bool Layout(engine::RenderBackend& backend, const engine::Rect& dest, engine::Vec2 output);
-    bool FrostShows(const engine::Rect& dest, engine::Vec2 output, engine::Vec2 native) const;
 
     engine::PictureSizing::Size raster_{0, 0};
+    float now_ = 0;      // output pixels per pixel of the picture, drawn now
+    float largest_ = 0;  // the most at which any of its frost reaches the output
     std::array<Piece, 4> pieces_;
 };

@@ -207,20 +207,26 @@ void Panel_Main::AskAhead() {
     gameOverAhead_->Ask();
 }
 
-// The gauges hidden during the ride, and the fills still empty, show as soon as the figure has control
-// or gets wet or cold: made then, each would hold up its frame by a millisecond or more.
+// The gauges hidden during the ride show as soon as the figure has control, and the wetness and
+// cold fills as soon as it gets wet or cold: made then, each would hold up its frame by a millisecond
+// or more. Other empty fills (the level-up meter's) may never show, and are left to be made if they do.
 void Panel_Main::AskGaugesAhead() {
     const CollectWaterManager* water = CollectWaterManager::Instance();
+    const bool cold = water && water->haveFreezing;
     std::vector<std::string> gauges{Umbrella(), "TotalWater"};
-    if (water && water->haveFreezing) gauges.push_back("ColdGauge");
+    if (cold) gauges.push_back("ColdGauge");
     for (const std::string& key : gauges) {
         engine::ui::Image* gauge = GetImage(key);
         if (!gauge) continue;
         for (engine::ui::Image* image : gauge->gameObject()->GetComponentsInChildren<engine::ui::Image>(true)) {
-            const bool filledEmpty = image->type == engine::ui::Image::Type::Filled && image->fillAmount <= 0;
-            const bool drawn = image->gameObject()->activeInHierarchy() && image->enabled() && !filledEmpty;
-            if (!drawn) image->AskAhead();
+            const bool empty = image->type == engine::ui::Image::Type::Filled && image->fillAmount <= 0;
+            const bool hidden = !image->gameObject()->activeInHierarchy() || !image->enabled();
+            if (hidden && !empty) image->AskAhead();
         }
+    }
+    for (const char* key : {"Ponding", "Freezing"}) {
+        engine::ui::Image* fill = GetImage(key);
+        if (fill && fill->fillAmount <= 0 && (cold || std::string(key) == "Ponding")) fill->AskAhead();
     }
 }
 
