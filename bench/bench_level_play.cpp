@@ -117,6 +117,7 @@ struct Frame {
     double work = 0;
     Cause cause = Cause::Other;
     PictureStats pictures;  // this frame's share (counts and seconds)
+    double overdraw = 0;
 };
 
 PictureStats Difference(const PictureStats& after, const PictureStats& before) {
@@ -203,6 +204,25 @@ void ReportPictureFrames(std::vector<Frame> frames, double median, int list) {
     }
 }
 
+// Where the frames slow for something else fall: each second of the walk with a few of them, with
+// how much they filled against the run's median, so a stretch of street that costs more to draw is
+// told from stalls.
+void ReportSlowStretches(std::vector<Frame> frames, double median, double medianOverdraw) {
+    TellPictureFrames(frames, median);
+    std::printf("  seconds with 3 or more frames slow for something else (overdraw against %.2f):", medianOverdraw);
+    int any = 0;
+    for (int second = 1; second < 600; ++second) {
+        std::vector<double> filled;
+        for (const Frame& f : frames) {
+            const bool elsewhere = f.cause == Cause::Other || f.cause == Cause::PictureButSlowElse;
+            if (elsewhere && static_cast<int>(f.at) == second && f.work > median + kRule) filled.push_back(f.overdraw);
+        }
+        if (filled.size() < 3) continue;
+        std::printf("%s %d s %zu (%.2f)", any++ ? "," : "", second, filled.size(), Median(filled));
+    }
+    std::printf("%s\n", any ? "" : " none");
+}
+
 std::filesystem::path WalkScript() {
     auto path = std::filesystem::temp_directory_path() / "homeward-bench-walk.txt";
     std::ofstream(path) << "0 key down D\n";
@@ -254,6 +274,7 @@ int PlayOneLevel(const Options& o) {
         f.at = std::chrono::duration<double>(begin - start).count();
         f.work = work;
         f.pictures = Difference(PictureStatsNow(), before);
+        f.overdraw = renderer ? renderer->lastOverdraw() : 0;
         if (frames.empty() || scene != World::Get().sceneName() || World::Get().sceneLoadPending())
             f.cause = Cause::SceneLoad;
         else if (TouchedPictures(f.pictures)) f.cause = Cause::Picture;
@@ -288,6 +309,7 @@ int PlayOneLevel(const Options& o) {
         worstLater <= median + kRule ? "within 4 ms of the median" : "MORE than 4 ms over the median",
         frames.size() + 1);
     ReportPictureFrames(record, median, o.list);
+    ReportSlowStretches(record, median, Median(overdraw));
     std::fflush(stdout);
     World::Reset();
     device.Close();

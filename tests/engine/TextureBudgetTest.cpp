@@ -142,9 +142,38 @@ TEST(TextureBudget, APictureAskedForAheadIsMadeOnceAndFoundReady) {
     EXPECT_EQ(cache.stats().rasterised + cache.stats().diskHits, made);
 }
 
+// A large picture asked for ahead has its texture made, made again and filled between frames, a step
+// a round: asked for, it only takes its place. A few are made so at a time, the first asked first.
+TEST(TextureBudget, LargePicturesAskedForAheadHaveTheirTexturesMadeBetweenFrames) {
+    auto r = backend::SdlRenderer::Offscreen(64, 64, {});
+    auto& cache = r->textures();
+    cache.SetLoadAhead(true);
+    const std::vector<std::tuple<const char*, int, int>> large{{"Images/Demo/Demo_Street", 700, 300},
+                                                               {"Images/Demo/Demo_Street", 710, 305},
+                                                               {"Images/Demo/Demo_Street", 720, 310},
+                                                               {"Images/Demo/Demo_Street", 730, 315}};
+    for (auto [picture, w, h] : large) {
+        r->PrefetchPicture(picture, w, h);
+        cache.FinishLoading();
+    }
+    for (int round = 0; round < 12; ++round) r->Present();
+    EXPECT_EQ(cache.stats().steps, 9) << "three steps for each of the first three";
+    EXPECT_EQ(cache.stats().uploaded, 0);
+    for (auto [picture, w, h] : large) {
+        const int before = cache.stats().steps;
+        TexturePtr t = r->LoadPicture(picture, w, h);
+        ASSERT_TRUE(t);
+        EXPECT_FALSE(t->standIn());
+        EXPECT_EQ(t->width(), w);
+        EXPECT_EQ(cache.stats().steps, before);
+    }
+    EXPECT_EQ(cache.stats().uploaded, 4);
+    EXPECT_EQ(cache.stats().made, 0);
+}
+
 // A picture asked for ahead waits as pixels until it is asked for; a new size made to replace a stand-in
 // is placed between frames, and when it needs a new atlas page or a texture of its own, that is made in
-// two steps, a frame each, first.
+// steps, a frame each, first.
 TEST(TextureBudget, ReplacementsOfStandInsArePlacedBetweenFramesInSteps) {
     auto r = backend::SdlRenderer::Offscreen(64, 64, {});
     auto& cache = r->textures();
@@ -155,6 +184,7 @@ TEST(TextureBudget, ReplacementsOfStandInsArePlacedBetweenFramesInSteps) {
     cache.FinishLoading();
     r->Present();
     EXPECT_EQ(cache.stats().uploaded, 0);
+    EXPECT_EQ(cache.stats().steps, 1) << "the street, too large for a page, has its texture begun ahead";
     const std::vector<TexturePtr> held = {
         r->LoadPicture("Images/Demo/Demo_House", 500, 500), r->LoadPicture("Images/Demo/Demo_Card", 500, 400),
         r->LoadPicture("Images/Demo/Demo_Gauge", 500, 500), r->LoadPicture("Images/Demo/Demo_GaugeBack", 500, 500),
@@ -167,17 +197,20 @@ TEST(TextureBudget, ReplacementsOfStandInsArePlacedBetweenFramesInSteps) {
     cache.FinishLoading();
     r->Present();
     r->Present();
-    EXPECT_EQ(cache.stats().steps, 2);
+    EXPECT_EQ(cache.stats().steps, 3);
     EXPECT_TRUE(standsIn("Images/Demo/Demo_House", 480, 480));
     r->Present();
     EXPECT_FALSE(standsIn("Images/Demo/Demo_House", 480, 480));
     EXPECT_EQ(cache.stats().uploaded, 6);
-    // A new size of the street, too large for a page.
+    // A new size of the street, too large for a page: its texture is made, made again and filled, a
+    // step a round, and takes over in the fourth.
     EXPECT_TRUE(standsIn("Images/Demo/Demo_Street", 720, 310));
     cache.FinishLoading();
-    r->Present();
-    EXPECT_EQ(cache.stats().steps, 3);
-    EXPECT_TRUE(standsIn("Images/Demo/Demo_Street", 720, 310));
+    for (int steps : {4, 5, 6}) {
+        r->Present();
+        EXPECT_EQ(cache.stats().steps, steps);
+        EXPECT_TRUE(standsIn("Images/Demo/Demo_Street", 720, 310));
+    }
     r->Present();
     EXPECT_FALSE(standsIn("Images/Demo/Demo_Street", 720, 310));
     EXPECT_EQ(cache.stats().uploaded, 7);
