@@ -213,8 +213,11 @@ void Panel_Main::AskAhead() {
 void Panel_Main::AskGaugesAhead() {
     const CollectWaterManager* water = CollectWaterManager::Instance();
     const bool cold = water && water->haveFreezing;
-    std::vector<std::string> gauges{Umbrella(), "TotalWater"};
-    if (cold) gauges.push_back("ColdGauge");
+    std::vector<std::string> gauges{Umbrella(), "TotalWater"}, fills{"Ponding"};
+    if (cold) {
+        gauges.push_back("ColdGauge");
+        fills.push_back("Freezing");
+    }
     for (const std::string& key : gauges) {
         engine::ui::Image* gauge = GetImage(key);
         if (!gauge) continue;
@@ -224,10 +227,8 @@ void Panel_Main::AskGaugesAhead() {
             if (hidden && !empty) image->AskAhead();
         }
     }
-    for (const char* key : {"Ponding", "Freezing"}) {
-        engine::ui::Image* fill = GetImage(key);
-        if (fill && fill->fillAmount <= 0 && (cold || std::string(key) == "Ponding")) fill->AskAhead();
-    }
+    for (const std::string& key : fills)
+        if (engine::ui::Image* fill = GetImage(key); fill && fill->fillAmount <= 0) fill->AskAhead();
 }
 
 void Panel_Main::ShowMeter() {
