@@ -6,6 +6,7 @@
 // a display (run under `xvfb-run -a` for the figures a player's machine sees), else headless; sound goes to
 // SDL's disk driver writing to /dev/null, so the music is really decoded and mixed.
 #include <sys/resource.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <cstdio>
@@ -72,7 +73,8 @@ std::string Setup(engine::RunOptions& options) {
 int RunLevel() {
     setenv("SDL_AUDIODRIVER", "disk", 1);
     setenv("SDL_DISKAUDIOFILE", "/dev/null", 1);
-    auto dir = std::filesystem::temp_directory_path() / ("homeward-bench-music-" + std::to_string(level));
+    auto dir = std::filesystem::temp_directory_path() /
+               ("homeward-bench-music-" + std::to_string(level) + "-" + std::to_string(getpid()));
     std::filesystem::create_directories(dir);
     engine::RunOptions o;
     o.scene = "Level" + std::to_string(level);

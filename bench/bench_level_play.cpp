@@ -224,7 +224,7 @@ void ReportSlowStretches(std::vector<Frame> frames, double median, double median
 }
 
 std::filesystem::path WalkScript() {
-    auto path = std::filesystem::temp_directory_path() / "homeward-bench-walk.txt";
+    auto path = std::filesystem::temp_directory_path() / ("homeward-bench-walk-" + std::to_string(getpid()) + ".txt");
     std::ofstream(path) << "0 key down D\n";
     return path;
 }
@@ -249,7 +249,9 @@ int PlayOneLevel(const Options& o) {
     DrawSystem::SetRenderScale(o.renderScale);
     RenderBackend* renderer = RenderBackend::Current();
     InputScriptPlayer script;
-    script.Load(WalkScript().string());
+    const std::filesystem::path walk = WalkScript();
+    script.Load(walk.string());
+    std::filesystem::remove(walk);
     World::Get().LoadSceneNow("Level" + std::to_string(o.level), false);
 
     const double period = 1.0 / 60.0;
