@@ -179,20 +179,58 @@ SDL_Surface* EmptiedIfClear(SDL_Surface* s) {
     return clear;
 }
 
+SDL_Surface* RasteriseText(const std::string& text, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return s;
+}
+
+// Any texel with alpha, in a 32-bit surface of any layout.
+bool AnyVisible(const SDL_Surface* s) {
+    const Uint32 alpha = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & alpha) return true;
+    }
+    return false;
+}
+
+// Parts this large are first rasterised a band of rows at a time, to find out whether any of it
+// shows: the clear middle of a frame blown up past the screen (12 MB at 2304x1280) then never takes
+// more than a band, where four workers making its sizes at once took 47 MB.
+constexpr int kBandedBytes = 4 << 20;
+constexpr int kBandRows = 128;
+
+bool PartShowsNothing(const std::string& text, int width, int height, const PictureSizing::Part& part) {
+    if (static_cast<long>(part.width) * part.height * 4 < kBandedBytes) return false;
+    for (int y = 0; y < part.height; y += kBandRows) {
+        const PictureSizing::Part band{part.x, part.y + y, part.width, std::min(kBandRows, part.height - y)};
+        SDL_Surface* s = RasteriseText(PartOfSvg(text, width, height, band), band.width, band.height);
+        const bool shows = !s || AnyVisible(s);
+        SDL_FreeSurface(s);
+        if (shows) return false;
+    }
+    return true;
+}
+
 SDL_Surface* RasteriseSvg(const std::filesystem::path& file, int width, int height, const PictureSizing::Part* part) {
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (part && PartShowsNothing(text, width, height, *part)) {
+        SDL_Surface* clear = NewSurface(1, 1);
+        if (clear) *static_cast<Uint32*>(clear->pixels) = 0;
+        return clear;
+    }
     if (part) {
         text = PartOfSvg(std::move(text), width, height, *part);
         width = part->width;
         height = part->height;
     }
     if (text.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return EmptiedIfClear(ToArgb(s));
+    return EmptiedIfClear(ToArgb(RasteriseText(text, width, height)));
 }
 
 double SecondsSince(Uint64 start) {
