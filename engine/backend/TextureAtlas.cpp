@@ -67,6 +67,15 @@ bool TextureAtlas::HasRoom(int w, int h) {
     return false;
 }
 
+long TextureAtlas::FreeArea() {
+    long area = 0;
+    for (Page& p : pages_) {
+        FreeReleased(p);
+        for (const SDL_Rect& r : p.free) area += static_cast<long>(r.w) * r.h;
+    }
+    return area;
+}
+
 bool TextureAtlas::PrepareNextPage() {
     if (!next_) {
         SDL_Texture* t = maker_.Begin(kPageSize, kPageSize, SDL_TEXTUREACCESS_STATIC);

@@ -32,6 +32,8 @@ public:
     TexturePtr Place(SDL_Surface* picture);
     // Whether a w x h picture fits on a page there is.
     bool HasRoom(int w, int h);
+    // Texels free on the pages there are, however cut up.
+    long FreeArea();
     // One step towards the next page, made ahead of need; false when it is ready already.
     bool PrepareNextPage();
     // Frees the pages no picture is drawn from any more (after a change of screen size); how many went.

@@ -14,6 +14,7 @@
 #include <regex>
 #include <vector>
 
+#include "engine/backend/PictureTrim.h"
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/SmoothPicture.h"
 #include "engine/log/Log.h"
@@ -29,6 +30,9 @@ constexpr Uint64 kReadyTicks = 5000;
 constexpr double kBetweenFramesSeconds = 0.001;
 // Large pictures made ahead whose textures are made before they show (each as large as the picture).
 constexpr int kBegunAhead = 3;
+// A picture of this many texels or fewer keeps apart from pages with a quarter of a page free.
+constexpr int kApartTexels = 128 * 128;
+constexpr long kApartWhenFree = long{TextureAtlas::kPageSize} * TextureAtlas::kPageSize / 4;
 
 // Compiled once: a scene asks the size of every picture it shows, and a compile costs more than the
 // read.
@@ -177,20 +181,58 @@ SDL_Surface* EmptiedIfClear(SDL_Surface* s) {
     return clear;
 }
 
+SDL_Surface* RasteriseText(const std::string& text, int width, int height) {
+    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
+    if (!rw) return nullptr;
+    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
+    SDL_RWclose(rw);
+    return s;
+}
+
+// Any texel with alpha, in a 32-bit surface of any layout.
+bool AnyVisible(const SDL_Surface* s) {
+    const Uint32 alpha = s->format->Amask;
+    for (int y = 0; y < s->h; ++y) {
+        const auto* row = reinterpret_cast<const Uint32*>(static_cast<const Uint8*>(s->pixels) + y * s->pitch);
+        for (int x = 0; x < s->w; ++x)
+            if (row[x] & alpha) return true;
+    }
+    return false;
+}
+
+// Parts this large are first rasterised a band of rows at a time, to find out whether any of it
+// shows: the clear middle of a frame blown up past the screen (12 MB at 2304x1280) then never takes
+// more than a band, where four workers making its sizes at once took 47 MB.
+constexpr int kBandedBytes = 4 << 20;
+constexpr int kBandRows = 128;
+
+bool PartShowsNothing(const std::string& text, int width, int height, const PictureSizing::Part& part) {
+    if (static_cast<long>(part.width) * part.height * 4 < kBandedBytes) return false;
+    for (int y = 0; y < part.height; y += kBandRows) {
+        const PictureSizing::Part band{part.x, part.y + y, part.width, std::min(kBandRows, part.height - y)};
+        SDL_Surface* s = RasteriseText(PartOfSvg(text, width, height, band), band.width, band.height);
+        const bool shows = !s || AnyVisible(s);
+        SDL_FreeSurface(s);
+        if (shows) return false;
+    }
+    return true;
+}
+
 SDL_Surface* RasteriseSvg(const std::filesystem::path& file, int width, int height, const PictureSizing::Part* part) {
     std::ifstream in(file, std::ios::binary);
     std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    if (part && PartShowsNothing(text, width, height, *part)) {
+        SDL_Surface* clear = NewSurface(1, 1);
+        if (clear) *static_cast<Uint32*>(clear->pixels) = 0;
+        return clear;
+    }
     if (part) {
         text = PartOfSvg(std::move(text), width, height, *part);
         width = part->width;
         height = part->height;
     }
     if (text.empty()) return nullptr;
-    SDL_RWops* rw = SDL_RWFromConstMem(text.data(), static_cast<int>(text.size()));
-    if (!rw) return nullptr;
-    SDL_Surface* s = IMG_LoadSizedSVG_RW(rw, width, height);
-    SDL_RWclose(rw);
-    return EmptiedIfClear(ToArgb(s));
+    return EmptiedIfClear(ToArgb(RasteriseText(text, width, height)));
 }
 
 double SecondsSince(Uint64 start) {
@@ -202,6 +244,21 @@ size_t BytesOf(const Texture& t) { return static_cast<size_t>(t.width()) * stati
 
 std::unique_ptr<AlphaCoverage> CoverageOf(SDL_Surface* s) {
     return std::make_unique<AlphaCoverage>(s->w, s->h, static_cast<const uint32_t*>(s->pixels), s->pitch / 4);
+}
+
+// `inner` (fractions of `outer`'s own part) as fractions of the whole picture.
+Rect Within(const Rect& outer, const Rect& inner) {
+    return {{outer.min.x + inner.min.x * outer.size.x, outer.min.y + inner.min.y * outer.size.y},
+            {inner.size.x * outer.size.x, inner.size.y * outer.size.y}};
+}
+
+// A key less its size and part, its trim mark kept: what the sizes of one picture share.
+std::string Family(const std::string& key) {
+    std::string path, base;
+    const bool trimmed = PictureSizing::SplitTrimmedPath(key.substr(0, key.rfind('@')), path);
+    PictureSizing::Part unused;
+    PictureSizing::SplitPartPath(path, base, unused);
+    return trimmed ? PictureSizing::TrimmedPath(base) : base;
 }
 
 }  // namespace
@@ -238,6 +295,10 @@ TextureCache::~TextureCache() {
 }
 
 void TextureCache::SetLoadAhead(bool on) { loadAhead_ = on; }
+
+// Only where a picture is filtered at the very place it is drawn: SDL's software renderer puts a copy
+// at whole pixels, and a cut picture's place rounds otherwise than its whole frame's did.
+bool TextureCache::Trims() const { return maker_.opengl(); }
 
 // The last start's list is trusted once this start's first picture is the one it begins with: a
 // list left by a start of another scene (or screen size) is never made at all.
@@ -310,12 +371,13 @@ TexturePtr TextureCache::Cached(const std::string& key) {
 TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int height) {
     Collect();
     const Uint64 now = SDL_GetTicks64();
-    std::string base;
-    PictureSizing::Part part;
-    const bool hasPart = PictureSizing::SplitPartPath(resourcePath, base, part);
     // The cheap asks first: every frame fetches its effects' pictures again.
     std::string key = resourcePath + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (textures_.count(key)) return Cached(key);
+    std::string path, base;
+    const bool trims = PictureSizing::SplitTrimmedPath(resourcePath, path) && Trims();
+    PictureSizing::Part part;
+    const bool hasPart = PictureSizing::SplitPartPath(path, base, part);
     bool builtin = base.rfind("builtin:", 0) == 0;
     std::filesystem::path file = builtin ? std::filesystem::path() : FileOf(base);
     bool svg = file.extension() == ".svg";
@@ -326,10 +388,11 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         height = static_cast<int>(std::ceil(n.y));
     }
     const bool cropped = svg && hasPart && part.x + part.width <= width && part.y + part.height <= height;
-    key = (cropped ? resourcePath : base) + "@" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string asked = trims ? PictureSizing::TrimmedPath(cropped ? path : base) : (cropped ? path : base);
+    key = asked + "@" + std::to_string(width) + "x" + std::to_string(height);
     if (textures_.count(key)) return Cached(key);
     if (svg) {
-        const StartPictures::Ask ask{cropped ? resourcePath : base, width, height};
+        const StartPictures::Ask ask{asked, width, height};
         if (!startChecked_) AskedFirst(ask);
         start_.Note(ask.path, ask.width, ask.height);
     }
@@ -351,8 +414,8 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         surface = Builtin(base.substr(8));
     } else if (svg) {
         if (TexturePtr made; loadAhead_ && FromWorkers(key, made)) return made;
-        auto job = SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr);
-        if (loadAhead_ && (job->standIn = StandIn(base, key))) {
+        auto job = SvgJob(key, path, file, width, height, cropped ? &part : nullptr, trims);
+        if (loadAhead_ && (job->standIn = StandIn(key))) {
             Queue(job);
             stats_.queueSeconds += SecondsSince(start);
             return job->standIn;
@@ -377,7 +440,9 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
                   static_cast<float>(part.y) / static_cast<float>(height)},
                  {static_cast<float>(part.width) / static_cast<float>(width),
                   static_cast<float>(part.height) / static_cast<float>(height)}};
-    return Keep(key, surface, CoverageOf(surface), shows);
+    Rect kept{{0, 0}, {1, 1}};
+    if (trims && !builtin) surface = PictureTrim::Trimmed(surface, kept);
+    return Keep(key, surface, CoverageOf(surface), Within(shows, kept));
 }
 
 // Asked for ahead and needed now: a copy the workers are making is waited for, not made twice; one
@@ -415,7 +480,7 @@ TexturePtr TextureCache::Place(Job& job) {
     if (job.hasPart)
         shows = {{static_cast<float>(job.part.x) / w, static_cast<float>(job.part.y) / h},
                  {static_cast<float>(job.part.width) / w, static_cast<float>(job.part.height) / h}};
-    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), shows, &job);
+    TexturePtr out = Keep(job.key, job.surface, std::move(job.coverage), Within(shows, job.kept), &job);
     job.surface = nullptr;
     job.begun = nullptr;
     return out;
@@ -433,9 +498,10 @@ TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std:
                               const Rect& part, const Job* steps) {
     const Uint64 start = SDL_GetPerformanceCounter();
     const bool drawing = maker_.opengl() && start_.shown() && !betweenFrames_;
-    TexturePtr out = drawing ? nullptr : atlas_.Place(surface);
+    const bool apart = KeptApart(surface->w, surface->h);
+    TexturePtr out = drawing || apart ? nullptr : atlas_.Place(surface);
     if (!out) out = OwnTexture(surface, steps);
-    const bool fits = surface->w <= TextureAtlas::kLargest && surface->h <= TextureAtlas::kLargest;
+    const bool fits = !apart && surface->w <= TextureAtlas::kLargest && surface->h <= TextureAtlas::kLargest;
     if (out && drawing && fits) moves_.push_back({out, surface});
     else SDL_FreeSurface(surface);
     ++stats_.uploaded;
@@ -452,7 +518,7 @@ TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std:
 
 std::shared_ptr<TextureCache::Job> TextureCache::SvgJob(const std::string& key, const std::string& resourcePath,
                                                         const std::filesystem::path& file, int width, int height,
-                                                        const PictureSizing::Part* part) {
+                                                        const PictureSizing::Part* part, bool trims) {
     auto job = std::make_shared<Job>();
     job->key = key;
     job->diskSuffix = "@" + std::to_string(width) + "x" + std::to_string(height) +
@@ -467,18 +533,20 @@ std::shared_ptr<TextureCache::Job> TextureCache::SvgJob(const std::string& key, 
     job->height = height;
     if (part) job->part = *part;
     job->hasPart = part != nullptr;
+    job->trims = trims;
     return job;
 }
 
 void TextureCache::Prefetch(const std::string& resourcePath, int width, int height) {
     if (!loadAhead_ || width <= 0 || height <= 0) return;
     Collect();
-    std::string base;
+    std::string path, base;
+    const bool trims = PictureSizing::SplitTrimmedPath(resourcePath, path) && Trims();
     PictureSizing::Part part;
-    const bool hasPart = PictureSizing::SplitPartPath(resourcePath, base, part);
+    const bool hasPart = PictureSizing::SplitPartPath(path, base, part);
     const bool cropped = hasPart && part.x + part.width <= width && part.y + part.height <= height;
-    const std::string key =
-        (cropped ? resourcePath : base) + "@" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string asked = trims ? PictureSizing::TrimmedPath(cropped ? path : base) : (cropped ? path : base);
+    const std::string key = asked + "@" + std::to_string(width) + "x" + std::to_string(height);
     // Asked again while it waits to be shown: it counts as used, so the budget keeps it.
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.used = SDL_GetTicks64();
@@ -496,18 +564,17 @@ void TextureCache::Prefetch(const std::string& resourcePath, int width, int heig
         std::lock_guard lock(mutex_);
         if (jobs_.count(key)) return;
     }
-    Queue(SvgJob(key, resourcePath, file, width, height, cropped ? &part : nullptr));
+    Queue(SvgJob(key, path, file, width, height, cropped ? &part : nullptr, trims));
     stats_.queueSeconds += SecondsSince(start);
 }
 
-// Some size of the same picture that is on screen now, to be drawn until `key` is ready.
-TexturePtr TextureCache::StandIn(const std::string& base, const std::string& key) {
+// Some size of the same picture that is on screen now, to be drawn until `key` is ready. Cut to what
+// shows or not as `key` is: whoever asked for a whole picture may read its texels as the whole.
+TexturePtr TextureCache::StandIn(const std::string& key) {
+    const std::string family = Family(key);
     for (auto& [other, entry] : textures_) {
         if (!entry.texture || entry.texture.use_count() < 2 || other == key) continue;
-        std::string otherBase;
-        PictureSizing::Part unused;
-        PictureSizing::SplitPartPath(other.substr(0, other.rfind('@')), otherBase, unused);
-        if (otherBase != base) continue;
+        if (Family(other) != family) continue;
         auto& held = static_cast<SdlTexture&>(*entry.texture);
         auto standIn =
             std::make_shared<SdlTexture>(held.shared(), held.area(), held.pageWidth(), held.pageHeight(), held.lease());
@@ -636,7 +703,7 @@ void TextureCache::BeginAhead(bool& costly) {
 // A new texture or a step of a new page costs a millisecond or more: one a round.
 bool TextureCache::Placeable(int w, int h, bool& costly) {
     const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
-    if (!own && atlas_.HasRoom(w, h)) return true;
+    if (!own && (atlas_.HasRoom(w, h) || KeptApart(w, h))) return true;
     if (costly) return false;
     costly = true;
     if (own) return true;
@@ -647,6 +714,11 @@ bool TextureCache::Placeable(int w, int h, bool& costly) {
     return false;
 }
 
+bool TextureCache::KeptApart(int w, int h) {
+    return w * h <= kApartTexels && atlas_.pageCount() > 0 && !atlas_.HasRoom(w, h) &&
+           atlas_.FreeArea() >= kApartWhenFree;
+}
+
 void TextureCache::MoveOntoPages(bool& costly, Uint64 start) {
     for (auto it = moves_.begin(); it != moves_.end() && SecondsSince(start) <= kBetweenFramesSeconds;) {
         const TexturePtr texture = it->texture.lock();
@@ -654,7 +726,7 @@ void TextureCache::MoveOntoPages(bool& costly, Uint64 start) {
             ++it;
             continue;
         }
-        if (texture) {
+        if (texture && !KeptApart(it->surface->w, it->surface->h)) {
             const Uint64 upload = SDL_GetPerformanceCounter();
             if (TexturePtr placed = atlas_.Place(it->surface))
                 static_cast<SdlTexture&>(*texture).MoveTo(static_cast<const SdlTexture&>(*placed));
@@ -690,10 +762,13 @@ void TextureCache::Work() {
             ++busy_;
         }
         SDL_Surface* surface = MakeSvg(*job);
+        Rect kept{{0, 0}, {1, 1}};
+        if (surface && job->trims) surface = PictureTrim::Trimmed(surface, kept);
         std::unique_ptr<AlphaCoverage> coverage = surface ? CoverageOf(surface) : nullptr;
         {
             std::lock_guard lock(mutex_);
             job->surface = surface;
+            job->kept = kept;
             job->coverage = std::move(coverage);
             job->done = true;
             --busy_;

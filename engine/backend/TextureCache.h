@@ -27,7 +27,8 @@ namespace engine::backend {
 // A path made by PictureSizing::PartPath rasterises only that part of the picture. PNGs load at their
 // own size. "builtin:white", "builtin:glow", "builtin:ring" and "builtin:disc" are small generated
 // pictures for effects; "builtin:streak:ACROSS:DOWN:THICK" is a rain streak, its sizes in tenths of a
-// pixel. Small pictures share atlas pages; large ones get a texture each.
+// pixel. A path made by PictureSizing::TrimmedPath is cut to what shows of it (PictureTrim) on OpenGL,
+// its texture holding that part of the whole. Small pictures share atlas pages; large ones get a texture each.
 // Memory: textures nobody holds stay only while the cache is within its budget; past it, the least
 // recently used of them go (those used in the last second stay, as pictures fetched every frame).
 // In a window, a new size of a picture already on screen is made on a worker thread and the old size
@@ -120,8 +121,10 @@ private:
         int height = 0;
         PictureSizing::Part part;
         bool hasPart = false;
-        TexturePtr standIn;      // drawn meanwhile (main thread only)
-        std::string diskSuffix;  // the disk key less the file's content key, which the worker reads when unknown
+        bool trims = false;         // cut to what shows (see PictureTrim)
+        Rect kept{{0, 0}, {1, 1}};  // what of the whole it holds once cut
+        TexturePtr standIn;         // drawn meanwhile (main thread only)
+        std::string diskSuffix;     // the disk key less the file's content key, which the worker reads when unknown
         std::string contentKey;
         SDL_Surface* surface = nullptr;
         std::unique_ptr<AlphaCoverage> coverage;
@@ -137,6 +140,8 @@ private:
     };
 
     TexturePtr Cached(const std::string& key);
+    // Whether pictures asked for cut to what shows are cut (see PictureTrim).
+    bool Trims() const;
     // Takes the surface, and the texture `steps` made of it (see Job).
     TexturePtr Keep(const std::string& key, SDL_Surface* surface, std::unique_ptr<AlphaCoverage> coverage,
                     const Rect& part, const Job* steps = nullptr);
@@ -145,6 +150,10 @@ private:
     // Whether a w x h picture can go onto its page (or texture) between frames now; when it needs a
     // new page, a step of that is taken instead, once a round (`costly`).
     bool Placeable(int w, int h, bool& costly);
+    // Whether a small w x h picture finds no room on the pages only because their free space is cut
+    // up: it gets a texture of its own rather than a new page (4 MB for a 38 texel strip, as a level
+    // walked on left its first page two thirds full).
+    bool KeptApart(int w, int h);
     // Moves pictures placed while a frame was drawn onto their pages.
     void MoveOntoPages(bool& costly, Uint64 start);
     TexturePtr OwnTexture(SDL_Surface* surface, const Job* steps);
@@ -157,10 +166,10 @@ private:
     // This start's first picture is asked for: the rest of the last start's first frame goes to the
     // workers when it began with the same one.
     void AskedFirst(const StartPictures::Ask& ask);
-    TexturePtr StandIn(const std::string& base, const std::string& key);
+    TexturePtr StandIn(const std::string& key);
     std::shared_ptr<Job> SvgJob(const std::string& key, const std::string& resourcePath,
                                 const std::filesystem::path& file, int width, int height,
-                                const PictureSizing::Part* part);
+                                const PictureSizing::Part* part, bool trims);
     void Collect();
     void Work();
     void Evict(size_t keep, bool spareRecent);

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <string_view>
 
 namespace engine {
 
@@ -79,6 +80,18 @@ bool PictureSizing::SplitPartPath(const std::string& path, std::string& base, Pa
     base = path.substr(0, hash);
     part = p;
     return true;
+}
+
+namespace {
+constexpr std::string_view kTrimmed = "#trim";
+}  // namespace
+
+std::string PictureSizing::TrimmedPath(const std::string& path) { return path + std::string(kTrimmed); }
+
+bool PictureSizing::SplitTrimmedPath(const std::string& path, std::string& base) {
+    const bool trimmed = path.size() > kTrimmed.size() && path.ends_with(kTrimmed);
+    base = trimmed ? path.substr(0, path.size() - kTrimmed.size()) : path;
+    return trimmed;
 }
 
 }  // namespace engine

@@ -44,6 +44,11 @@ public:
     static std::string PartPath(const std::string& path, const Part& part);
     // Splits a path made by PartPath; false (and `base` the whole path) when it names no part.
     static bool SplitPartPath(const std::string& path, std::string& base, Part& part);
+    // The resource path that asks for the picture cut to what shows of it ("path#trim"): the texture
+    // holds part() of the whole, which the asker draws in that part's place.
+    static std::string TrimmedPath(const std::string& path);
+    // Strips the mark TrimmedPath adds; false (and `base` the whole path) when there is none.
+    static bool SplitTrimmedPath(const std::string& path, std::string& base);
 };
 
 }  // namespace engine

@@ -60,7 +60,7 @@ void SpriteRenderer::AskAhead(const std::string& picture) {
     const Vec2 shown = ShownSize(native, transform()->lossyScale(), lastPixelsPerUnit_);
     if (shown.x < 0.5f || shown.y < 0.5f) return;
     const auto raster = PictureSizing::RasterSize(native, shown);
-    b->PrefetchPicture(picture, raster.width, raster.height);
+    b->PrefetchPicture(PictureSizing::TrimmedPath(picture), raster.width, raster.height);
 }
 
 void SpriteRenderer::ReleaseTextures() {
@@ -103,11 +103,11 @@ bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
     const bool current =
         texture_ && texturePath_ == sprite && raster.width == textureWidth_ && raster.height == textureHeight_;
     if (reach == Reach::Near) {
-        if (!current) b.PrefetchPicture(sprite, raster.width, raster.height);
+        if (!current) b.PrefetchPicture(PictureSizing::TrimmedPath(sprite), raster.width, raster.height);
         return false;
     }
     if (!current || texture_->standIn()) {
-        texture_ = b.LoadPicture(sprite, raster.width, raster.height);
+        texture_ = b.LoadPicture(PictureSizing::TrimmedPath(sprite), raster.width, raster.height);
         texturePath_ = sprite;
         textureWidth_ = raster.width;
         textureHeight_ = raster.height;
@@ -115,6 +115,17 @@ bool SpriteRenderer::Place(DrawContext& context, Placement& out) {
     if (!texture_) return false;
     out.flipX = flipX != (scale.x < 0);
     out.flipY = flipY != (scale.y < 0);
+    // The texture holds the picture cut to what shows of it: it goes where that part of the whole
+    // would be drawn (mirrored with it), and turns about the same point.
+    const Rect& part = texture_->part();
+    if (part != Rect{{0, 0}, {1, 1}}) {
+        const Rect whole = out.dest;
+        const float x = out.flipX ? 1 - part.min.x - part.size.x : part.min.x;
+        const float y = out.flipY ? 1 - part.min.y - part.size.y : part.min.y;
+        const Vec2 offset{x * whole.size.x, y * whole.size.y};
+        out.dest = {whole.min + offset, {part.size.x * whole.size.x, part.size.y * whole.size.y}};
+        out.centre = out.centre - offset;
+    }
     return true;
 }
 

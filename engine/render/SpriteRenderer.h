@@ -15,6 +15,7 @@ class SpriteMask;
 
 // A picture in the world. Its size is the picture's own size at 100 px per unit (or `size` when set),
 // times the object's scale; `pivot` is the point of the picture that sits on the object's position.
+// Its picture is asked for cut to what shows of it (most of a figure's part is its clear frame).
 class SpriteRenderer : public Renderer2D {
 public:
     enum class MaskInteraction { None = 0, VisibleInsideMask = 1, VisibleOutsideMask = 2 };

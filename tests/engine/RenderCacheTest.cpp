@@ -4,6 +4,7 @@
 #include <fstream>
 
 #include "engine/backend/SdlRenderer.h"
+#include "engine/render/PictureSizing.h"
 #include "engine/render/TextTexture.h"
 #include "engine/resources/Resources.h"
 #include "engine/scene/World.h"
@@ -115,6 +116,36 @@ TEST(RenderSvgCache, ARasterisedPictureKeepsItsColours) {
         EXPECT_EQ(at(25), 0x0000FFu);
         SDL_FreeSurface(shot);
     }
+    Resources::SetAssetRoot(assets);
+}
+
+// A large part of a frame blown up past the screen: its clear middle is one clear texel (found out a
+// band of rows at a time), and a part reaching the frame's rim is made whole, the rim where it was.
+TEST(RenderSvgCache, ALargeClearPartIsOneClearTexelAndOneThatShowsIsWhole) {
+    const auto root = FreshFolder("homeward-svg-frame");
+    std::filesystem::create_directories(root / "Resources/Images/Test");
+    {
+        std::ofstream svg(root / "Resources/Images/Test/Frame.svg");
+        svg << "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"300\" height=\"200\" viewBox=\"0 0 300 200\">"
+               "<path d=\"M0 0 H300 V200 H0 Z M10 10 V190 H290 V10 Z\" fill=\"#ff0000\" fill-rule=\"evenodd\"/></svg>";
+    }
+    const auto assets = Resources::AssetRoot();
+    Resources::SetAssetRoot(root);
+    auto r = backend::SdlRenderer::Offscreen(32, 18, {});
+    // At 3000 x 2000 the rim is 100 texels wide.
+    TexturePtr middle =
+        r->LoadPicture(PictureSizing::PartPath("Images/Test/Frame", {500, 400, 1280, 1024}), 3000, 2000);
+    ASSERT_TRUE(middle);
+    EXPECT_EQ(middle->width(), 1);
+    EXPECT_EQ(middle->height(), 1);
+    EXPECT_FALSE(middle->coverage()->AnyVisible(0, 0, 1, 1));
+    TexturePtr rim = r->LoadPicture(PictureSizing::PartPath("Images/Test/Frame", {500, 900, 1280, 1024}), 3000, 2000);
+    ASSERT_TRUE(rim);
+    ASSERT_EQ(rim->width(), 1280);
+    ASSERT_EQ(rim->height(), 1024);
+    // The rim's top edge is at y 1900 of the whole, 1000 rows into the part.
+    EXPECT_FALSE(rim->coverage()->AnyVisible(0, 0, 1280, 996));
+    EXPECT_TRUE(rim->coverage()->AllOpaque(0, 1004, 1280, 1024));
     Resources::SetAssetRoot(assets);
 }
 

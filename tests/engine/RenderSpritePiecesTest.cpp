@@ -6,6 +6,7 @@
 
 #include "engine/render/DrawSystem.h"
 #include "engine/render/OcclusionGrid.h"
+#include "engine/render/PictureSizing.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/scene/World.h"
 
@@ -23,11 +24,21 @@ public:
     std::vector<Rect> copied;  // the quads drawn without blending
     int wholes = 0;            // pictures drawn whole
     int clears = 0;
+    int wholeAsks = 0;  // pictures asked for without being cut to what shows
 
     int width() const override { return 1920; }
     int height() const override { return 1080; }
     bool DrawsSpritesInPieces() const override { return true; }
-    TexturePtr LoadPicture(const std::string& path, int, int) override {
+    TexturePtr LoadPicture(const std::string& asked, int, int) override {
+        std::string path;
+        if (!PictureSizing::SplitTrimmedPath(asked, path)) ++wholeAsks;
+        if (path == "Cut") {
+            std::vector<uint32_t> px(40 * 20, 0xFF000000u);
+            auto t = std::make_shared<Texture>(40, 20);
+            t->SetCoverage(std::make_unique<AlphaCoverage>(40, 20, px.data(), 40));
+            t->SetPart({{100.f / 160, 30.f / 160}, {40.f / 160, 20.f / 160}});
+            return t;
+        }
         std::vector<uint32_t> px(160 * 160, 0xFF000000u);
         if (path == "Ring")
             for (int y = 30; y < 130; ++y)
@@ -138,6 +149,45 @@ TEST_F(SpritePieces, PiecesCoverEveryTexelThatShowsAndSkipAHoleTooWideToBridge) 
         const bool clearOfHole = x1 <= 29 || x0 >= 131 || y1 <= 29 || y0 >= 131;
         EXPECT_TRUE(clearOfHole) << x0 << "," << y0 << " to " << x1 << "," << y1;
     }
+}
+
+// A texture holding only a part of its picture is drawn where that part of the whole goes: mirrored
+// with the picture when flipped, and turned about the same pivot.
+TEST_F(SpritePieces, ACutPictureIsDrawnInItsPartsPlace) {
+    struct Case {
+        bool flipX;
+        bool flipY;
+        float degrees;
+        Vec2 corner;  // where the part's top-left lands (upright: the bounds' top-left)
+    } cases[] = {
+        {false, false, 0, {932, 462}},  // the whole spans 832..992 x 432..592
+        {true, false, 0, {852, 462}},
+        {false, true, 0, {932, 542}},
+        {false, false, 90, {862, 452}},  // a quarter turn about the centre (912, 512), as the whole turns
+    };
+    for (const Case& c : cases) {
+        World::Reset();
+        backend.drawn.clear();
+        backend.bounds.clear();
+        grid.Reset(1920, 1080);
+        SpriteRenderer* s = Sprite("Cut", {-0.48f, 0.28f});
+        s->flipX = c.flipX;
+        s->flipY = c.flipY;
+        s->transform()->SetLocalRotation(c.degrees);
+        DrawFrame({s});
+        ASSERT_FALSE(backend.bounds.empty());
+        Vec2 lo = backend.bounds[0].min, hi = backend.bounds[0].Max();
+        for (const Rect& r : backend.bounds) {
+            lo = {std::min(lo.x, r.min.x), std::min(lo.y, r.min.y)};
+            hi = {std::max(hi.x, r.Max().x), std::max(hi.y, r.Max().y)};
+        }
+        const Vec2 size = c.degrees == 0 ? Vec2{40, 20} : Vec2{20, 40};
+        EXPECT_NEAR(lo.x, c.corner.x, 0.01f) << c.flipX << c.flipY << c.degrees;
+        EXPECT_NEAR(lo.y, c.corner.y, 0.01f) << c.flipX << c.flipY << c.degrees;
+        EXPECT_NEAR(hi.x - lo.x, size.x, 0.01f) << c.flipX << c.flipY << c.degrees;
+        EXPECT_NEAR(hi.y - lo.y, size.y, 0.01f) << c.flipX << c.flipY << c.degrees;
+    }
+    EXPECT_EQ(backend.wholeAsks, 0);
 }
 
 TEST_F(SpritePieces, WhatASolidPictureInFrontHidesIsNotDrawnBehindIt) {
