@@ -10,7 +10,6 @@
 #include "engine/render/Light2D.h"
 #include "engine/render/PostProcessVolume.h"
 #include "engine/render/Renderer2D.h"
-#include "engine/render/ScaledBackend.h"
 #include "engine/render/SortingLayers.h"
 #include "engine/scene/GameObject.h"
 #include "engine/scene/HookGuard.h"
@@ -97,8 +96,9 @@ struct WorldItem {
     float z;
 };
 
-// The world's renderers in drawing order.
-std::vector<WorldItem> SortedWorld() {
+// The world's renderers in drawing order; where they draw in pieces, each has worked out which
+// parts of it will show.
+std::vector<WorldItem> PrepareWorld(DrawContext& c) {
     std::vector<WorldItem> items;
     Renderer2D::Live().ForEach([&](Renderer2D* r) {
         if (Shown(r)) items.push_back({r, SortingLayers::Index(r->sortingLayer), r->transform()->localZ()});
@@ -111,16 +111,11 @@ std::vector<WorldItem> SortedWorld() {
         if (a.z != b.z) return a.z > b.z;  // farther first
         return world.HierarchyBefore(a.r, b.r);
     });
-    return items;
-}
-
-// Where the renderers draw in pieces, each works out which parts of it will show in this frame's next
-// draw of the world.
-void PrepareWorld(DrawContext& c, const std::vector<WorldItem>& items) {
     targets.occlusion.Reset(static_cast<int>(c.width), static_cast<int>(c.height));
     if (c.backend->DrawsSpritesInPieces())
         for (auto i = items.rbegin(); i != items.rend(); ++i)
             HookGuard::Run(i->r, "PrepareDraw", [&] { i->r->PrepareDraw(c, targets.occlusion); });
+    return items;
 }
 
 void DrawWorld(DrawContext& c, const std::vector<WorldItem>& items) {
@@ -321,104 +316,41 @@ float BlurWeight() {
     return std::min(weight, 1.f);
 }
 
-// The quarter-size picture shrunk to an eighth and stretched back into the soft target: every step
-// filters, so the blur is smooth, where one shrink by eight and one stretch by eight left edges as
-// staircases of eight-pixel steps. Null where a target cannot be had.
-Texture* Soften(RenderBackend& b, Texture& quarter) {
-    const int w = quarter.width(), h = quarter.height();
-    const int w8 = std::max(1, w / 2), h8 = std::max(1, h / 2);
-    TexturePtr& eighth = Sized(targets.eighth, b, w8, h8);
-    TexturePtr& soft = Sized(targets.soft, b, w, h);
-    if (!eighth || !soft) return nullptr;
-    const Rect quarterRect{{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
-    const Rect eighthRect{{0, 0}, {static_cast<float>(w8), static_cast<float>(h8)}};
-    b.SetTarget(eighth.get());
-    b.DrawTexture(quarter, quarterRect, eighthRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
-    b.SetTarget(soft.get());
-    b.DrawTexture(*eighth, eighthRect, quarterRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
-    return soft.get();
-}
-
-// The blur's pictures are a quarter of the output's size each way.
-std::pair<int, int> QuarterSize(const DrawContext& c) {
-    return {std::max(1, static_cast<int>(c.width) / 4), std::max(1, static_cast<int>(c.height) / 4)};
-}
-
-// The soft picture stretched over the output at the blur weight.
-void LaySoft(DrawContext& c, Texture& soft, float weight) {
-    c.backend->DrawTexture(soft, {{0, 0}, {static_cast<float>(soft.width()), static_cast<float>(soft.height())}},
-                           {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, weight}, BlendMode::Alpha);
-}
-
-// Soft focus of a frame drawn whole into `scene`: shrunk to a quarter, softened, and laid over the frame
-// as it is copied into `out` at the blur weight. A frame still to be lit (`unlit`) is lit as it is
-// copied, and its quarter copy is lit at its own size: one pass over the screen where lighting the
-// frame first took two.
+// Soft focus: the frame shrunk to a quarter, then to an eighth, stretched back to a quarter and laid
+// over itself into `out` at the blur weight. Every step filters, so the blur is smooth: one shrink by
+// eight and one stretch by eight left edges as staircases of eight-pixel steps. A frame still to be
+// lit (`unlit`) is lit as it is copied, and its quarter copy is lit at its own size: one pass over the
+// screen where lighting the frame first took two.
 void DrawBlurOver(DrawContext& c, Texture& scene, Texture* out, float weight, const LightMap* unlit, Color tint,
                   Fold fold) {
     RenderBackend& b = *c.backend;
-    const auto [w, h] = QuarterSize(c);
+    const int w = std::max(1, static_cast<int>(c.width) / 4), h = std::max(1, static_cast<int>(c.height) / 4);
+    const int w8 = std::max(1, w / 2), h8 = std::max(1, h / 2);
     TexturePtr& quarter = Sized(targets.quarter, b, w, h);
-    if (!quarter) return;
+    TexturePtr& eighth = Sized(targets.eighth, b, w8, h8);
+    TexturePtr& soft = Sized(targets.soft, b, w, h);
+    if (!quarter || !eighth || !soft) return;
     const Rect all{{0, 0}, {static_cast<float>(scene.width()), static_cast<float>(scene.height())}};
+    const Rect quarterRect{{0, 0}, {static_cast<float>(w), static_cast<float>(h)}};
+    const Rect eighthRect{{0, 0}, {static_cast<float>(w8), static_cast<float>(h8)}};
     b.SetTarget(quarter.get());
-    b.DrawTexture(scene, all, {{0, 0}, {static_cast<float>(w), static_cast<float>(h)}}, 0, {}, false, false,
-                  {1, 1, 1, 1}, BlendMode::Copy);
+    b.DrawTexture(scene, all, quarterRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     if (unlit) {
         DrawContext quarterContext = c;
         quarterContext.width = static_cast<float>(w);
         quarterContext.height = static_cast<float>(h);
         ApplyLightMap(quarterContext, *unlit, tint, fold);
     }
-    Texture* soft = Soften(b, *quarter);
+    b.SetTarget(eighth.get());
+    b.DrawTexture(*quarter, quarterRect, eighthRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
+    b.SetTarget(soft.get());
+    b.DrawTexture(*eighth, eighthRect, quarterRect, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
     b.SetTarget(out);
-    if (!soft) return;
     // The frame is opaque, so it is copied: nothing of the output beneath needs reading.
     if (unlit) CopyLit(c, scene, *unlit, tint, fold);
     else b.DrawTexture(scene, all, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, 1}, BlendMode::Copy);
-    LaySoft(c, *soft, weight);
-}
-
-// How the world's draws are darkened by the ambient light (and the passes folded into it).
-struct Darkening {
-    Color ambient{1, 1, 1, 1};
-    Fold fold = Fold::None;
-    const std::vector<Rect>* lit = nullptr;  // output pixels left as drawn, under Fold::Unlit
-};
-
-// False where the backend cannot leave the lit parts undarkened.
-bool Darken(RenderBackend& b, const Darkening& d) {
-    b.SetAmbient(d.ambient);
-    return d.fold != Fold::Unlit || b.SetLitParts(*d.lit);
-}
-
-// The world drawn a second time, at a quarter of the output's size each way and lit at that size, then
-// softened: where the frame itself is drawn straight to its target, this costs a sixteenth of its fill,
-// against a screen to copy a full-size frame out and the whole of it finished before it could shrink.
-// Its renderers draw whole (their pieces are worked out for the full-size draw) through a backend that
-// scales every position, so they pick the pictures of the full-size draw. Null where a target cannot be had.
-Texture* DrawSoftWorld(DrawContext& c, const std::vector<WorldItem>& items, const LightMap& lights,
-                       const Darkening& darkening, Color tint) {
-    RenderBackend& b = *c.backend;
-    const auto [w, h] = QuarterSize(c);
-    TexturePtr& quarter = Sized(targets.quarter, b, w, h);
-    if (!quarter) return nullptr;
-    b.SetTarget(quarter.get());
-    ScaledBackend small(b, static_cast<int>(c.width), static_cast<int>(c.height), static_cast<float>(w) / c.width,
-                        static_cast<float>(h) / c.height);
-    Darken(small, darkening);
-    small.Clear(c.view.background);
-    DrawContext smallContext = c;
-    smallContext.backend = &small;
-    DrawWorld(smallContext, items);
-    b.SetAmbient({1, 1, 1, 1});
-    if (lights.drawn) {
-        DrawContext quarterContext = c;
-        quarterContext.width = static_cast<float>(w);
-        quarterContext.height = static_cast<float>(h);
-        ApplyLightMap(quarterContext, lights, tint, darkening.fold);
-    }
-    return Soften(b, *quarter);
+    b.DrawTexture(*soft, quarterRect, {{0, 0}, {c.width, c.height}}, 0, {}, false, false, {1, 1, 1, weight},
+                  BlendMode::Alpha);
 }
 
 Color PassTint(const FullScreenPass& p) {
@@ -495,51 +427,39 @@ void DrawSystem::Draw(RenderBackend& b) {
     stats.blurred = weight > 0.01f;
     TexturePtr world;
     if (ww != b.width() || wh != b.height()) world = Sized(targets.world, b, ww, wh);
-    // Where sprites draw in pieces (a GPU), a blurred frame draws the world twice, the second time small
-    // for the blur; elsewhere (SDL's software blitter, which pays for every sprite's size) it shrinks a
-    // full-size copy of the frame.
-    const bool drawnTwice = stats.blurred && b.DrawsSpritesInPieces();
     TexturePtr scene;
-    if (stats.blurred && !drawnTwice) scene = Sized(targets.scene, b, ww, wh);
+    if (stats.blurred) scene = Sized(targets.scene, b, ww, wh);
+    if (scene) b.SetTarget(scene.get());
+    else if (world) b.SetTarget(world.get());
     // Away from the lights the ambient can go into the world's colours wherever draws can be cut at the
     // edges of the lit parts; everywhere only where the lit parts can be brightened back.
     const std::vector<Rect> litPixels = lights.drawn ? LitPixels(c, lights) : std::vector<Rect>{};
-    Darkening darkening;
-    darkening.lit = &litPixels;
-    if (lights.drawn && FoldsAmbient(b, lights.ambient)) darkening.fold = Fold::All;
-    else if (lights.drawn && b.DrawsSpritesInPieces()) darkening.fold = Fold::Unlit;
+    Fold fold = Fold::None;
+    if (lights.drawn && FoldsAmbient(b, lights.ambient)) fold = Fold::All;
+    else if (lights.drawn && b.DrawsSpritesInPieces()) fold = Fold::Unlit;
     // The passes' multiply goes where the lighting multiplies anyway, or else into the world's colours
     // where a colour costs a draw nothing (SDL's software blitter takes a slower path for a tinted
     // picture than a multiply of the screen costs).
     PassFold passes = FoldablePasses();
     if (!lights.drawn && !b.DrawsSpritesInPieces()) passes = {};
-    darkening.ambient = darkening.fold != Fold::None ? Times(lights.ambient, passes.tint)
-                        : lights.drawn               ? Color{1, 1, 1, 1}
-                                                     : passes.tint;
-    if (!Darken(b, darkening)) {
-        darkening.fold = Fold::None;
-        darkening.ambient = {1, 1, 1, 1};
-        b.SetAmbient(darkening.ambient);
+    const Color darkened = fold != Fold::None ? Times(lights.ambient, passes.tint)
+                           : lights.drawn     ? Color{1, 1, 1, 1}
+                                              : passes.tint;
+    b.SetAmbient(darkened);
+    if (fold == Fold::Unlit && !b.SetLitParts(litPixels)) {
+        fold = Fold::None;
+        b.SetAmbient({1, 1, 1, 1});
     }
-    const Color lightTint = darkening.fold == Fold::All ? Color{1, 1, 1, 1} : passes.tint;
-    std::vector<WorldItem> items = SortedWorld();
-    Texture* soft = nullptr;
-    if (drawnTwice) {
-        soft = DrawSoftWorld(c, items, lights, darkening, lightTint);
-        Darken(b, darkening);
-    }
-    if (scene) b.SetTarget(scene.get());
-    else b.SetTarget(world.get());
-    PrepareWorld(c, items);
+    std::vector<WorldItem> items = PrepareWorld(c);
     // Opaque pictures over the whole screen (a sky, a wall) leave the clear nothing to show.
     if (!targets.occlusion.AllCovered()) b.Clear(c.view.background);
     DrawWorld(c, items);
     b.SetAmbient({1, 1, 1, 1});
+    const Color lightTint = fold == Fold::All ? Color{1, 1, 1, 1} : passes.tint;
     // A blurred frame with the lighting still to apply is lit as it is copied out.
-    const bool litOnCopy = scene && lights.drawn && darkening.fold != Fold::All;
-    if (lights.drawn && !litOnCopy) ApplyLightMap(c, lights, lightTint, darkening.fold);
-    if (scene) DrawBlurOver(c, *scene, world.get(), weight, litOnCopy ? &lights : nullptr, lightTint, darkening.fold);
-    if (soft) LaySoft(c, *soft, weight);
+    const bool litOnCopy = scene && lights.drawn && fold != Fold::All;
+    if (lights.drawn && !litOnCopy) ApplyLightMap(c, lights, lightTint, fold);
+    if (scene) DrawBlurOver(c, *scene, world.get(), weight, litOnCopy ? &lights : nullptr, lightTint, fold);
     DrawContext full = MakeContext(b, b.width(), b.height());
     if (world) StretchWorld(full, *world);
     // Over the stretched world at full size, so the overlay's pictures stay crisp.

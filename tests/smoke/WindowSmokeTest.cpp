@@ -238,7 +238,7 @@ TEST_F(WindowSmokeChild, DrawsDarkenedOutsideTheLitPartsMatchAMultiplyOfTheWhole
 
 // The wet blur on the real renderer: a large white card on the grey-blue background, fully blurred,
 // keeps its colour in the middle and the background's far from it, and its edge turns into a smooth,
-// rising ramp over ten pixels and more, with no step of more than a fraction of the contrast.
+// rising ramp some twenty pixels wide, with no step of more than a fraction of the contrast.
 TEST_F(WindowSmokeChild, AFullyBlurredCardKeepsItsColoursAndEdgesTurnIntoSmoothRamps) {
     auto& b = static_cast<engine::backend::SdlRenderer&>(*engine::RenderBackend::Current());
     engine::World::Reset();
@@ -268,7 +268,7 @@ TEST_F(WindowSmokeChild, AFullyBlurredCardKeepsItsColoursAndEdgesTurnIntoSmoothR
         largestStep = std::max(largestStep, step);
         if (step > 0) ++rising;
     }
-    EXPECT_GE(rising, 10) << ramp;
+    EXPECT_GE(rising, 16) << ramp;
     EXPECT_LE(largestStep, (white - background) / 6) << ramp;
     SDL_FreeSurface(shot);
     engine::World::Reset();
