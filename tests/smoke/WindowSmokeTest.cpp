@@ -20,6 +20,11 @@
 #include "engine/backend/SdlRenderer.h"
 #include "engine/input/Input.h"
 #include "engine/platform/VideoDevice.h"
+#include "engine/render/DrawSystem.h"
+#include "engine/render/PostProcessVolume.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/scene/GameObject.h"
+#include "engine/scene/World.h"
 #include "game/input/InputActionControl.h"
 
 // Tests in a real window on an X server, with SDL's default renderer: keys typed into the window reach
@@ -103,7 +108,7 @@ TEST(WindowSmokeTest, ChildTestsPassInARealWindow) {
         while (child && fgets(buffer, sizeof buffer, child)) output += buffer;
         status = child ? pclose(child) : -1;
         EXPECT_EQ(status, 0) << output;
-        EXPECT_NE(output.find("[  PASSED  ] 3 tests"), std::string::npos) << output;
+        EXPECT_NE(output.find("[  PASSED  ] 4 tests"), std::string::npos) << output;
         ExpectAWindowOfTheSizeAsked(display);
     }
     kill(xvfb, SIGTERM);
@@ -229,4 +234,42 @@ TEST_F(WindowSmokeChild, DrawsDarkenedOutsideTheLitPartsMatchAMultiplyOfTheWhole
             EXPECT_NEAR(channel(199, y, k), channel(200, y, k), 2.5) << "a seam at the lit part's edge, y " << y;
     }
     SDL_FreeSurface(shot);
+}
+
+// The wet blur on the real renderer: a large white card on the grey-blue background, fully blurred,
+// keeps its colour in the middle and the background's far from it, and its edge turns into a smooth,
+// rising ramp some twenty pixels wide, with no step of more than a fraction of the contrast.
+TEST_F(WindowSmokeChild, AFullyBlurredCardKeepsItsColoursAndEdgesTurnIntoSmoothRamps) {
+    auto& b = static_cast<engine::backend::SdlRenderer&>(*engine::RenderBackend::Current());
+    engine::World::Reset();
+    // 9 x 6 units at 33 px a unit in the 640 x 360 window: 300 x 200 pixels from (170, 80).
+    auto* card = engine::World::Get().CreateObject("Card")->AddComponent<engine::SpriteRenderer>();
+    card->sprite = "builtin:white";
+    card->size = {9, 6};
+    card->color = {1, 1, 1, 1};
+    auto* wet = engine::World::Get().CreateObject("Wet")->AddComponent<engine::PostProcessVolume>();
+    wet->weight = 1;
+    engine::DrawSystem::Draw(b);
+    ASSERT_TRUE(engine::DrawSystem::lastFrame().blurred);
+    SDL_Surface* shot = b.ReadPixels();
+    ASSERT_TRUE(shot);
+    auto red = [&](int x, int y) {
+        return static_cast<int>(static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x] >> 16 & 255);
+    };
+    const int background = red(20, 180), white = red(320, 180);
+    EXPECT_NEAR(background, 0.43 * 255, 3);
+    EXPECT_GE(white, 250);
+    std::string ramp;
+    int rising = 0, largestStep = 0;
+    for (int x = 130; x < 210; ++x) {
+        const int step = red(x + 1, 180) - red(x, 180);
+        ramp += std::to_string(red(x, 180)) + " ";
+        EXPECT_GE(step, -1) << "the ramp falls at x " << x << ": " << ramp;
+        largestStep = std::max(largestStep, step);
+        if (step > 0) ++rising;
+    }
+    EXPECT_GE(rising, 16) << ramp;
+    EXPECT_LE(largestStep, (white - background) / 6) << ramp;
+    SDL_FreeSurface(shot);
+    engine::World::Reset();
 }
