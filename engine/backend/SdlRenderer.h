@@ -35,8 +35,7 @@ public:
     int height() const override { return viewport_.h; }
     // The software renderer draws triangles with its own sampling, so only the GPU path cuts pictures up.
     bool DrawsSpritesInPieces() const override { return !software_; }
-    // The software renderer stretches a large picture a strip at a time (see DrawStretched).
-    bool StretchesInPlace() const override { return true; }
+    bool StretchesInPlace() const override { return !software_; }
     // SDL's software renderer knows only its fixed blend modes.
     bool Supports(BlendMode blend) const override { return blend != BlendMode::MultiplyDouble || !software_; }
     void SetAmbient(Color ambient) override;
@@ -93,8 +92,8 @@ private:
     // is blitted as it is; SDL would scale it afresh through a scratch picture on every draw. Null
     // where it cannot be kept (a picture drawn into, or one far larger than the output).
     std::shared_ptr<SDL_Texture> Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip);
-    // On the software renderer, `source` stretched over `dest` by a power of two each way (a light map,
-    // a blur, the frost made at half size), through a small scratch picture a few rows at a time.
+    // On the software renderer, `source` stretched over `dest` by a power of two each way (the light
+    // map, the blur laid over the frame), through a small scratch picture a few rows at a time.
     // SDL would stretch the whole into a scratch picture of the drawn size on every draw (8 MB for
     // the screen), and a prescaled copy would keep one. Each piece is stretched with a texel of the
     // picture around it where there is one, so its pixels are those of the whole stretch. False where

@@ -37,7 +37,7 @@ public:
     // triangles draw exactly like whole pictures: sprites then skip their empty and hidden parts.
     virtual bool DrawsSpritesInPieces() const { return false; }
     // True where a picture drawn stretched costs no memory beyond its own (a texture sampler); false
-    // where a stretched draw keeps a copy ready at the size drawn.
+    // where a stretched draw keeps a copy ready at the size drawn (SDL's software blitter).
     virtual bool StretchesInPlace() const { return false; }
 
     // Pixels the last shown frame filled per pixel of the game area (0 where nobody counts).
