@@ -17,7 +17,7 @@ namespace {
 using Surface = std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)>;
 
 // Every texel differs, so a piece that samples the wrong neighbours shows; with `middle`, the middle
-// is see-through, as the frost round the screen is.
+// is see-through.
 Surface Picture(int w, int h, bool middle) {
     Surface s(SDL_CreateRGBSurfaceWithFormat(0, w, h, 32, SDL_PIXELFORMAT_ARGB8888), SDL_FreeSurface);
     auto* px = static_cast<Uint32*>(s->pixels);
@@ -60,7 +60,7 @@ void DrawDirect(SdlRenderer& r, const Texture& t, const SDL_FRect& dest, SDL_Col
     SDL_RenderCopyF(r.sdl(), sdl, &src, &dest);
 }
 
-// Pictures stretched by powers of two (a half-size frost, a quarter-size light map or blur) are drawn
+// Pictures stretched by powers of two (a quarter-size light map or blur) are drawn
 // in pieces through a small scratch picture: each pixel must come out as SDL's whole stretch makes it.
 TEST(RenderStretched, APictureStretchedInPiecesLooksAsTheWholeStretch) {
     auto ours = SdlRenderer::Offscreen(320, 180, {});
@@ -113,7 +113,7 @@ TEST(RenderStretched, APictureStretchedInPiecesLooksAsTheWholeStretch) {
     }
 }
 
-// The frost round the screen made at half size: the pieces of its see-through middle are left out.
+// A frame round a see-through middle stretched over the screen: the pieces of the middle are left out.
 TEST(RenderStretched, ASeeThroughMiddleIsLeftOut) {
     auto r = SdlRenderer::Offscreen(1280, 720, {});
     auto sdl = SdlRenderer::Offscreen(1280, 720, {});
