@@ -119,6 +119,7 @@ std::unique_ptr<SdlRenderer> SdlRenderer::Offscreen(int width, int height, const
 SdlRenderer::~SdlRenderer() {
     queue_.Discard();
     prescaled_.clear();
+    scratch_.reset();
     text_.reset();
     fonts_.reset();
     textures_.reset();
@@ -262,6 +263,7 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
     // picture is scaled before it is turned, so it is made ready at its size alone and turns as before.
     const int w = static_cast<int>(dst.w), h = static_cast<int>(dst.h);
     const int baked = degrees == 0 ? flip : 0;
+    if (degrees == 0 && flip == 0 && DrawStretched(picture, src, dst, c, blend)) return;
     std::shared_ptr<SDL_Texture> drawn = picture.shared();
     if (w != src.w || h != src.h || baked != 0)
         if (std::shared_ptr<SDL_Texture> ready = Prescaled(picture, src, w, h, baked)) {
@@ -410,6 +412,89 @@ bool SdlRenderer::Queue(const SdlTexture& picture, std::shared_ptr<SDL_Texture> 
         blit.blended.push_back(onOutput({x0, y0, x1 - x0, y1 - y0}));
     }
     queue_.Add(std::move(blit));
+    return true;
+}
+
+bool SdlRenderer::DrawStretched(const SdlTexture& picture, const SDL_Rect& source, const SDL_FRect& dest,
+                                SDL_Color color, BlendMode blend) {
+    if (!software_ || source.w <= 0 || source.h <= 0) return false;
+    // SDL's software renderer places a copy at whole pixels, its size cut to whole pixels too.
+    const int w = static_cast<int>(dest.w), h = static_cast<int>(dest.h);
+    // SDL steps through the source in 65536ths of a texel: by a power of two the step is exact, and a
+    // piece samples what the whole would.
+    auto factor = [](int drawn, int texels) {
+        const int k = drawn % texels == 0 ? drawn / texels : 0;
+        return k > 0 && (k & (k - 1)) == 0 ? k : 0;
+    };
+    const int kx = factor(w, source.w), ky = factor(h, source.h);
+    if (kx == 0 || ky == 0 || kx * ky == 1) return false;
+    const SDL_FPoint area = OutputSize();
+    int access = 0;
+    if (SDL_QueryTexture(picture.sdl(), nullptr, &access, nullptr, nullptr) != 0) return false;
+    if (access == SDL_TEXTUREACCESS_STATIC && static_cast<double>(w) * h < 0.25 * area.x * area.y) return false;
+    const int x = static_cast<int>(dest.x), y = static_cast<int>(dest.y);
+    // SDL stretches only the part inside a clip, and to a scale a shade off the whole's.
+    if (SDL_RenderIsClipEnabled(renderer_)) return false;
+    const SDL_Rect shown{0, 0, static_cast<int>(area.x), static_cast<int>(area.y)};
+    DrawQueued();
+    // Pieces of about 128 x 64 pixels; a see-through picture leaves out those showing nothing.
+    const int cellW = std::max(1, 128 / kx), cellH = std::max(1, 64 / ky);
+    const AlphaCoverage* coverage = blend == BlendMode::Alpha || blend == BlendMode::Add ? picture.coverage() : nullptr;
+    const int atX = source.x - picture.area().x, atY = source.y - picture.area().y;
+    auto shows = [&](int tx0, int ty0, int tx1, int ty1) {
+        const int px0 = x + tx0 * kx, py0 = y + ty0 * ky, px1 = x + tx1 * kx, py1 = y + ty1 * ky;
+        if (px1 <= shown.x || px0 >= shown.x + shown.w || py1 <= shown.y || py0 >= shown.y + shown.h) return false;
+        return !coverage || coverage->AnyVisible(atX + tx0 - 1, atY + ty0 - 1, atX + tx1 + 1, atY + ty1 + 1);
+    };
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    for (int ty0 = 0; ty0 < source.h; ty0 += cellH) {
+        const int ty1 = std::min(source.h, ty0 + cellH);
+        for (int tx0 = 0; tx0 < source.w;) {
+            int tx1 = std::min(source.w, tx0 + cellW);
+            if (!shows(tx0, ty0, tx1, ty1)) {
+                tx0 = tx1;
+                continue;
+            }
+            while (tx1 < source.w && shows(tx1, ty0, std::min(source.w, tx1 + cellW), ty1))
+                tx1 = std::min(source.w, tx1 + cellW);
+            // A texel of margin each way inside the picture: the filter reads the neighbours there.
+            const int mx0 = tx0 > 0, my0 = ty0 > 0, mx1 = tx1 < source.w, my1 = ty1 < source.h;
+            const SDL_Rect from{source.x + tx0 - mx0, source.y + ty0 - my0, tx1 - tx0 + mx0 + mx1,
+                                ty1 - ty0 + my0 + my1};
+            const int sw = from.w * kx, sh = from.h * ky;
+            if (sw > scratchWidth_ || sh > scratchHeight_) {
+                scratchWidth_ = std::max(scratchWidth_, sw);
+                scratchHeight_ = std::max(scratchHeight_, sh);
+                scratch_.reset(maker_.Create(scratchWidth_, scratchHeight_, SDL_TEXTUREACCESS_TARGET),
+                               SDL_DestroyTexture);
+                if (!scratch_) {
+                    scratchWidth_ = scratchHeight_ = 0;
+                    return true;
+                }
+            }
+            // Stretched as SDL stretches for a blended draw, without blending or tint...
+            SDL_SetRenderTarget(renderer_, scratch_.get());
+            SDL_SetTextureColorMod(picture.sdl(), 255, 255, 255);
+            SDL_SetTextureAlphaMod(picture.sdl(), 255);
+            SDL_SetTextureBlendMode(picture.sdl(), SDL_BLENDMODE_NONE);
+            const SDL_Rect stretched{0, 0, sw, sh};
+            SDL_RenderCopy(renderer_, picture.sdl(), &from, &stretched);
+            SDL_SetRenderTarget(renderer_, target);
+            SDL_RenderSetViewport(renderer_, &viewport);
+            // ...then blitted with them.
+            const SDL_Rect piece{mx0 * kx, my0 * ky, (tx1 - tx0) * kx, (ty1 - ty0) * ky};
+            const SDL_Rect to{x + tx0 * kx, y + ty0 * ky, piece.w, piece.h};
+            SDL_SetTextureColorMod(scratch_.get(), color.r, color.g, color.b);
+            SDL_SetTextureAlphaMod(scratch_.get(), color.a);
+            SDL_SetTextureBlendMode(scratch_.get(), ToSdl(blend));
+            SDL_RenderCopy(renderer_, scratch_.get(), &piece, &to);
+            Filled(ShownArea(static_cast<float>(to.x), static_cast<float>(to.y), static_cast<float>(to.w),
+                             static_cast<float>(to.h), area.x, area.y));
+            tx0 = tx1;
+        }
+    }
     return true;
 }
 

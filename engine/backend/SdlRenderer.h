@@ -92,6 +92,14 @@ private:
     // is blitted as it is; SDL would scale it afresh through a scratch picture on every draw. Null
     // where it cannot be kept (a picture drawn into, or one far larger than the output).
     std::shared_ptr<SDL_Texture> Prescaled(const SdlTexture& picture, const SDL_Rect& source, int w, int h, int flip);
+    // On the software renderer, `source` stretched over `dest` by a power of two each way (the light
+    // map, the blur laid over the frame), through a small scratch picture a few rows at a time.
+    // SDL would stretch the whole into a scratch picture of the drawn size on every draw (8 MB for
+    // the screen), and a prescaled copy would keep one. Each piece is stretched with a texel of the
+    // picture around it where there is one, so its pixels are those of the whole stretch. False where
+    // the draw is left to the other ways (a small picture is better prescaled).
+    bool DrawStretched(const SdlTexture& picture, const SDL_Rect& source, const SDL_FRect& dest, SDL_Color color,
+                       BlendMode blend);
     // On the software renderer, a blit to the screen at one texel a pixel (`texture` holds the picture
     // as `texels` describes it, at `src`) queued to be drawn with the next (see BlitQueue): its opaque
     // cells at full opacity copied, the rest blended, what is wholly see-through left out. False
@@ -133,6 +141,9 @@ private:
     ShownCells parts_;                 // reused from draw to draw
     OpaqueParts opaqueParts_;          // reused from draw to draw
     BlitQueue queue_;
+    std::shared_ptr<SDL_Texture> scratch_;  // DrawStretched's, grown as needed
+    int scratchWidth_ = 0;
+    int scratchHeight_ = 0;
     struct PrescaledPicture {
         std::weak_ptr<SDL_Texture> from;  // expired once the picture is gone, whatever takes its address
         std::shared_ptr<SDL_Texture> copy;
