@@ -77,18 +77,7 @@ TEST(PictureSizingPart, PartPathsRoundTripAndMalformedOnesNameNoPart) {
     }
 }
 
-class PictureSizingOverlay : public rendertest::RenderFixture {
-protected:
-    // The frame as drawn, as 0xAARRGGBB pixels.
-    std::vector<uint32_t> Shot() {
-        SDL_Surface* s = sdl().ReadPixels();
-        std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
-        for (int y = 0; y < s->h; ++y)
-            std::copy_n(static_cast<const uint32_t*>(s->pixels) + y * (s->pitch / 4), s->w, px.begin() + y * s->w);
-        SDL_FreeSurface(s);
-        return px;
-    }
-};
+class PictureSizingOverlay : public rendertest::RenderFixture {};
 
 int Difference(uint32_t a, uint32_t b) {
     int most = 0;

@@ -1,6 +1,10 @@
 #pragma once
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
+#include <vector>
+
 #include "engine/backend/SdlPlatform.h"
 #include "engine/backend/SdlRenderer.h"
 #include "engine/platform/Platform.h"
@@ -57,8 +61,18 @@ protected:
         sdl().Present();
         return sdl().lastOverdraw();
     }
-    // The HUD's frost over the whole screen, on a canvas of its own, grown by `scale` as the HUD grows it.
-    engine::ui::Image* FrostOverlay(float scale) {
+    // The frame last shown, as 0xAARRGGBB pixels row by row.
+    std::vector<uint32_t> Shot() {
+        SDL_Surface* s = sdl().ReadPixels();
+        std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
+        for (int y = 0; y < s->h; ++y)
+            std::copy_n(static_cast<const uint32_t*>(s->pixels) + y * (s->pitch / 4), s->w, px.begin() + y * s->w);
+        SDL_FreeSurface(s);
+        return px;
+    }
+    // The object of the HUD's frost over the whole screen, on a canvas of its own, grown by `scale` as
+    // the HUD grows it; its picture is left to the caller.
+    engine::GameObject* FrostObject(float scale) {
         using namespace engine;
         GameObject* c = World::Get().CreateObject("Canvas");
         c->AddComponent<ui::RectTransform>();
@@ -69,7 +83,11 @@ protected:
         rt->anchorMax = {1, 1};
         rt->sizeDelta = {0, 0};
         o->transform()->SetLocalScale({scale, scale});
-        auto* image = o->AddComponent<ui::Image>();
+        return o;
+    }
+    // The frost as one picture.
+    engine::ui::Image* FrostOverlay(float scale) {
+        auto* image = FrostObject(scale)->AddComponent<engine::ui::Image>();
         image->sprite = "Images/UI/ScreenFreezing";
         return image;
     }

@@ -20,26 +20,9 @@ class HudFrostTest : public rendertest::RenderFixture {
 protected:
     // The HUD's frost over the whole screen, as the HUD's prefab has it, at `scale`.
     FrostImage* Frost(float scale) {
-        GameObject* c = World::Get().CreateObject("Canvas");
-        c->AddComponent<ui::RectTransform>();
-        c->AddComponent<ui::Canvas>();
-        GameObject* o = World::Get().CreateObject("Image_ScreenFreezing", c);
-        auto* rt = o->AddComponent<ui::RectTransform>();
-        rt->anchorMin = {0, 0};
-        rt->anchorMax = {1, 1};
-        rt->sizeDelta = {0, 0};
-        o->transform()->SetLocalScale({scale, scale});
-        auto* frost = o->AddComponent<FrostImage>();
+        auto* frost = FrostObject(scale)->AddComponent<FrostImage>();
         frost->sprite = "Images/UI/ScreenFreezing";
         return frost;
-    }
-    std::vector<uint32_t> Shot() {
-        SDL_Surface* s = sdl().ReadPixels();
-        std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
-        for (int y = 0; y < s->h; ++y)
-            std::copy_n(static_cast<const uint32_t*>(s->pixels) + y * (s->pitch / 4), s->w, px.begin() + y * s->w);
-        SDL_FreeSurface(s);
-        return px;
     }
     void Begin() {
         sdl().BeginFrame();
