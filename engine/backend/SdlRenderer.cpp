@@ -446,9 +446,6 @@ bool SdlRenderer::DrawStretched(const SdlTexture& picture, const SDL_Rect& sourc
         if (px1 <= shown.x || px0 >= shown.x + shown.w || py1 <= shown.y || py0 >= shown.y + shown.h) return false;
         return !coverage || coverage->AnyVisible(atX + tx0 - 1, atY + ty0 - 1, atX + tx1 + 1, atY + ty1 + 1);
     };
-    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
-    SDL_Rect viewport;
-    SDL_RenderGetViewport(renderer_, &viewport);
     for (int ty0 = 0; ty0 < source.h; ty0 += cellH) {
         const int ty1 = std::min(source.h, ty0 + cellH);
         for (int tx0 = 0; tx0 < source.w;) {
@@ -463,29 +460,9 @@ bool SdlRenderer::DrawStretched(const SdlTexture& picture, const SDL_Rect& sourc
             const int mx0 = tx0 > 0, my0 = ty0 > 0, mx1 = tx1 < source.w, my1 = ty1 < source.h;
             const SDL_Rect from{source.x + tx0 - mx0, source.y + ty0 - my0, tx1 - tx0 + mx0 + mx1,
                                 ty1 - ty0 + my0 + my1};
-            const int sw = from.w * kx, sh = from.h * ky;
-            if (sw > scratchWidth_ || sh > scratchHeight_) {
-                scratchWidth_ = std::max(scratchWidth_, sw);
-                scratchHeight_ = std::max(scratchHeight_, sh);
-                scratch_.reset(maker_.Create(scratchWidth_, scratchHeight_, SDL_TEXTUREACCESS_TARGET),
-                               SDL_DestroyTexture);
-                if (!scratch_) {
-                    scratchWidth_ = scratchHeight_ = 0;
-                    return true;
-                }
-            }
-            // Stretched as SDL stretches for a blended draw, without blending or tint...
-            SDL_SetRenderTarget(renderer_, scratch_.get());
-            SDL_SetTextureColorMod(picture.sdl(), 255, 255, 255);
-            SDL_SetTextureAlphaMod(picture.sdl(), 255);
-            SDL_SetTextureBlendMode(picture.sdl(), SDL_BLENDMODE_NONE);
-            const SDL_Rect stretched{0, 0, sw, sh};
-            SDL_RenderCopy(renderer_, picture.sdl(), &from, &stretched);
-            SDL_SetRenderTarget(renderer_, target);
-            SDL_RenderSetViewport(renderer_, &viewport);
-            // ...then blitted with them.
             const SDL_Rect piece{mx0 * kx, my0 * ky, (tx1 - tx0) * kx, (ty1 - ty0) * ky};
             const SDL_Rect to{x + tx0 * kx, y + ty0 * ky, piece.w, piece.h};
+            if (!StretchPiece(picture, from, from.w * kx, from.h * ky)) return true;
             SDL_SetTextureColorMod(scratch_.get(), color.r, color.g, color.b);
             SDL_SetTextureAlphaMod(scratch_.get(), color.a);
             SDL_SetTextureBlendMode(scratch_.get(), ToSdl(blend));
@@ -495,6 +472,33 @@ bool SdlRenderer::DrawStretched(const SdlTexture& picture, const SDL_Rect& sourc
             tx0 = tx1;
         }
     }
+    return true;
+}
+
+// Stretches `from` of the picture to sw x sh at the scratch picture's corner, as SDL stretches for
+// a blended draw but without blending or tint (those come as the scratch is blitted); false when the
+// scratch picture could not be grown.
+bool SdlRenderer::StretchPiece(const SdlTexture& picture, const SDL_Rect& from, int sw, int sh) {
+    if (sw > scratchWidth_ || sh > scratchHeight_) {
+        scratchWidth_ = std::max(scratchWidth_, sw);
+        scratchHeight_ = std::max(scratchHeight_, sh);
+        scratch_.reset(maker_.Create(scratchWidth_, scratchHeight_, SDL_TEXTUREACCESS_TARGET), SDL_DestroyTexture);
+        if (!scratch_) {
+            scratchWidth_ = scratchHeight_ = 0;
+            return false;
+        }
+    }
+    SDL_Texture* target = SDL_GetRenderTarget(renderer_);
+    SDL_Rect viewport;
+    SDL_RenderGetViewport(renderer_, &viewport);
+    SDL_SetRenderTarget(renderer_, scratch_.get());
+    SDL_SetTextureColorMod(picture.sdl(), 255, 255, 255);
+    SDL_SetTextureAlphaMod(picture.sdl(), 255);
+    SDL_SetTextureBlendMode(picture.sdl(), SDL_BLENDMODE_NONE);
+    const SDL_Rect stretched{0, 0, sw, sh};
+    SDL_RenderCopy(renderer_, picture.sdl(), &from, &stretched);
+    SDL_SetRenderTarget(renderer_, target);
+    SDL_RenderSetViewport(renderer_, &viewport);
     return true;
 }
 

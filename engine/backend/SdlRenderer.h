@@ -100,6 +100,7 @@ private:
     // the draw is left to the other ways (a small picture is better prescaled).
     bool DrawStretched(const SdlTexture& picture, const SDL_Rect& source, const SDL_FRect& dest, SDL_Color color,
                        BlendMode blend);
+    bool StretchPiece(const SdlTexture& picture, const SDL_Rect& from, int stretchedWidth, int stretchedHeight);
     // On the software renderer, a blit to the screen at one texel a pixel (`texture` holds the picture
     // as `texels` describes it, at `src`) queued to be drawn with the next (see BlitQueue): its opaque
     // cells at full opacity copied, the rest blended, what is wholly see-through left out. False
