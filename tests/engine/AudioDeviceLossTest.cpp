@@ -30,6 +30,11 @@ using backend::SdlPlatform;
 constexpr const char* kGone = "The sound device went away; reopening the default one";
 constexpr const char* kBack = "A sound device is there again: the game is heard";
 
+// The effects' folder, of this test process's own (tests run as parallel processes).
+std::filesystem::path EffectFolder() {
+    return std::filesystem::temp_directory_path() / ("homeward-loss-" + std::to_string(::getpid()));
+}
+
 class AudioDeviceLoss : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -46,6 +51,7 @@ protected:
         ::setenv("SDL_AUDIODRIVER", "dummy", 1);
         SdlPlatform::Get().Init(true);
         Platform::Install(nullptr);
+        std::filesystem::remove_all(EffectFolder());
     }
 
     static void OpenWith(const char* driver) {
@@ -83,7 +89,7 @@ protected:
 };
 
 std::filesystem::path Effect(const char* name, double seconds) {
-    auto file = std::filesystem::temp_directory_path() / ("homeward-loss-" + std::to_string(::getpid())) / name;
+    auto file = EffectFolder() / name;
     WriteWav(file, seconds);
     return file;
 }

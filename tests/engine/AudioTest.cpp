@@ -20,11 +20,14 @@
 namespace engine {
 namespace {
 
-// A WAV of `seconds` of a quiet tone in a folder of this test process's own (tests run as parallel
-// processes).
+// A folder of this test process's own (tests run as parallel processes).
+std::filesystem::path WavFolder() {
+    return std::filesystem::temp_directory_path() / ("homeward-audio-" + std::to_string(::getpid()));
+}
+
+// A WAV of `seconds` of a quiet tone in WavFolder.
 std::filesystem::path WriteWav(const std::string& name, double seconds) {
-    auto file =
-        std::filesystem::temp_directory_path() / ("homeward-audio-" + std::to_string(::getpid())) / (name + ".wav");
+    auto file = WavFolder() / (name + ".wav");
     ::WriteWav(file, seconds, 22050);
     return file;
 }
@@ -46,6 +49,7 @@ protected:
         shortClip.reset();
         longClip.reset();
         Platform::Install(nullptr);
+        std::filesystem::remove_all(WavFolder());
     }
     // Frames of 0.1 s.
     static void Advance(int frames) {
