@@ -79,11 +79,13 @@ SDL_Color LitParts::Dark(SDL_Color c) const {
     return {Scaled(c.r, ambient_.r), Scaled(c.g, ambient_.g), Scaled(c.b, ambient_.b), c.a};
 }
 
-SDL_Color LitParts::At(SDL_Color c, float x, float y) const {
+bool LitParts::LitAt(float x, float y) const {
     for (const Rect& r : lit_)
-        if (x >= r.min.x && x < r.Max().x && y >= r.min.y && y < r.Max().y) return c;
-    return Dark(c);
+        if (x >= r.min.x && x < r.Max().x && y >= r.min.y && y < r.Max().y) return true;
+    return false;
 }
+
+SDL_Color LitParts::At(SDL_Color c, float x, float y) const { return LitAt(x, y) ? c : Dark(c); }
 
 int LitParts::Holder(float x0, float y0, float x1, float y1) const {
     bool partly = false;
@@ -180,11 +182,7 @@ void LitParts::CutTriangle(const SDL_Vertex& a, const SDL_Vertex& b, const SDL_V
             else cell = strip, stripRest.clear();
             strip.swap(stripRest);
             if (cell.empty()) continue;
-            const float mx = (xs_[i - 1] + xs_[i]) * 0.5f, my = (ys_[j - 1] + ys_[j]) * 0.5f;
-            bool lit = false;
-            for (const Rect& r : lit_)
-                lit = lit || (mx >= r.min.x && mx < r.Max().x && my >= r.min.y && my < r.Max().y);
-            Put(cell, lit);
+            Put(cell, LitAt((xs_[i - 1] + xs_[i]) * 0.5f, (ys_[j - 1] + ys_[j]) * 0.5f));
         }
     }
 }

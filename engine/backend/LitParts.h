@@ -31,6 +31,8 @@ private:
     // the box lies partly inside one.
     int Holder(float x0, float y0, float x1, float y1) const;
     SDL_Color Dark(SDL_Color c) const;
+    // Whether the point lies inside a lit rectangle.
+    bool LitAt(float x, float y) const;
     // Every edge of a lit rectangle strictly inside (from, to), with the ends themselves, in order.
     void Cuts(float from, float to, bool vertical, std::vector<float>& out) const;
     void CutQuad(const SDL_Vertex& topLeft, const SDL_Vertex& bottomRight);

@@ -250,7 +250,8 @@ void SdlRenderer::DrawTexture(const Texture& texture, const Rect& source, const 
         DrawQuad(t, uv, {dest.min.x, dest.min.y, dest.size.x, dest.size.y}, c, blend);
         return;
     }
-    if (!software_ && DarkensParts(blend)) {
+    // Lit parts are only ever set on the GPU path.
+    if (DarkensParts(blend)) {
         DrawTurned(picture, source, dest, degrees, centre, flipX, flipY, c, blend);
         return;
     }

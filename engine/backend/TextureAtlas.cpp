@@ -28,8 +28,7 @@ SDL_Surface* Bordered(SDL_Surface* picture) {
 }  // namespace
 
 TexturePtr TextureAtlas::Place(SDL_Surface* picture) {
-    if (!picture || picture->w > kLargest || picture->h > kLargest ||
-        picture->format->format != SDL_PIXELFORMAT_ARGB8888)
+    if (!picture || !Takes(picture->w, picture->h) || picture->format->format != SDL_PIXELFORMAT_ARGB8888)
         return nullptr;
     const int w = picture->w + 2 * kBorder, h = picture->h + 2 * kBorder;
     Page* page = nullptr;
@@ -59,7 +58,7 @@ TexturePtr TextureAtlas::Place(SDL_Surface* picture) {
 }
 
 bool TextureAtlas::HasRoom(int w, int h) {
-    if (w > kLargest || h > kLargest) return false;
+    if (!Takes(w, h)) return false;
     for (Page& p : pages_) {
         FreeReleased(p);
         if (BestFit(p, w + 2 * kBorder, h + 2 * kBorder) >= 0) return true;

@@ -25,6 +25,8 @@ class TextureAtlas {
 public:
     static constexpr int kPageSize = 1024;
     static constexpr int kLargest = 512;  // pictures wider or taller than this get their own texture
+    // Whether a w x h picture goes onto a page.
+    static bool Takes(int w, int h) { return w <= kLargest && h <= kLargest; }
 
     explicit TextureAtlas(SDL_Renderer* renderer) : maker_(renderer) {}
 

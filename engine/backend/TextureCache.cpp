@@ -261,6 +261,18 @@ std::string Family(const std::string& key) {
     return trimmed ? PictureSizing::TrimmedPath(base) : base;
 }
 
+// A picture's name in the cache at a size.
+std::string SizedKey(const std::string& path, int width, int height) {
+    return path + "@" + std::to_string(width) + "x" + std::to_string(height);
+}
+
+// What is kept of a picture asked for: its part when the part is cut at the size asked (`cropped`),
+// else the whole, marked when it is cut to what shows.
+std::string KeptPath(const std::string& path, const std::string& base, bool cropped, bool trims) {
+    const std::string& kept = cropped ? path : base;
+    return trims ? PictureSizing::TrimmedPath(kept) : kept;
+}
+
 }  // namespace
 
 TextureCache::TextureCache(SDL_Renderer* renderer, std::filesystem::path diskFolder)
@@ -372,7 +384,7 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
     Collect();
     const Uint64 now = SDL_GetTicks64();
     // The cheap asks first: every frame fetches its effects' pictures again.
-    std::string key = resourcePath + "@" + std::to_string(width) + "x" + std::to_string(height);
+    std::string key = SizedKey(resourcePath, width, height);
     if (textures_.count(key)) return Cached(key);
     std::string path, base;
     const bool trims = PictureSizing::SplitTrimmedPath(resourcePath, path) && Trims();
@@ -388,8 +400,8 @@ TexturePtr TextureCache::Get(const std::string& resourcePath, int width, int hei
         height = static_cast<int>(std::ceil(n.y));
     }
     const bool cropped = svg && hasPart && part.x + part.width <= width && part.y + part.height <= height;
-    const std::string asked = trims ? PictureSizing::TrimmedPath(cropped ? path : base) : (cropped ? path : base);
-    key = asked + "@" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string asked = KeptPath(path, base, cropped, trims);
+    key = SizedKey(asked, width, height);
     if (textures_.count(key)) return Cached(key);
     if (svg) {
         const StartPictures::Ask ask{asked, width, height};
@@ -501,7 +513,7 @@ TexturePtr TextureCache::Keep(const std::string& key, SDL_Surface* surface, std:
     const bool apart = KeptApart(surface->w, surface->h);
     TexturePtr out = drawing || apart ? nullptr : atlas_.Place(surface);
     if (!out) out = OwnTexture(surface, steps);
-    const bool fits = !apart && surface->w <= TextureAtlas::kLargest && surface->h <= TextureAtlas::kLargest;
+    const bool fits = !apart && TextureAtlas::Takes(surface->w, surface->h);
     if (out && drawing && fits) moves_.push_back({out, surface});
     else SDL_FreeSurface(surface);
     ++stats_.uploaded;
@@ -545,8 +557,7 @@ void TextureCache::Prefetch(const std::string& resourcePath, int width, int heig
     PictureSizing::Part part;
     const bool hasPart = PictureSizing::SplitPartPath(path, base, part);
     const bool cropped = hasPart && part.x + part.width <= width && part.y + part.height <= height;
-    const std::string asked = trims ? PictureSizing::TrimmedPath(cropped ? path : base) : (cropped ? path : base);
-    const std::string key = asked + "@" + std::to_string(width) + "x" + std::to_string(height);
+    const std::string key = SizedKey(KeptPath(path, base, cropped, trims), width, height);
     // Asked again while it waits to be shown: it counts as used, so the budget keeps it.
     if (auto it = textures_.find(key); it != textures_.end()) {
         it->second.used = SDL_GetTicks64();
@@ -632,7 +643,7 @@ void TextureCache::BetweenFrames() {
     for (const auto& job : waiting) {
         if (SecondsSince(start) > kBetweenFramesSeconds) break;
         const int w = job->surface->w, h = job->surface->h;
-        const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
+        const bool own = !TextureAtlas::Takes(w, h);
         if (!Placeable(w, h, costly)) continue;
         if (own && StepOwnTexture(*job)) continue;
         ready_.erase(job->key);
@@ -687,8 +698,7 @@ void TextureCache::BeginAhead(bool& costly) {
     if (costly) return;
     std::vector<std::shared_ptr<Job>> large;
     for (const auto& [key, job] : ready_)
-        if (!job->standIn && (job->surface->w > TextureAtlas::kLargest || job->surface->h > TextureAtlas::kLargest))
-            large.push_back(job);
+        if (!job->standIn && !TextureAtlas::Takes(job->surface->w, job->surface->h)) large.push_back(job);
     std::sort(large.begin(), large.end(), [](const auto& a, const auto& b) { return a->asked < b->asked; });
     int begun = 0;
     for (const auto& job : large) {
@@ -702,7 +712,7 @@ void TextureCache::BeginAhead(bool& costly) {
 
 // A new texture or a step of a new page costs a millisecond or more: one a round.
 bool TextureCache::Placeable(int w, int h, bool& costly) {
-    const bool own = w > TextureAtlas::kLargest || h > TextureAtlas::kLargest;
+    const bool own = !TextureAtlas::Takes(w, h);
     if (!own && (atlas_.HasRoom(w, h) || KeptApart(w, h))) return true;
     if (costly) return false;
     costly = true;

@@ -433,7 +433,6 @@ void DrawSystem::Draw(RenderBackend& b) {
     else if (world) b.SetTarget(world.get());
     // Away from the lights the ambient can go into the world's colours wherever draws can be cut at the
     // edges of the lit parts; everywhere only where the lit parts can be brightened back.
-    const std::vector<Rect> litPixels = lights.drawn ? LitPixels(c, lights) : std::vector<Rect>{};
     Fold fold = Fold::None;
     if (lights.drawn && FoldsAmbient(b, lights.ambient)) fold = Fold::All;
     else if (lights.drawn && b.DrawsSpritesInPieces()) fold = Fold::Unlit;
@@ -446,7 +445,7 @@ void DrawSystem::Draw(RenderBackend& b) {
                            : lights.drawn     ? Color{1, 1, 1, 1}
                                               : passes.tint;
     b.SetAmbient(darkened);
-    if (fold == Fold::Unlit && !b.SetLitParts(litPixels)) {
+    if (fold == Fold::Unlit && !b.SetLitParts(LitPixels(c, lights))) {
         fold = Fold::None;
         b.SetAmbient({1, 1, 1, 1});
     }

@@ -1,7 +1,6 @@
 #pragma once
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -18,6 +17,7 @@
 #include "engine/ui/EventSystem.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/RectTransform.h"
+#include "tests/engine/FramePixels.h"
 
 namespace rendertest {
 
@@ -62,14 +62,7 @@ protected:
         return sdl().lastOverdraw();
     }
     // The frame last shown, as 0xAARRGGBB pixels row by row.
-    std::vector<uint32_t> Shot() {
-        SDL_Surface* s = sdl().ReadPixels();
-        std::vector<uint32_t> px(static_cast<size_t>(s->w) * static_cast<size_t>(s->h));
-        for (int y = 0; y < s->h; ++y)
-            std::copy_n(static_cast<const uint32_t*>(s->pixels) + y * (s->pitch / 4), s->w, px.begin() + y * s->w);
-        SDL_FreeSurface(s);
-        return px;
-    }
+    std::vector<uint32_t> Shot() { return FramePixels(sdl()); }
     // The object of the HUD's frost over the whole screen, on a canvas of its own, grown by `scale` as
     // the HUD grows it; its picture is left to the caller.
     engine::GameObject* FrostObject(float scale) {

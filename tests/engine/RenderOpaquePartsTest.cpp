@@ -9,6 +9,7 @@
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/TextureMaker.h"
 #include "engine/render/AlphaCoverage.h"
+#include "tests/engine/FramePixels.h"
 
 using namespace engine;
 using engine::backend::SdlRenderer;
@@ -32,16 +33,6 @@ Surface Blob(int w, int h) {
                                        static_cast<Uint32>(y * 3 % 256) << 8 | static_cast<Uint32>((x + y) % 256);
         }
     return s;
-}
-
-std::vector<Uint32> Pixels(SdlRenderer& r) {
-    SDL_Surface* shot = r.ReadPixels();
-    std::vector<Uint32> out;
-    for (int y = 0; shot && y < shot->h; ++y)
-        for (int x = 0; x < shot->w; ++x)
-            out.push_back(static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x]);
-    SDL_FreeSurface(shot);
-    return out;
 }
 
 // Large opaque pictures at one texel a pixel, grown, shrunk, mirrored, tinted and over the output's
@@ -84,7 +75,8 @@ TEST(RenderOpaqueParts, AnOpaquePictureCopiedInPartsLooksAsWhenBlended) {
             SDL_RenderCopyExF(
                 sdl->sdl(), t, &src, &c.dest, 0, nullptr,
                 static_cast<SDL_RendererFlip>((c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0)));
-            EXPECT_EQ(Pixels(*ours), Pixels(*sdl)) << "frame " << frame << " at " << c.dest.x << "," << c.dest.y;
+            EXPECT_EQ(rendertest::FramePixels(*ours), rendertest::FramePixels(*sdl))
+                << "frame " << frame << " at " << c.dest.x << "," << c.dest.y;
             ours->Present();
             sdl->Present();
         }
@@ -148,7 +140,7 @@ TEST(RenderOpaqueParts, WhatOpaquePicturesInFrontHideIsNotFilledAndTheFrameLooks
             const SDL_Rect src{0, 0, t.width(), t.height()};
             SDL_RenderCopyF(r.sdl(), t.sdl(), &src, &l.dest);
         }
-        std::vector<Uint32> out = Pixels(r);
+        std::vector<Uint32> out = rendertest::FramePixels(r);
         r.Present();
         return std::pair(out, r.lastOverdraw());
     };

@@ -7,6 +7,7 @@
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/TextureMaker.h"
 #include "engine/render/AlphaCoverage.h"
+#include "tests/engine/FramePixels.h"
 
 using namespace engine;
 using engine::backend::SdlRenderer;
@@ -30,17 +31,6 @@ Surface Picture(int w, int h, Uint32 blue) {
 TexturePtr Upload(SdlRenderer& r, SDL_Surface* s) {
     SDL_Texture* t = backend::TextureMaker(r.sdl()).FromSurface(s);
     return t ? std::make_shared<SdlTexture>(t, s->w, s->h) : nullptr;
-}
-
-std::vector<Uint32> Pixels(SdlRenderer& r) {
-    SDL_Surface* shot = r.ReadPixels();
-    std::vector<Uint32> out;
-    if (!shot) return out;
-    for (int y = 0; y < shot->h; ++y)
-        for (int x = 0; x < shot->w; ++x)
-            out.push_back(static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x]);
-    SDL_FreeSurface(shot);
-    return out;
 }
 
 // The draw as SDL's software renderer makes it without help: scaled afresh and blitted in one go.
@@ -81,7 +71,7 @@ TEST(RenderPrescaled, ScaledAndMirroredPicturesLookAsSdlDrawsThemFrameAfterFrame
             DrawDirect(*sdl, *b, c.dest, (c.flipX ? SDL_FLIP_HORIZONTAL : 0) | (c.flipY ? SDL_FLIP_VERTICAL : 0),
                        {255, 128, 204, 179}, c.degrees);
         }
-        EXPECT_EQ(Pixels(*ours), Pixels(*sdl)) << "frame " << frame;
+        EXPECT_EQ(rendertest::FramePixels(*ours), rendertest::FramePixels(*sdl)) << "frame " << frame;
         ours->Present();
         sdl->Present();
     }
@@ -90,7 +80,9 @@ TEST(RenderPrescaled, ScaledAndMirroredPicturesLookAsSdlDrawsThemFrameAfterFrame
 // A picture drawn into changes from frame to frame; one let go may leave its address to another.
 TEST(RenderPrescaled, ADrawShowsThePictureAsItIsNow) {
     auto r = SdlRenderer::Offscreen(32, 18, {});
-    auto colourAt = [&](int x, int y) { return Pixels(*r)[static_cast<size_t>(y * 32 + x)] & 0xFFFFFFu; };
+    auto colourAt = [&](int x, int y) {
+        return rendertest::FramePixels(*r)[static_cast<size_t>(y * 32 + x)] & 0xFFFFFFu;
+    };
     TexturePtr target = r->CreateTarget(4, 4);
     ASSERT_TRUE(target);
     for (Color c : {Color{1, 0, 0, 1}, Color{0, 0, 1, 1}}) {
@@ -136,7 +128,7 @@ TEST(RenderShownParts, APictureOverTheScreenFillsOnlyItsPartsThatShowAndLooksThe
             r->DrawTexture(*t, {{0, 0}, {320, 180}}, {{0, 0}, {320, 180}}, 0, {}, false, false, {1, 1, 1, 1},
                            BlendMode::Alpha);
         else DrawDirect(*r, *t, {0, 0, 320, 180}, 0, {255, 255, 255, 255});
-        std::vector<Uint32> out = Pixels(*r);
+        std::vector<Uint32> out = rendertest::FramePixels(*r);
         r->Present();
         return std::pair(out, r->lastOverdraw());
     };

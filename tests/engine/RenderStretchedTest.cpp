@@ -7,6 +7,7 @@
 #include "engine/backend/SdlTexture.h"
 #include "engine/backend/TextureMaker.h"
 #include "engine/render/AlphaCoverage.h"
+#include "tests/engine/FramePixels.h"
 
 using namespace engine;
 using engine::backend::SdlRenderer;
@@ -36,17 +37,6 @@ TexturePtr Upload(SdlRenderer& r, SDL_Surface* s) {
     if (!t) return nullptr;
     TexturePtr out = std::make_shared<SdlTexture>(t, s->w, s->h);
     out->SetCoverage(std::make_unique<AlphaCoverage>(s->w, s->h, static_cast<const Uint32*>(s->pixels), s->pitch / 4));
-    return out;
-}
-
-std::vector<Uint32> Pixels(SdlRenderer& r) {
-    SDL_Surface* shot = r.ReadPixels();
-    std::vector<Uint32> out;
-    if (!shot) return out;
-    for (int y = 0; y < shot->h; ++y)
-        for (int x = 0; x < shot->w; ++x)
-            out.push_back(static_cast<const Uint32*>(shot->pixels)[y * shot->pitch / 4 + x]);
-    SDL_FreeSurface(shot);
     return out;
 }
 
@@ -106,7 +96,8 @@ TEST(RenderStretched, APictureStretchedInPiecesLooksAsTheWholeStretch) {
                               {{c.dest.x, c.dest.y}, {c.dest.w, c.dest.h}}, 0, {}, false, false, {1, 0.6f, 0.9f, 0.8f},
                               c.blend);
             DrawDirect(*sdl, *b, c.dest, {255, 153, 230, 204}, c.sdlBlend);
-            EXPECT_EQ(Pixels(*ours), Pixels(*sdl)) << c.w << "x" << c.h << " frame " << frame;
+            EXPECT_EQ(rendertest::FramePixels(*ours), rendertest::FramePixels(*sdl))
+                << c.w << "x" << c.h << " frame " << frame;
             ours->Present();
             sdl->Present();
         }
@@ -125,7 +116,7 @@ TEST(RenderStretched, ASeeThroughMiddleIsLeftOut) {
     r->DrawTexture(*a, {{0, 0}, {640, 360}}, {{0, 0}, {1280, 720}}, 0, {}, false, false, {1, 1, 1, 1},
                    BlendMode::Alpha);
     DrawDirect(*sdl, *b, {0, 0, 1280, 720}, {255, 255, 255, 255}, SDL_BLENDMODE_BLEND);
-    EXPECT_EQ(Pixels(*r), Pixels(*sdl));
+    EXPECT_EQ(rendertest::FramePixels(*r), rendertest::FramePixels(*sdl));
     r->Present();
     // The clear and the frame; of the middle (three fifths by a half) pieces at its edge are filled.
     const double middle = 0.6 * 0.5;
